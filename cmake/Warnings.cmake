@@ -1,0 +1,10 @@
+# Every warning on for our own code; errors in the dev preset.
+add_library(plmcopy_warnings INTERFACE)
+target_compile_options(plmcopy_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+  -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
+  -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough
+  -Wmissing-declarations -Wundef)
+if(PLMCOPY_WERROR)
+  target_compile_options(plmcopy_warnings INTERFACE -Werror)
+endif()

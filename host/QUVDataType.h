@@ -1,0 +1,38 @@
+// Basic types of the host framework: statuses, interface identifiers, flags.
+#ifndef QUVDataType_h
+#define QUVDataType_h
+
+#include <cstring>
+
+#include "QUVHostExport.h"
+
+// Status of a host operation: negative for failure.
+typedef int HRESULT;
+typedef unsigned long ULONG;
+
+constexpr HRESULT S_OK = 0;
+constexpr HRESULT S_FALSE = 1;
+constexpr HRESULT E_FAIL = -2147467259;         // 0x80004005
+constexpr HRESULT E_NOINTERFACE = -2147467262;  // 0x80004002
+constexpr HRESULT E_INVALIDARG = -2147024809;   // 0x80070057
+
+#define SUCCEEDED(status) ((status) >= 0)
+#define FAILED(status) ((status) < 0)
+
+// 8-bit truth value, as the host's services fill it.
+typedef unsigned char QUVBoolean;
+
+// Interface identifier.
+struct IID {
+  unsigned int Data1;
+  unsigned short Data2;
+  unsigned short Data3;
+  unsigned char Data4[8];
+};
+
+inline bool operator==(const IID& left, const IID& right) {
+  return std::memcmp(&left, &right, sizeof(IID)) == 0;
+}
+inline bool operator!=(const IID& left, const IID& right) { return !(left == right); }
+
+#endif

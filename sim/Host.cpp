@@ -1,0 +1,155 @@
+#include "sim/Host.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "QUVCallbackManager.h"
+#include "QUVIPLMComponent.h"
+#include "QUVPLMCopyDlgMngt.h"
+#include "QUVSysPCS.h"
+#include "sim/frame/Frame.h"
+#include "sim/nav/Navigator.h"
+#include "sim/nav/Occurrence.h"
+#include "sim/nav/ProductStructure.h"
+#include "sim/plm/Operation.h"
+#include "sim/plm/Plm.h"
+
+namespace sim {
+
+namespace {
+Host* g_current = nullptr;
+
+[[noreturn]] void Fatal(const std::string& what) {
+  std::fprintf(stderr, "host: fatal: %s\n", what.c_str());
+  std::fflush(stderr);
+  std::abort();
+}
+}  // namespace
+
+Host::Host() {
+  if (g_current) Fatal("a second host was made while one is current");
+  g_current = this;
+  _plm = std::make_unique<Plm>(*this);
+  _navigator = std::make_unique<Navigator>(*this);
+  _frame = std::make_unique<Frame>(*this);
+}
+
+Host::~Host() {
+  for (const std::string& label : StillReferenced())
+    std::fprintf(stderr, "host audit: still referenced at teardown: %s\n", label.c_str());
+  QUVPLMCopyDlgMngt::s_pPLMCopyWindow = nullptr;
+  g_current = nullptr;
+  _frame.reset();
+  _navigator.reset();
+  _plm.reset();
+  _objects.clear();
+}
+
+Host* Host::Current() { return g_current; }
+
+void Host::GiveNull(NullCall call, bool on) {
+  if (on)
+    _nullCalls |= Bit(call);
+  else
+    _nullCalls &= ~Bit(call);
+}
+
+std::vector<std::string> Host::StillReferenced() const {
+  std::vector<std::string> labels;
+  for (const auto& object : _objects)
+    if (object->Extra() > 0)
+      labels.push_back(object->Label() + " (" + std::to_string(object->Extra()) + " extra)");
+  return labels;
+}
+
+void Host::CheckReferences() {
+  for (const auto& object : _objects)
+    if (object->Extra() > 0) _audit.StillReferenced(object->Label(), object->Extra());
+}
+
+void Host::Load(const ProductStructure& structure) {
+  Plm& plm = GetPlm();
+  for (const ReferenceSpec& spec : structure.references) {
+    Component& reference = plm.AddComponent(Component::Kind::Reference, spec.id);
+    reference.SetAlias(spec.alias);
+    reference.SetFolder(spec.folderFirst, spec.folderSecond);
+    if (!spec.component) reference.Withhold(IID_QUVIPLMComponent);
+  }
+  for (const ReferenceSpec& spec : structure.references) {
+    Component& reference = *plm.Find(spec.id);
+    for (const InstanceSpec& instanceSpec : spec.instances) {
+      Component* of = plm.Find(instanceSpec.of);
+      if (!of || !of->IsReference())
+        Fatal("instance " + instanceSpec.id + " of unknown reference " + instanceSpec.of);
+      Component& instance = plm.AddComponent(Component::Kind::Instance, instanceSpec.id);
+      instance.SetOf(of);
+      instance.SetAlias(instanceSpec.id);
+      if (!instanceSpec.component) instance.Withhold(IID_QUVIPLMComponent);
+      reference.Instances().push_back(&instance);
+    }
+  }
+  for (const RootSpec& root : structure.roots) {
+    Component* reference = plm.Find(root.reference);
+    if (!reference || !reference->IsReference()) Fatal("root of unknown reference " + root.reference);
+    GetNavigator().AddRoot(*reference, GetNavigator().Tree(root.tree));
+  }
+}
+
+Occurrence* Host::Find(const std::string& path) { return GetNavigator().Find(path); }
+
+Occurrence& Host::At(const std::string& path) {
+  Occurrence* occurrence = Find(path);
+  if (!occurrence) Fatal("no built occurrence at " + path);
+  return *occurrence;
+}
+
+void Host::Expand(const std::string& path) {
+  Occurrence& occurrence = At(path);
+  if (TreeView* view = GetFrame().CopyTreeView()) view->SetExpanded(&occurrence, true);
+  GetNavigator().Build(occurrence);
+  GetNavigator().PublishTree(&occurrence, 1);
+}
+
+void Host::Collapse(const std::string& path) {
+  Occurrence& occurrence = At(path);
+  if (TreeView* view = GetFrame().CopyTreeView()) view->SetExpanded(&occurrence, false);
+  GetNavigator().PublishTree(&occurrence, 0);
+}
+
+void Host::Remove(const std::vector<std::string>& paths) {
+  std::vector<QUVBaseUnknown*> objects;
+  for (const std::string& path : paths) objects.push_back(&At(path));
+  GetNavigator().PublishRemove(std::move(objects), 1);
+}
+
+void Host::SetAttribute(const std::string& componentId, const std::string& name, short value) {
+  Component* component = GetPlm().Find(componentId);
+  if (!component) Fatal("no component " + componentId);
+  KnowledgeParm& parm = GetPlm().GetOperation().Set(*component, name, value);
+  GetPlm().PublishModifications({{component, {name}, {std::to_string(value)}, {&parm}}});
+}
+
+}  // namespace sim
+
+QUVCallback AddCallback(QUVBaseUnknown* subscriber, QUVBaseUnknown* publisher,
+                        QUVCallbackEvent event, QUVSubscriberMethod method,
+                        QUVSubscriberData data) {
+  sim::Host* host = sim::Host::Current();
+  return host ? host->GetDispatch().Subscribe(subscriber, publisher, event, method, data) : 0;
+}
+
+void RemoveSubscriberCallbacks(QUVBaseUnknown* subscriber, QUVBaseUnknown* publisher) {
+  if (sim::Host* host = sim::Host::Current())
+    host->GetDispatch().RemoveSubscriber(subscriber, publisher);
+}
+
+void QUVSysPCSBeginEvent(int kind, const char* domain, const char* name, int* id) {
+  sim::Host* host = sim::Host::Current();
+  const int begun = host ? host->GetPerf().Begin(kind, domain, name) : 0;
+  if (id) *id = begun;
+}
+
+void QUVSysPCSEndEvent(int* id) {
+  sim::Host* host = sim::Host::Current();
+  if (host && id) host->GetPerf().End(*id);
+}

@@ -1,0 +1,113 @@
+// The substitute host: one in-memory host of the PLM copy command, which the
+// library reaches through the host's static entry points while this object
+// is the current host.
+//
+//   sim::Host host;                         // now the current host
+//   host.Load(sim::Structure()
+//                 .Reference("Bike", {{"Wheel.1", "Wheel"}})
+//                 .Reference("Wheel")
+//                 .Root("Bike", "Main"));
+//   host.Expand("Bike");                    // publishes a tree notification
+//   host.GetPlm().GetOperation().Pairs();   // what the library did
+//
+// The host owns every object it makes and keeps one reference on each; the
+// audit names every object released once too often and, at CheckReferences
+// and at destruction, every object still referenced by someone else.
+#ifndef SIM_HOST_H
+#define SIM_HOST_H
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sim/core/Audit.h"
+#include "sim/core/Dispatch.h"
+#include "sim/core/HostObject.h"
+#include "sim/core/Journal.h"
+#include "sim/core/NullCall.h"
+#include "sim/core/PerfEvents.h"
+
+namespace sim {
+
+class Plm;
+class Navigator;
+class Frame;
+struct ProductStructure;
+class Occurrence;
+
+class Host {
+ public:
+  // Becomes the current host; making a second one while one is current ends
+  // the process with an error.
+  Host();
+  // Reports what is still referenced, then destroys every object.
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // The current host, or null.
+  static Host* Current();
+
+  Audit& GetAudit() { return _audit; }
+  Journal& GetJournal() { return _journal; }
+  Dispatch& GetDispatch() { return _dispatch; }
+  PerfEvents& GetPerf() { return _perf; }
+  Plm& GetPlm() { return *_plm; }
+  Navigator& GetNavigator() { return *_navigator; }
+  Frame& GetFrame() { return *_frame; }
+
+  // Makes a host object, owned by the host until it is destroyed.
+  template <class T, class... Args>
+  T& Make(Args&&... args) {
+    auto object = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    T& made = *object;
+    _objects.push_back(std::move(object));
+    return made;
+  }
+
+  // Makes a host call give back null on every object.
+  void GiveNull(NullCall call, bool on = true);
+  bool GivesNull(NullCall call) const { return (_nullCalls & Bit(call)) != 0; }
+
+  // Labels of the objects that others than the host still reference.
+  std::vector<std::string> StillReferenced() const;
+  // Adds a report to the audit for each object still referenced.
+  void CheckReferences();
+
+  // Loads a product structure: its references and instances, and for each
+  // root its occurrence in its tree of structure.
+  void Load(const ProductStructure& structure);
+
+  // What the real host does on a user's action.
+  // Marks the occurrence expanded in the copy tree view, builds its children
+  // the first time, and publishes a tree notification with status 1.
+  void Expand(const std::string& path);
+  // Marks it collapsed and publishes a tree notification with status 0.
+  void Collapse(const std::string& path);
+  // Publishes one remove-branch notification, mode 1, with the occurrences.
+  void Remove(const std::vector<std::string>& paths);
+  // Sets the attribute in the operation and publishes a modification event
+  // that reports the component with that name and the value as text.
+  void SetAttribute(const std::string& componentId, const std::string& name, short value);
+
+  // The built occurrence at the path, or null.
+  Occurrence* Find(const std::string& path);
+  // The built occurrence at the path; a missing one is a fatal error.
+  Occurrence& At(const std::string& path);
+
+ private:
+  Audit _audit;
+  Journal _journal;
+  Dispatch _dispatch{_journal};
+  PerfEvents _perf{_audit};
+  unsigned _nullCalls = 0;
+  std::vector<std::unique_ptr<HostObject>> _objects;
+  std::unique_ptr<Plm> _plm;
+  std::unique_ptr<Navigator> _navigator;
+  std::unique_ptr<Frame> _frame;
+};
+
+}  // namespace sim
+
+#endif

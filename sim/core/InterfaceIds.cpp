@@ -1,0 +1,69 @@
+// The host's interface identifiers and their names.
+#include "QUVBaseUnknown.h"
+#include "QUVIPLMOperation.h"
+#include "QUVIPLMComponent.h"
+#include "QUVIAdpPLMIdentificator.h"
+#include "QUVIImmOccurrenceNavigate.h"
+#include "QUVIImmReferenceNavigate.h"
+#include "QUVIImmContainedObject.h"
+#include "QUVIRLKNavTOS.h"
+#include "QUVIRLKNavObjAttrWrite.h"
+#include "QUVIRuxParm.h"
+#include "QUVIAlias.h"
+#include "QUVIPLMCacheCustomization.h"
+#include "QUVIPLMNavVisuUpdate.h"
+
+#include "sim/core/HostObject.h"
+
+const IID IID_QUVBaseUnknown = {0x51560000u, 0x0001, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x00, 0x00, 0x01}};
+const IID IID_QUVIPLMOperation = {0x51560001u, 0x0002, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x00, 0x00, 0x02}};
+const IID IID_QUVIPLMComponent = {0x51560002u, 0x0003, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x00, 0x00, 0x03}};
+const IID IID_QUVIAdpPLMIdentificator = {0x51560003u, 0x0004, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x00, 0x00, 0x04}};
+const IID IID_QUVIImmOccurrenceNavigate = {0x51560004u, 0x0005, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x00, 0x00, 0x05}};
+const IID IID_QUVIImmReferenceNavigate = {0x51560005u, 0x0006, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x00, 0x00, 0x06}};
+const IID IID_QUVIImmContainedObject = {0x51560006u, 0x0007, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x00, 0x00, 0x07}};
+const IID IID_QUVIRLKNavTOS = {0x51560007u, 0x0008, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x00, 0x00, 0x08}};
+const IID IID_QUVIRLKNavObjAttrWrite = {0x51560008u, 0x0009, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x00, 0x00, 0x09}};
+const IID IID_QUVIRuxParm = {0x51560009u, 0x000a, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x00, 0x00, 0x0a}};
+const IID IID_QUVIAlias = {0x5156000au, 0x000b, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x00, 0x00, 0x0b}};
+const IID IID_QUVIPLMCacheCustomization = {0x5156000bu, 0x000c, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x00, 0x00, 0x0c}};
+const IID IID_QUVIPLMNavVisuUpdate = {0x5156000cu, 0x000d, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x00, 0x00, 0x0d}};
+
+namespace sim {
+
+namespace {
+struct NamedInterface {
+  const IID* iid;
+  const char* name;
+};
+const NamedInterface kInterfaces[] = {
+    {&IID_QUVBaseUnknown, "QUVBaseUnknown"},
+    {&IID_QUVIPLMOperation, "QUVIPLMOperation"},
+    {&IID_QUVIPLMComponent, "QUVIPLMComponent"},
+    {&IID_QUVIAdpPLMIdentificator, "QUVIAdpPLMIdentificator"},
+    {&IID_QUVIImmOccurrenceNavigate, "QUVIImmOccurrenceNavigate"},
+    {&IID_QUVIImmReferenceNavigate, "QUVIImmReferenceNavigate"},
+    {&IID_QUVIImmContainedObject, "QUVIImmContainedObject"},
+    {&IID_QUVIRLKNavTOS, "QUVIRLKNavTOS"},
+    {&IID_QUVIRLKNavObjAttrWrite, "QUVIRLKNavObjAttrWrite"},
+    {&IID_QUVIRuxParm, "QUVIRuxParm"},
+    {&IID_QUVIAlias, "QUVIAlias"},
+    {&IID_QUVIPLMCacheCustomization, "QUVIPLMCacheCustomization"},
+    {&IID_QUVIPLMNavVisuUpdate, "QUVIPLMNavVisuUpdate"},
+};
+}  // namespace
+
+const char* InterfaceName(const IID& iid) {
+  for (const NamedInterface& entry : kInterfaces)
+    if (*entry.iid == iid) return entry.name;
+  return "unknown interface";
+}
+
+const IID* InterfaceByName(const char* name) {
+  if (!name) return nullptr;
+  for (const NamedInterface& entry : kInterfaces)
+    if (std::strcmp(entry.name, name) == 0) return entry.iid;
+  return nullptr;
+}
+
+}  // namespace sim

@@ -1,0 +1,27 @@
+// A host object of a given host class: the class's operations come from the
+// derived class, reference counting and interface casts from HostObject.
+//
+//   class Session final : public Object<QUVPLMDeskSession> { ... };
+#ifndef SIM_CORE_OBJECT_H
+#define SIM_CORE_OBJECT_H
+
+#include "sim/core/HostObject.h"
+
+namespace sim {
+
+template <class Base>
+class Object : public Base, public HostObject {
+ public:
+  explicit Object(Host& host) : HostObject(host) {}
+
+  using Base::QueryInterface;
+  HRESULT QueryInterface(const IID& iid, void** out) override { return Query(iid, out); }
+  ULONG AddRef() override { return Acquire(); }
+  ULONG Release() override { return Drop(); }
+  QUVBaseUnknown* GetImpl(int) override { return this; }
+  QUVBaseUnknown* Self() override { return this; }
+};
+
+}  // namespace sim
+
+#endif

@@ -1,0 +1,116 @@
+#include "sim/frame/Frame.h"
+
+#include "QUVFrmLayout.h"
+#include "QUVPLMCopyDlgMngt.h"
+#include "QUVRLKNavUtilities.h"
+#include "sim/Host.h"
+#include "sim/nav/Occurrence.h"
+
+namespace sim {
+
+const void* TreeView::Key(QUVBaseUnknown* object) {
+  // An object may be named by any of its interfaces: key on the object.
+  return object ? object->GetImpl(0) : nullptr;
+}
+
+void TreeView::SetExpanded(QUVBaseUnknown* object, bool expanded) {
+  if (object) _expanded[Key(object)] = expanded;
+}
+
+bool TreeView::Expanded(QUVBaseUnknown* object) const {
+  auto found = _expanded.find(Key(object));
+  return found != _expanded.end() && found->second;
+}
+
+void TreeView::Refresh() {
+  ++_refreshes;
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) journal.Record(Label(), "Refresh", {});
+}
+
+int TreeView::IsExpanded(QUVBaseUnknown* object) {
+  const int expanded = Expanded(object) ? 1 : 0;
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On())
+    journal.Record(Label(), "IsExpanded", {LabelOf(object)}, std::to_string(expanded));
+  return expanded;
+}
+
+void TreeView::Collapse(QUVBaseUnknown* object) {
+  SetExpanded(object, false);
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) journal.Record(Label(), "Collapse", {LabelOf(object)});
+}
+
+QUVFrmEditor* Window::GetEditor() {
+  return GivesNull(NullCall::GetEditor) ? nullptr : _editor;
+}
+
+QUVViewBase* Window::GetView(int number) {
+  if (number != 1 || GivesNull(NullCall::GetView)) return nullptr;
+  return _view;
+}
+
+void Window::RefreshObject(QUVBaseUnknown* object) {
+  if (Occurrence* occurrence = OccurrenceOf(object)) occurrence->CountRedraw();
+  if (_view) _view->SetExpanded(object, true);
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) journal.Record(Label(), "RefreshObject", {LabelOf(object)});
+}
+
+QUVListPtrQUVFrmWindow Layout::GetWindowList(int, int) {
+  QUVListPtrQUVFrmWindow list(0);
+  for (Window* window : _windows) list.Append(window);
+  return list;
+}
+
+Frame::Frame(Host& host) : _host(host) {
+  _layout = &host.Make<Layout>();
+  Window& copy = AddWindow("Copy");
+  _copyWindow = &copy;
+  SetCopyWindowOpen(true);
+}
+
+Window& Frame::AddWindow(const std::string& name) {
+  Editor& editor = _host.Make<Editor>(name);
+  TreeView& view = _host.Make<TreeView>(name);
+  Window& window = _host.Make<Window>(name, &editor, &view);
+  _layout->Windows().push_back(&window);
+  return window;
+}
+
+void Frame::SetCopyWindowOpen(bool open) {
+  QUVPLMCopyDlgMngt::s_pPLMCopyWindow = open ? _copyWindow : nullptr;
+}
+
+void Frame::Select(Editor* editor) { _selectedEditor = editor; }
+
+TreeView* Frame::CopyTreeView() {
+  if (!_selectedEditor) {
+    Window* copy = static_cast<Window*>(QUVPLMCopyDlgMngt::s_pPLMCopyWindow);
+    return copy ? copy->View() : nullptr;
+  }
+  if (!CurrentLayout()) return nullptr;
+  for (Window* window : _layout->Windows())
+    if (window->GetEditorObject() == _selectedEditor) return window->View();
+  return nullptr;
+}
+
+}  // namespace sim
+
+QUV3DNFrmWindow* QUVPLMCopyDlgMngt::s_pPLMCopyWindow = nullptr;
+
+QUVFrmLayout* QUVFrmLayout::GetCurrentLayout() {
+  sim::Host* host = sim::Host::Current();
+  return host ? host->GetFrame().CurrentLayout() : nullptr;
+}
+
+QUVFrmEditor*& QUVRLKNavUtilities::SelectedEditor() {
+  static QUVFrmEditor* none = nullptr;
+  sim::Host* host = sim::Host::Current();
+  if (!host) {
+    none = nullptr;
+    return none;
+  }
+  return host->GetFrame().SelectedEditor();
+}

@@ -1,0 +1,116 @@
+// The frame of the substitute host: the current layout and its windows, each
+// with an editor and a tree view as view 1, the selected editor, and the
+// PLM copy window. By default the current layout's only window is the copy
+// window, and no editor is selected.
+#ifndef SIM_FRAME_FRAME_H
+#define SIM_FRAME_FRAME_H
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "QUV3DNFrmWindow.h"
+#include "QUVFrmEditor.h"
+#include "QUVFrmLayout.h"
+#include "QUVTreeView.h"
+#include "sim/core/Object.h"
+
+namespace sim {
+
+class Editor final : public Object<QUVFrmEditor> {
+ public:
+  Editor(Host& host, std::string name) : Object(host), _name(std::move(name)) {}
+  std::string Label() const override { return "Editor(" + _name + ")"; }
+
+ private:
+  std::string _name;
+};
+
+// Keeps, per object, whether it is shown expanded; objects never shown
+// expanded count as collapsed.
+class TreeView final : public Object<QUVTreeView> {
+ public:
+  TreeView(Host& host, std::string name) : Object(host), _name(std::move(name)) {}
+  std::string Label() const override { return "TreeView(" + _name + ")"; }
+
+  void SetExpanded(QUVBaseUnknown* object, bool expanded);
+  bool Expanded(QUVBaseUnknown* object) const;
+  int Refreshes() const { return _refreshes; }
+
+  void Refresh() override;
+  int IsExpanded(QUVBaseUnknown* object) override;
+  void Collapse(QUVBaseUnknown* object) override;
+
+ private:
+  static const void* Key(QUVBaseUnknown* object);
+
+  std::string _name;
+  std::unordered_map<const void*, bool> _expanded;
+  int _refreshes = 0;
+};
+
+class Window final : public Object<QUV3DNFrmWindow> {
+ public:
+  Window(Host& host, std::string name, Editor* editor, TreeView* view)
+      : Object(host), _name(std::move(name)), _editor(editor), _view(view) {}
+  std::string Label() const override { return "Window(" + _name + ")"; }
+
+  Editor* GetEditorObject() const { return _editor; }
+  void SetEditor(Editor* editor) { _editor = editor; }
+  TreeView* View() const { return _view; }
+  void SetView(TreeView* view) { _view = view; }
+
+  QUVFrmEditor* GetEditor() override;
+  QUVViewBase* GetView(int number) override;
+  // Redraws the object: counts a redraw of an occurrence and, as the host's
+  // redraw does, shows the object expanded in this window's tree view.
+  void RefreshObject(QUVBaseUnknown* object) override;
+
+ private:
+  std::string _name;
+  Editor* _editor;
+  TreeView* _view;
+};
+
+class Layout final : public Object<QUVFrmLayout> {
+ public:
+  explicit Layout(Host& host) : Object(host) {}
+  std::string Label() const override { return "Layout"; }
+  std::vector<Window*>& Windows() { return _windows; }
+  QUVListPtrQUVFrmWindow GetWindowList(int filter, int mode) override;
+
+ private:
+  std::vector<Window*> _windows;
+};
+
+class Frame {
+ public:
+  explicit Frame(Host& host);
+
+  Window& CopyWindow() { return *_copyWindow; }
+  // Opens or closes the copy window as QUVPLMCopyDlgMngt::s_pPLMCopyWindow.
+  void SetCopyWindowOpen(bool open);
+  Layout& GetLayout() { return *_layout; }
+  // Whether QUVFrmLayout::GetCurrentLayout gives the layout.
+  void SetLayoutCurrent(bool current) { _layoutCurrent = current; }
+  Layout* CurrentLayout() { return _layoutCurrent ? _layout : nullptr; }
+  // A new window with an editor and a tree view of its own, in the layout.
+  Window& AddWindow(const std::string& name);
+  // The selected editor (null: none).
+  void Select(Editor* editor);
+  QUVFrmEditor*& SelectedEditor() { return _selectedEditor; }
+  // The tree view in which the host shows what the user expands: the
+  // selected editor's window's view in the layout, else the copy window's.
+  TreeView* CopyTreeView();
+
+ private:
+  Host& _host;
+  Layout* _layout;
+  Window* _copyWindow;
+  bool _layoutCurrent = true;
+  QUVFrmEditor* _selectedEditor = nullptr;
+};
+
+}  // namespace sim
+
+#endif

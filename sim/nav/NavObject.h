@@ -1,0 +1,49 @@
+// The navigator object of a reference: knows every built occurrence of it,
+// whichever tree it stands in, and keeps the texts written into it.
+#ifndef SIM_NAV_NAVOBJECT_H
+#define SIM_NAV_NAVOBJECT_H
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "QUVIImmReferenceNavigate.h"
+#include "QUVIRLKNavObjAttrWrite.h"
+#include "sim/core/Object.h"
+
+namespace sim {
+
+class Component;
+class Occurrence;
+
+class NavObject final : public Object<QUVBaseUnknown> {
+ public:
+  NavObject(Host& host, Component& reference) : Object(host), _reference(reference) {}
+  std::string Label() const override;
+  Component& Reference() const { return _reference; }
+
+  std::vector<Occurrence*>& Occurrences() { return _occurrences; }
+  // Last text written for each name, in the order names were first written.
+  const std::vector<std::pair<std::string, std::string>>& Values() const { return _values; }
+  // The last text written for the name, or null.
+  const std::string* Value(const std::string& name) const;
+  int Writes() const { return _writes; }
+
+  // QUVIImmReferenceNavigate
+  HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences);
+  // QUVIRLKNavObjAttrWrite
+  HRESULT SetStringValue(const QUVString& name, const QUVUnicodeString& value);
+
+ protected:
+  QUVBaseUnknown* MakeTie(const IID& iid) override;
+
+ private:
+  Component& _reference;
+  std::vector<Occurrence*> _occurrences;
+  std::vector<std::pair<std::string, std::string>> _values;
+  int _writes = 0;
+};
+
+}  // namespace sim
+
+#endif

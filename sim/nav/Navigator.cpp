@@ -1,0 +1,154 @@
+#include "sim/nav/Navigator.h"
+
+#include "QUVOrloExpandServices.h"
+#include "sim/Host.h"
+#include "sim/nav/NavObject.h"
+#include "sim/nav/Occurrence.h"
+#include "sim/nav/StructureTree.h"
+#include "sim/plm/Component.h"
+#include "sim/plm/Plm.h"
+
+namespace sim {
+
+int TreeNotification::GetOperation() {
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) journal.Record(Label(), "GetOperation", {}, std::to_string(_status));
+  return _status;
+}
+
+HRESULT TreeNotification::GetObject(QUVBaseUnknown_var& object) {
+  object = GivesNull(NullCall::GetObject) ? nullptr : _object;
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) journal.Record(Label(), "GetObject", {}, LabelOf(object));
+  return object ? S_OK : E_FAIL;
+}
+
+HRESULT RemoveBranchNotification::GetObjectsMode(QUVListValQUVBaseUnknown_var& objects,
+                                                 short& mode) {
+  for (QUVBaseUnknown* object : _objects) objects.Append(QUVBaseUnknown_var(object));
+  mode = _mode;
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On())
+    journal.Record(Label(), "GetObjectsMode", {},
+                   std::to_string(_objects.size()) + ", " + std::to_string(_mode));
+  return S_OK;
+}
+
+Navigator::Navigator(Host& host) : _host(host) {
+  _eventManager = &host.Make<EventManager>();
+  _treeNotification = &host.Make<TreeNotification>();
+  _removeNotification = &host.Make<RemoveBranchNotification>();
+}
+
+StructureTree& Navigator::Tree(const std::string& name) {
+  if (StructureTree* tree = FindTree(name)) return *tree;
+  StructureTree& tree = _host.Make<StructureTree>(name);
+  _trees.push_back(&tree);
+  return tree;
+}
+
+StructureTree* Navigator::FindTree(const std::string& name) const {
+  for (StructureTree* tree : _trees)
+    if (tree->Name() == name) return tree;
+  return nullptr;
+}
+
+Occurrence& Navigator::AddRoot(Component& reference, StructureTree& tree) {
+  Occurrence& root = MakeOccurrence(nullptr, reference, nullptr, tree);
+  _roots.push_back(&root);
+  _host.GetPlm().CopyRoots().push_back(&root);
+  return root;
+}
+
+Occurrence& Navigator::MakeOccurrence(Occurrence* father, Component& reference,
+                                      Component* instance, StructureTree& tree) {
+  Occurrence& occurrence = _host.Make<Occurrence>(father, reference, instance, tree);
+  NavObject* object = reference.GetNavObject();
+  if (!object) {
+    object = &_host.Make<NavObject>(reference);
+    reference.SetNavObject(object);
+    _objects.push_back(object);
+  }
+  object->Occurrences().push_back(&occurrence);
+  tree.Know(*object);
+  ++_occurrenceCount;
+  return occurrence;
+}
+
+void Navigator::Build(Occurrence& occurrence) {
+  if (occurrence.Built()) return;
+  occurrence.MarkBuilt();
+  for (Component* instance : occurrence.Reference().Instances())
+    occurrence.Children().push_back(
+        &MakeOccurrence(&occurrence, *instance->Of(), instance, occurrence.Tree()));
+}
+
+void Navigator::BuildAll(Occurrence& top) {
+  std::vector<Occurrence*> pending{&top};
+  while (!pending.empty()) {
+    Occurrence* occurrence = pending.back();
+    pending.pop_back();
+    Build(*occurrence);
+    for (Occurrence* child : occurrence->Children()) pending.push_back(child);
+  }
+}
+
+Occurrence* Navigator::Find(const std::string& path) const {
+  const std::size_t slash = path.find('/');
+  const std::string rootId = path.substr(0, slash);
+  Occurrence* current = nullptr;
+  for (Occurrence* root : _roots)
+    if (root->Reference().Id() == rootId) {
+      current = root;
+      break;
+    }
+  std::size_t start = slash;
+  while (current && start != std::string::npos) {
+    const std::size_t next = path.find('/', start + 1);
+    const std::string id = path.substr(start + 1, next == std::string::npos ? next : next - start - 1);
+    Occurrence* match = nullptr;
+    for (Occurrence* child : current->Children())
+      if (child->Instance() && child->Instance()->Id() == id) {
+        match = child;
+        break;
+      }
+    current = match;
+    start = next;
+  }
+  return current;
+}
+
+NavObject* Navigator::ObjectOf(const Component& reference) const {
+  return reference.GetNavObject();
+}
+
+void Navigator::PublishTree(QUVBaseUnknown* object, int status) {
+  _treeNotification->Reset(object, status);
+  _host.GetDispatch().Publish(_eventManager, QUVImmNavTreeNotification::ClassName(),
+                              _treeNotification);
+  _treeNotification->Reset(nullptr, 0);
+}
+
+void Navigator::PublishRemove(std::vector<QUVBaseUnknown*> objects, short mode) {
+  _removeNotification->Reset(std::move(objects), mode);
+  _host.GetDispatch().Publish(_eventManager, QUVImmNavRemoveBranchNotif::ClassName(),
+                              _removeNotification);
+  _removeNotification->Reset({}, 0);
+}
+
+}  // namespace sim
+
+HRESULT QUVOrloExpandServices::GetEventManager(QUVEventSubscriber** eventManager) {
+  if (!eventManager) return E_INVALIDARG;
+  *eventManager = nullptr;
+  sim::Host* host = sim::Host::Current();
+  sim::EventManager* manager = host ? host->GetNavigator().GetEventManager() : nullptr;
+  if (manager) {
+    manager->Acquire();
+    *eventManager = manager;
+  }
+  if (host && host->GetJournal().On())
+    host->GetJournal().Record("QUVOrloExpandServices", "GetEventManager", {},
+                              sim::LabelOf(*eventManager));
+  return manager ? S_OK : E_FAIL;
+}

@@ -1,0 +1,112 @@
+// The copy navigator of the substitute host: trees of structure with their
+// root occurrences, the occurrences built so far, one navigator object per
+// reference, and the expand services' event manager that publishes the
+// navigator's tree and remove-branch notifications.
+#ifndef SIM_NAV_NAVIGATOR_H
+#define SIM_NAV_NAVIGATOR_H
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "QUVEventSubscriber.h"
+#include "QUVImmNavRemoveBranchNotif.h"
+#include "QUVImmNavTreeNotification.h"
+#include "sim/core/Object.h"
+
+namespace sim {
+
+class Component;
+class NavObject;
+class Occurrence;
+class StructureTree;
+
+class EventManager final : public Object<QUVEventSubscriber> {
+ public:
+  explicit EventManager(Host& host) : Object(host) {}
+  std::string Label() const override { return "EventManager"; }
+};
+
+class TreeNotification final : public Object<QUVImmNavTreeNotification> {
+ public:
+  explicit TreeNotification(Host& host) : Object(host) {}
+  std::string Label() const override { return "TreeNotification"; }
+  void Reset(QUVBaseUnknown* object, int status) {
+    _object = object;
+    _status = status;
+  }
+  int GetOperation() override;
+  HRESULT GetObject(QUVBaseUnknown_var& object) override;
+
+ private:
+  QUVBaseUnknown* _object = nullptr;
+  int _status = 0;
+};
+
+class RemoveBranchNotification final : public Object<QUVImmNavRemoveBranchNotif> {
+ public:
+  explicit RemoveBranchNotification(Host& host) : Object(host) {}
+  std::string Label() const override { return "RemoveBranchNotification"; }
+  void Reset(std::vector<QUVBaseUnknown*> objects, short mode) {
+    _objects = std::move(objects);
+    _mode = mode;
+  }
+  HRESULT GetObjectsMode(QUVListValQUVBaseUnknown_var& objects, short& mode) override;
+
+ private:
+  std::vector<QUVBaseUnknown*> _objects;
+  short _mode = 0;
+};
+
+class Navigator {
+ public:
+  explicit Navigator(Host& host);
+
+  // The tree of that name, made on first use.
+  StructureTree& Tree(const std::string& name);
+  StructureTree* FindTree(const std::string& name) const;
+  const std::vector<StructureTree*>& Trees() const { return _trees; }
+  // A root occurrence of the reference in the tree, also a copy root.
+  Occurrence& AddRoot(Component& reference, StructureTree& tree);
+  const std::vector<Occurrence*>& Roots() const { return _roots; }
+
+  // Builds the children of the occurrence unless built already.
+  void Build(Occurrence& occurrence);
+  // Builds the whole structure below the occurrence, without recursion.
+  void BuildAll(Occurrence& occurrence);
+  // The built occurrence at the path, or null.
+  Occurrence* Find(const std::string& path) const;
+  // The navigator object of the reference, or null before its first occurrence.
+  NavObject* ObjectOf(const Component& reference) const;
+  // Every navigator object, in the order they were made.
+  const std::vector<NavObject*>& Objects() const { return _objects; }
+  std::size_t OccurrenceCount() const { return _occurrenceCount; }
+
+  // The publisher that GetEventManager gives, or null when switched off.
+  EventManager* GetEventManager() { return _eventManagerAvailable ? _eventManager : nullptr; }
+  EventManager& Publisher() { return *_eventManager; }
+  void SetEventManagerAvailable(bool available) { _eventManagerAvailable = available; }
+
+  // Publishes a tree notification for the object with that expand status.
+  void PublishTree(QUVBaseUnknown* object, int status);
+  // Publishes a remove-branch notification with the objects and the mode.
+  void PublishRemove(std::vector<QUVBaseUnknown*> objects, short mode);
+
+ private:
+  Occurrence& MakeOccurrence(Occurrence* father, Component& reference, Component* instance,
+                             StructureTree& tree);
+
+  Host& _host;
+  EventManager* _eventManager;
+  TreeNotification* _treeNotification;
+  RemoveBranchNotification* _removeNotification;
+  bool _eventManagerAvailable = true;
+  std::vector<StructureTree*> _trees;
+  std::vector<Occurrence*> _roots;
+  std::vector<NavObject*> _objects;
+  std::size_t _occurrenceCount = 0;
+};
+
+}  // namespace sim
+
+#endif

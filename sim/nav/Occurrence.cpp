@@ -1,0 +1,157 @@
+#include "sim/nav/Occurrence.h"
+
+#include "QUVIImmContainedObject.h"
+#include "QUVIPLMCacheCustomization.h"
+#include "QUVIPLMNavVisuUpdate.h"
+#include "sim/Host.h"
+#include "sim/core/Tie.h"
+#include "sim/nav/StructureTree.h"
+#include "sim/plm/Component.h"
+
+namespace sim {
+
+namespace {
+
+class NavigateTie final : public Tie<QUVIImmOccurrenceNavigate, Occurrence> {
+ public:
+  using Tie::Tie;
+  HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) override {
+    return Owner().GetChildObjects(children, mode);
+  }
+  HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode) override {
+    return Owner().GetChildOccurrences(children, mode);
+  }
+  HRESULT GetFather(QUVIImmOccurrenceNavigate** father) override {
+    return Owner().GetFather(father);
+  }
+  HRESULT GetReference(QUVBaseUnknown** reference) override {
+    return Owner().GetReference(reference);
+  }
+  HRESULT GetInstance(QUVBaseUnknown** instance) override { return Owner().GetInstance(instance); }
+};
+
+class ContainedTie final : public Tie<QUVIImmContainedObject, Occurrence> {
+ public:
+  using Tie::Tie;
+  HRESULT GetContainer(QUVBaseUnknown** container) override {
+    return Owner().GetContainer(container);
+  }
+};
+
+class CacheTie final : public Tie<QUVIPLMCacheCustomization, Occurrence> {
+ public:
+  using Tie::Tie;
+  HRESULT Customize(int mode) override { return Owner().Customize(mode); }
+};
+
+class VisuUpdateTie final : public Tie<QUVIPLMNavVisuUpdate, Occurrence> {
+ public:
+  using Tie::Tie;
+};
+
+// Gives out one reference on object through *out, or leaves it null.
+HRESULT HandOut(QUVBaseUnknown* object, QUVBaseUnknown** out) {
+  *out = object;
+  if (!object) return E_FAIL;
+  object->AddRef();
+  return S_OK;
+}
+
+}  // namespace
+
+Occurrence::Occurrence(Host& host, Occurrence* father, Component& reference,
+                       Component* instance, StructureTree& tree)
+    : Object(host), _father(father), _reference(reference), _instance(instance), _tree(tree) {}
+
+std::string Occurrence::Path() const {
+  // Walked from the leaf so that deep structures cost no stored paths.
+  std::vector<const Occurrence*> chain;
+  for (const Occurrence* o = this; o; o = o->_father) chain.push_back(o);
+  std::string path = chain.back()->_reference.Id();
+  for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) {
+    path += '/';
+    path += (*it)->_instance ? (*it)->_instance->Id() : (*it)->_reference.Id();
+  }
+  return path;
+}
+
+QUVIImmOccurrenceNavigate* Occurrence::Navigate() {
+  void* out = nullptr;
+  Query(IID_QUVIImmOccurrenceNavigate, &out);
+  return static_cast<QUVIImmOccurrenceNavigate*>(out);
+}
+
+HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) {
+  for (Occurrence* child : _children) children.Append(QUVBaseUnknown_var(child));
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On())
+    journal.Record(Label(), "GetChildObjects", {std::to_string(mode)},
+                   std::to_string(_children.size()));
+  return S_OK;
+}
+
+HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children,
+                                        int mode) {
+  for (Occurrence* child : _children) children.Append(child->Navigate());
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On())
+    journal.Record(Label(), "GetChildOccurrences", {std::to_string(mode)},
+                   std::to_string(_children.size()));
+  return S_OK;
+}
+
+HRESULT Occurrence::GetFather(QUVIImmOccurrenceNavigate** father) {
+  if (!father) return E_INVALIDARG;
+  *father = (_father && !GivesNull(NullCall::GetFather)) ? _father->Navigate() : nullptr;
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) journal.Record(Label(), "GetFather", {}, LabelOf(*father));
+  return *father ? S_OK : E_FAIL;
+}
+
+HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
+  if (!reference) return E_INVALIDARG;
+  const HRESULT status =
+      HandOut(GivesNull(NullCall::GetReference) ? nullptr : &_reference, reference);
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) journal.Record(Label(), "GetReference", {}, LabelOf(*reference));
+  return status;
+}
+
+HRESULT Occurrence::GetInstance(QUVBaseUnknown** instance) {
+  if (!instance) return E_INVALIDARG;
+  const HRESULT status =
+      HandOut(GivesNull(NullCall::GetInstance) ? nullptr : _instance, instance);
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) journal.Record(Label(), "GetInstance", {}, LabelOf(*instance));
+  return status;
+}
+
+HRESULT Occurrence::GetContainer(QUVBaseUnknown** container) {
+  if (!container) return E_INVALIDARG;
+  const HRESULT status =
+      HandOut(GivesNull(NullCall::GetContainer) ? nullptr : &_tree, container);
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) journal.Record(Label(), "GetContainer", {}, LabelOf(*container));
+  return status;
+}
+
+HRESULT Occurrence::Customize(int mode) {
+  ++_customizations;
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) journal.Record(Label(), "Customize", {std::to_string(mode)});
+  return S_OK;
+}
+
+QUVBaseUnknown* Occurrence::MakeTie(const IID& iid) {
+  if (iid == IID_QUVIImmOccurrenceNavigate) return new NavigateTie(*this);
+  if (iid == IID_QUVIImmContainedObject) return new ContainedTie(*this);
+  if (iid == IID_QUVIPLMCacheCustomization) return new CacheTie(*this);
+  if (iid == IID_QUVIPLMNavVisuUpdate) return new VisuUpdateTie(*this);
+  return nullptr;
+}
+
+Occurrence* OccurrenceOf(QUVBaseUnknown* pointer) {
+  return dynamic_cast<Occurrence*>(HostObjectOf(pointer));
+}
+
+}  // namespace sim

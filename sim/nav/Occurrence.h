@@ -1,0 +1,72 @@
+// An occurrence of the navigator: a reference at one place of a structure,
+// reached from its root by instances. Its children exist once the navigator
+// has built them, at the first expand.
+#ifndef SIM_NAV_OCCURRENCE_H
+#define SIM_NAV_OCCURRENCE_H
+
+#include <string>
+#include <vector>
+
+#include "QUVIImmOccurrenceNavigate.h"
+#include "sim/core/Object.h"
+
+namespace sim {
+
+class Component;
+class StructureTree;
+
+class Occurrence final : public Object<QUVBaseUnknown> {
+ public:
+  Occurrence(Host& host, Occurrence* father, Component& reference, Component* instance,
+             StructureTree& tree);
+
+  // "Occ(Bike/Wheel.1)"
+  std::string Label() const override { return "Occ(" + Path() + ")"; }
+  // The root reference's id, then the instance ids, joined by '/'.
+  std::string Path() const;
+
+  Occurrence* Father() const { return _father; }
+  Component& Reference() const { return _reference; }
+  Component* Instance() const { return _instance; }
+  StructureTree& Tree() const { return _tree; }
+  bool Built() const { return _built; }
+  void MarkBuilt() { _built = true; }
+  std::vector<Occurrence*>& Children() { return _children; }
+  int Redraws() const { return _redraws; }
+  void CountRedraw() { ++_redraws; }
+  int Customizations() const { return _customizations; }
+
+  // QUVIImmOccurrenceNavigate
+  HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode);
+  HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);
+  HRESULT GetFather(QUVIImmOccurrenceNavigate** father);
+  HRESULT GetReference(QUVBaseUnknown** reference);
+  HRESULT GetInstance(QUVBaseUnknown** instance);
+  // QUVIImmContainedObject
+  HRESULT GetContainer(QUVBaseUnknown** container);
+  // QUVIPLMCacheCustomization
+  HRESULT Customize(int mode);
+
+  // Hands out one reference on the occurrence's QUVIImmOccurrenceNavigate.
+  QUVIImmOccurrenceNavigate* Navigate();
+
+ protected:
+  QUVBaseUnknown* MakeTie(const IID& iid) override;
+
+ private:
+  Occurrence* _father;
+  Component& _reference;
+  Component* _instance;
+  StructureTree& _tree;
+  bool _built = false;
+  std::vector<Occurrence*> _children;
+  int _redraws = 0;
+  int _customizations = 0;
+};
+
+// The occurrence behind any of its pointers, or null.
+Occurrence* OccurrenceOf(QUVBaseUnknown* pointer);
+
+}  // namespace sim
+
+#endif

@@ -1,0 +1,49 @@
+#include "sim/nav/StructureTree.h"
+
+#include "sim/Host.h"
+#include "sim/core/Tie.h"
+#include "sim/nav/NavObject.h"
+#include "sim/plm/Component.h"
+
+namespace sim {
+
+namespace {
+
+class TOSTie final : public Tie<QUVIRLKNavTOS, StructureTree> {
+ public:
+  using Tie::Tie;
+  HRESULT FindObject(QUVIAdpPLMIdentificator* identificator, QUVBaseUnknown** object) override {
+    return Owner().FindObject(identificator, object);
+  }
+};
+
+}  // namespace
+
+QUVIRLKNavTOS* StructureTree::TOS() {
+  void* out = nullptr;
+  Query(IID_QUVIRLKNavTOS, &out);
+  if (out) Drop();  // borrowed: the tie lives as long as the tree
+  return static_cast<QUVIRLKNavTOS*>(out);
+}
+
+HRESULT StructureTree::FindObject(QUVIAdpPLMIdentificator* identificator,
+                                  QUVBaseUnknown** object) {
+  if (!object) return E_INVALIDARG;
+  *object = nullptr;
+  ++_lookups;
+  auto* id = dynamic_cast<Identificator*>(HostObjectOf(identificator));
+  NavObject* found = id ? id->GetComponent().GetNavObject() : nullptr;
+  if (found && Knows(*found) && !GivesNull(NullCall::FindObject)) {
+    found->Acquire();
+    *object = found;
+  }
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) journal.Record(Label(), "FindObject", {LabelOf(identificator)}, LabelOf(*object));
+  return *object ? S_OK : E_FAIL;
+}
+
+QUVBaseUnknown* StructureTree::MakeTie(const IID& iid) {
+  return iid == IID_QUVIRLKNavTOS ? new TOSTie(*this) : nullptr;
+}
+
+}  // namespace sim

@@ -1,0 +1,74 @@
+#include "sim/plm/Component.h"
+
+#include "QUVIAlias.h"
+#include "QUVIPLMComponent.h"
+#include "sim/Host.h"
+#include "sim/core/Tie.h"
+
+namespace sim {
+
+namespace {
+
+class ComponentTie final : public Tie<QUVIPLMComponent, Component> {
+ public:
+  using Tie::Tie;
+  HRESULT GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator) override {
+    return Owner().GetAdpIdentificator(identificator);
+  }
+};
+
+class AliasTie final : public Tie<QUVIAlias, Component> {
+ public:
+  using Tie::Tie;
+  QUVUnicodeString GetAlias() override {
+    const auto& alias = Owner().Alias();
+    Journal& journal = Owner().GetHost().GetJournal();
+    if (journal.On()) journal.Record(Owner().Label(), "GetAlias", {}, alias ? *alias : "");
+    return QUVUnicodeString(alias ? *alias : std::string());
+  }
+};
+
+class IdentificatorTie final : public Tie<QUVIAdpPLMIdentificator, Identificator> {
+ public:
+  using Tie::Tie;
+};
+
+}  // namespace
+
+Component::Component(Host& host, Kind kind, std::string id, unsigned long long key)
+    : Object(host),
+      _kind(kind),
+      _id(std::move(id)),
+      _key(key),
+      _identificator(&host.Make<Identificator>(*this)) {}
+
+HRESULT Component::GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator) {
+  if (!identificator) return E_INVALIDARG;
+  *identificator = nullptr;
+  HRESULT status = E_FAIL;
+  if (!GivesNull(NullCall::GetAdpIdentificator)) {
+    void* out = nullptr;
+    status = _identificator->Query(IID_QUVIAdpPLMIdentificator, &out);
+    *identificator = static_cast<QUVIAdpPLMIdentificator*>(out);
+  }
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) journal.Record(_id, "GetAdpIdentificator", {}, LabelOf(*identificator));
+  return status;
+}
+
+QUVBaseUnknown* Component::MakeTie(const IID& iid) {
+  if (iid == IID_QUVIPLMComponent) return new ComponentTie(*this);
+  if (iid == IID_QUVIAlias && _alias) return new AliasTie(*this);
+  return nullptr;
+}
+
+QUVBaseUnknown* Identificator::MakeTie(const IID& iid) {
+  if (iid == IID_QUVIAdpPLMIdentificator) return new IdentificatorTie(*this);
+  return nullptr;
+}
+
+Component* ComponentOf(QUVBaseUnknown* pointer) {
+  return dynamic_cast<Component*>(HostObjectOf(pointer));
+}
+
+}  // namespace sim

@@ -1,0 +1,89 @@
+// A PLM component of the substitute host: a reference or an instance, with
+// its identificator, alias and folder flags.
+#ifndef SIM_PLM_COMPONENT_H
+#define SIM_PLM_COMPONENT_H
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "QUVBaseUnknown.h"
+#include "QUVIAdpPLMIdentificator.h"
+#include "QUVPLMID.h"
+#include "sim/core/Object.h"
+
+namespace sim {
+
+class Identificator;
+class NavObject;
+
+class Component final : public Object<QUVBaseUnknown> {
+ public:
+  enum class Kind { Reference, Instance };
+
+  Component(Host& host, Kind kind, std::string id, unsigned long long key);
+
+  std::string Label() const override { return _id; }
+  const std::string& Id() const { return _id; }
+  Kind GetKind() const { return _kind; }
+  bool IsReference() const { return _kind == Kind::Reference; }
+  QUVPLMID Plmid() const { return QUVPLMID(_key); }
+  Identificator& GetIdentificator() const { return *_identificator; }
+
+  void SetAlias(std::optional<std::string> alias) { _alias = std::move(alias); }
+  const std::optional<std::string>& Alias() const { return _alias; }
+  void SetFolder(bool first, bool second) {
+    _folderFirst = first;
+    _folderSecond = second;
+  }
+  bool FolderFirst() const { return _folderFirst; }
+  bool FolderSecond() const { return _folderSecond; }
+
+  // A reference's instances in order; an instance's reference.
+  std::vector<Component*>& Instances() { return _instances; }
+  Component* Of() const { return _of; }
+  void SetOf(Component* reference) { _of = reference; }
+
+  // The navigator object of a reference, once it has a built occurrence.
+  NavObject* GetNavObject() const { return _navObject; }
+  void SetNavObject(NavObject* navObject) { _navObject = navObject; }
+
+  // QUVIPLMComponent
+  HRESULT GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator);
+
+ protected:
+  QUVBaseUnknown* MakeTie(const IID& iid) override;
+
+ private:
+  Kind _kind;
+  std::string _id;
+  unsigned long long _key;
+  Identificator* _identificator;
+  std::optional<std::string> _alias;
+  bool _folderFirst = false;
+  bool _folderSecond = false;
+  std::vector<Component*> _instances;
+  Component* _of = nullptr;
+  NavObject* _navObject = nullptr;
+};
+
+// The adapter identificator of one component.
+class Identificator final : public Object<QUVBaseUnknown> {
+ public:
+  Identificator(Host& host, Component& component) : Object(host), _component(component) {}
+  std::string Label() const override { return "Id(" + _component.Id() + ")"; }
+  Component& GetComponent() const { return _component; }
+
+ protected:
+  QUVBaseUnknown* MakeTie(const IID& iid) override;
+
+ private:
+  Component& _component;
+};
+
+// The component behind a QUVIPLMComponent or any other of its pointers, or null.
+Component* ComponentOf(QUVBaseUnknown* pointer);
+
+}  // namespace sim
+
+#endif

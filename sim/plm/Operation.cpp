@@ -1,0 +1,197 @@
+#include "sim/plm/Operation.h"
+
+#include "QUVIPLMComponent.h"
+#include "sim/Host.h"
+#include "sim/plm/Component.h"
+#include "sim/plm/Plm.h"
+#include "sim/core/Tie.h"
+
+namespace sim {
+
+namespace {
+
+class ParmTie final : public Tie<QUVIRuxParm, KnowledgeParm> {
+ public:
+  using Tie::Tie;
+  QUVUnicodeString ValueAsString() override {
+    return QUVUnicodeString(std::to_string(Owner().Value()));
+  }
+};
+
+class OperationTie final : public Tie<QUVIPLMOperation, Operation> {
+ public:
+  using Tie::Tie;
+  HRESULT AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* instance) override {
+    return Owner().AddComponent(reference, instance);
+  }
+  HRESULT RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent* instance) override {
+    return Owner().RemoveComponent(reference, instance);
+  }
+  HRESULT GetComponents(QUVListPtrQUVIPLMComponent& references,
+                        QUVListPtrQUVIPLMComponent& instances, int filter) override {
+    return Owner().GetComponents(references, instances, filter);
+  }
+  HRESULT SetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
+                            short value) override {
+    return Owner().SetAttributeValue(component, name, value);
+  }
+  HRESULT GetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
+                            short& value) override {
+    return Owner().GetAttributeValue(component, name, value);
+  }
+  HRESULT Update() override { return Owner().Update(); }
+  HRESULT GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& names,
+                        QUVListValQUVIRuxParm_var& values) override {
+    return Owner().GetAttributes(plmid, names, values);
+  }
+};
+
+const std::vector<Operation::Attribute> kNoAttributes;
+
+// Hands out one reference on the component's QUVIPLMComponent, or null.
+QUVIPLMComponent* ComponentInterface(Component* component) {
+  if (!component) return nullptr;
+  void* out = nullptr;
+  component->Query(IID_QUVIPLMComponent, &out);
+  return static_cast<QUVIPLMComponent*>(out);
+}
+
+}  // namespace
+
+QUVBaseUnknown* KnowledgeParm::MakeTie(const IID& iid) {
+  return iid == IID_QUVIRuxParm ? new ParmTie(*this) : nullptr;
+}
+
+QUVBaseUnknown* Operation::MakeTie(const IID& iid) {
+  return iid == IID_QUVIPLMOperation ? new OperationTie(*this) : nullptr;
+}
+
+std::vector<Operation::Pair> Operation::Pairs() const {
+  return std::vector<Pair>(_pairs.begin(), _pairs.end());
+}
+
+bool Operation::Holds(const Component* reference, const Component* instance) const {
+  return _pairIndex.count({reference, instance}) != 0;
+}
+
+const std::vector<Operation::Attribute>& Operation::Attributes(const Component& component) const {
+  auto found = _attributes.find(&component);
+  return found == _attributes.end() ? kNoAttributes : found->second;
+}
+
+bool Operation::Value(const Component& component, const std::string& name, short& value) const {
+  for (const Attribute& attribute : Attributes(component))
+    if (attribute.name == name) {
+      value = attribute.parm->Value();
+      return true;
+    }
+  return false;
+}
+
+KnowledgeParm& Operation::Set(Component& component, const std::string& name, short value) {
+  std::vector<Attribute>& attributes = _attributes[&component];
+  for (Attribute& attribute : attributes)
+    if (attribute.name == name) {
+      attribute.parm->SetValue(value);
+      return *attribute.parm;
+    }
+  KnowledgeParm& parm =
+      GetHost().Make<KnowledgeParm>("Parm(" + component.Id() + "." + name + ")", value);
+  attributes.push_back({name, &parm});
+  return parm;
+}
+
+HRESULT Operation::AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* instance) {
+  Component* ref = ComponentOf(reference);
+  Component* inst = ComponentOf(instance);
+  HRESULT status = E_INVALIDARG;
+  if (ref) {
+    status = S_FALSE;  // 1: the operation holds that pair already
+    if (!Holds(ref, inst)) {
+      _pairs.push_back({ref, inst});
+      _pairIndex.emplace(PairKey(ref, inst), std::prev(_pairs.end()));
+      status = S_OK;
+    }
+  }
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On())
+    journal.Record("Operation", "AddComponent", {LabelOf(reference), LabelOf(instance)},
+                   std::to_string(status));
+  return status;
+}
+
+HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent* instance) {
+  Component* ref = ComponentOf(reference);
+  Component* inst = ComponentOf(instance);
+  HRESULT status = S_FALSE;
+  auto found = _pairIndex.find({ref, inst});
+  if (found != _pairIndex.end()) {
+    _pairs.erase(found->second);
+    _pairIndex.erase(found);
+    status = S_OK;
+  }
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On())
+    journal.Record("Operation", "RemoveComponent", {LabelOf(reference), LabelOf(instance)},
+                   std::to_string(status));
+  return status;
+}
+
+HRESULT Operation::GetComponents(QUVListPtrQUVIPLMComponent& references,
+                                 QUVListPtrQUVIPLMComponent& instances, int filter) {
+  for (const Pair& pair : _pairs) {
+    references.Append(ComponentInterface(pair.reference));
+    instances.Append(ComponentInterface(pair.instance));
+  }
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On())
+    journal.Record("Operation", "GetComponents", {std::to_string(filter)},
+                   std::to_string(_pairs.size()));
+  return S_OK;
+}
+
+HRESULT Operation::SetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
+                                     short value) {
+  Component* target = ComponentOf(component);
+  if (target) Set(*target, name.CastToCharPtr(), value);
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On())
+    journal.Record("Operation", "SetAttributeValue",
+                   {LabelOf(component), name.CastToCharPtr(), std::to_string(value)});
+  return target ? S_OK : E_INVALIDARG;
+}
+
+HRESULT Operation::GetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
+                                     short& value) {
+  Component* target = ComponentOf(component);
+  const bool found = target && Value(*target, name.CastToCharPtr(), value);
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On())
+    journal.Record("Operation", "GetAttributeValue", {LabelOf(component), name.CastToCharPtr()},
+                   found ? std::to_string(value) : "none");
+  return found ? S_OK : E_FAIL;
+}
+
+HRESULT Operation::Update() {
+  ++_updates;
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) journal.Record("Operation", "Update", {});
+  return S_OK;
+}
+
+HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& names,
+                                 QUVListValQUVIRuxParm_var& values) {
+  Component* component = GetHost().GetPlm().ByPlmid(plmid);
+  if (component)
+    for (const Attribute& attribute : Attributes(*component)) {
+      names.Append(QUVString(attribute.name));
+      values.Append(QUVIRuxParm_var(attribute.parm));
+    }
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On())
+    journal.Record("Operation", "GetAttributes", {component ? component->Id() : "null"},
+                   std::to_string(component ? Attributes(*component).size() : 0));
+  return component ? S_OK : E_FAIL;
+}
+
+}  // namespace sim

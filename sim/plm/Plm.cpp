@@ -1,0 +1,86 @@
+#include "sim/plm/Plm.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "sim/Host.h"
+#include "sim/plm/Operation.h"
+
+namespace sim {
+
+HRESULT DeskSession::GetCurrentPLMOperation(QUVIPLMOperation** operation) {
+  if (!operation) return E_INVALIDARG;
+  *operation = nullptr;
+  HRESULT status = E_FAIL;
+  if (_current && !GivesNull(NullCall::GetCurrentPLMOperation)) {
+    void* out = nullptr;
+    status = _operation.Query(IID_QUVIPLMOperation, &out);
+    *operation = static_cast<QUVIPLMOperation*>(out);
+  }
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On())
+    journal.Record("Session", "GetCurrentPLMOperation", {}, LabelOf(*operation));
+  return status;
+}
+
+HRESULT ModifEvent::CountModifiedObj(int& count) {
+  count = static_cast<int>(_modified.size());
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) journal.Record("ModifEvent", "CountModifiedObj", {}, std::to_string(count));
+  return S_OK;
+}
+
+HRESULT ModifEvent::GetModifiedObj(int index, QUVPLMID& plmid, QUVListValQUVString& names,
+                                   QUVListValQUVUnicodeString& values,
+                                   QUVListValQUVIRuxParm_var& parameters) {
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) journal.Record("ModifEvent", "GetModifiedObj", {std::to_string(index)});
+  if (index < 1 || index > static_cast<int>(_modified.size())) return E_INVALIDARG;
+  const Modification& modified = _modified[static_cast<std::size_t>(index - 1)];
+  plmid = modified.component ? modified.component->Plmid() : QUVPLMID();
+  for (const std::string& name : modified.names) names.Append(QUVString(name));
+  for (const std::string& value : modified.values) values.Append(QUVUnicodeString(value));
+  for (KnowledgeParm* parameter : modified.parameters)
+    parameters.Append(QUVIRuxParm_var(parameter));
+  return S_OK;
+}
+
+Plm::Plm(Host& host) : _host(host) {
+  _operation = &host.Make<Operation>();
+  _session = &host.Make<DeskSession>(*_operation);
+  _modifEvent = &host.Make<ModifEvent>();
+}
+
+QUVBaseUnknown* Plm::ModifPublisher() { return _operation; }
+
+Component& Plm::AddComponent(Component::Kind kind, const std::string& id) {
+  if (_byId.count(id)) {
+    std::fprintf(stderr, "host: fatal: component id %s used twice\n", id.c_str());
+    std::abort();
+  }
+  Component& component =
+      _host.Make<Component>(kind, id, static_cast<unsigned long long>(_components.size()) + 1);
+  _components.push_back(&component);
+  _byId.emplace(id, &component);
+  return component;
+}
+
+Component* Plm::Find(const std::string& id) const {
+  auto found = _byId.find(id);
+  return found == _byId.end() ? nullptr : found->second;
+}
+
+Component* Plm::ByPlmid(const QUVPLMID& plmid) const {
+  const unsigned long long key = plmid.Key();
+  if (key == 0 || key > _components.size()) return nullptr;
+  return _components[static_cast<std::size_t>(key - 1)];
+}
+
+void Plm::PublishModifications(std::vector<Modification> modifications) {
+  _modifEvent->Reset(std::move(modifications));
+  _host.GetDispatch().Publish(ModifPublisher(), QUVPLMOperationModifEvent::ClassName(),
+                              _modifEvent);
+  _modifEvent->Reset({});
+}
+
+}  // namespace sim

@@ -1,0 +1,72 @@
+// The host's static PLM entry points, served by the current host.
+#include "PLMCopyBrowseServices.h"
+#include "PLMCopyCompassServices.h"
+#include "QUVIAdpPLMIdentificator.h"
+#include "QUVIImmContainedObject.h"
+#include "QUVIPLMComponent.h"
+#include "QUVPLMDeskSession.h"
+#include "QUVPLMID.h"
+#include "sim/Host.h"
+#include "sim/plm/Component.h"
+#include "sim/plm/Plm.h"
+
+QUVPLMDeskSession* QUVPLMDeskSession::Get(int) {
+  sim::Host* host = sim::Host::Current();
+  return host ? host->GetPlm().Session() : nullptr;
+}
+
+HRESULT QUVPLMID::GetPLMIDFromAdpIdentificator(QUVIAdpPLMIdentificator* identificator,
+                                               QUVPLMID& plmid) {
+  auto* id = dynamic_cast<sim::Identificator*>(sim::HostObjectOf(identificator));
+  if (!id) return E_INVALIDARG;
+  plmid = id->GetComponent().Plmid();
+  return S_OK;
+}
+
+HRESULT QUVPLMID::GetAdpIdentificatorFromPLMID(const QUVPLMID& plmid,
+                                               QUVIAdpPLMIdentificator** identificator) {
+  if (!identificator) return E_INVALIDARG;
+  *identificator = nullptr;
+  sim::Host* host = sim::Host::Current();
+  if (!host || host->GivesNull(sim::NullCall::GetAdpIdentificatorFromPLMID)) return E_FAIL;
+  sim::Component* component = host->GetPlm().ByPlmid(plmid);
+  if (!component) return E_FAIL;
+  void* out = nullptr;
+  const HRESULT status = component->GetIdentificator().Query(IID_QUVIAdpPLMIdentificator, &out);
+  *identificator = static_cast<QUVIAdpPLMIdentificator*>(out);
+  return status;
+}
+
+HRESULT PLMCopyBrowseServices::GetPLMCopyRoots(QUVListValQUVBaseUnknown_var& roots) {
+  sim::Host* host = sim::Host::Current();
+  if (!host) return E_FAIL;
+  for (QUVBaseUnknown* root : host->GetPlm().CopyRoots()) roots.Append(QUVBaseUnknown_var(root));
+  sim::Journal& journal = host->GetJournal();
+  if (journal.On())
+    journal.Record("PLMCopyBrowseServices", "GetPLMCopyRoots", {},
+                   std::to_string(host->GetPlm().CopyRoots().size()));
+  return S_OK;
+}
+
+HRESULT PLMCopyBrowseServices::IsFolder(QUVIPLMComponent* component, QUVBoolean& first,
+                                        QUVBoolean& second) {
+  sim::Component* target = sim::ComponentOf(component);
+  if (!target) return E_INVALIDARG;
+  if (target->FolderFirst()) first = 1;
+  if (target->FolderSecond()) second = 1;
+  sim::Journal& journal = target->GetHost().GetJournal();
+  if (journal.On())
+    journal.Record("PLMCopyBrowseServices", "IsFolder", {target->Id()},
+                   std::to_string(target->FolderFirst()) + "," +
+                       std::to_string(target->FolderSecond()));
+  return S_OK;
+}
+
+HRESULT PLMCopyCompassServices::RefreshEastCompass() {
+  sim::Host* host = sim::Host::Current();
+  if (!host) return E_FAIL;
+  host->GetPlm().CountCompassRefresh();
+  sim::Journal& journal = host->GetJournal();
+  if (journal.On()) journal.Record("PLMCopyCompassServices", "RefreshEastCompass", {});
+  return S_OK;
+}

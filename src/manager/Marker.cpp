@@ -1,0 +1,3 @@
+#include "PLMCopyModelRLKNavMarker.h"
+
+int VARNHOLT_KOB2_INTERNAL_PLMCopyModelRLKNav() { return 1; }

@@ -1,0 +1,112 @@
+// The navigator builds children at the first expand, keeps one navigator
+// object per reference and finds it in the trees that show it.
+#include "QUVIAdpPLMIdentificator.h"
+#include "QUVIImmOccurrenceNavigate.h"
+#include "QUVIImmReferenceNavigate.h"
+#include "QUVIPLMComponent.h"
+#include "QUVIRLKNavTOS.h"
+#include "support/HostTest.h"
+
+namespace plmtest {
+namespace {
+
+class NavigatorTest : public HostTest {
+ protected:
+  void SetUp() override {
+    host.Load(sim::Structure()
+                  .Reference("Bike", {{"Wheel.1", "Wheel"}, {"Wheel.2", "Wheel"}})
+                  .Reference("Wheel", {{"Rim.1", "Rim"}})
+                  .Reference("Rim")
+                  .Reference("Spare", {{"Rim.9", "Rim"}})
+                  .Root("Bike", "Main")
+                  .Root("Spare", "Other"));
+  }
+  // What the tree finds for the component's identificator.
+  std::string FindIn(const std::string& tree, const std::string& componentId) {
+    QUVIRLKNavTOS_var tos(Navigator().FindTree(tree));
+    QUVIAdpPLMIdentificator* id = nullptr;
+    QUVIPLMComponent_var(&Component(componentId))->GetAdpIdentificator(&id);
+    QUVBaseUnknown* found = nullptr;
+    tos->FindObject(id, &found);
+    id->Release();
+    const std::string label = sim::LabelOf(found);
+    if (found) found->Release();
+    return label;
+  }
+};
+
+TEST_F(NavigatorTest, ChildrenExistFromTheFirstExpand) {
+  QUVIImmOccurrenceNavigate_var bike(&host.At("Bike"));
+  QUVListValQUVBaseUnknown_var before;
+  bike->GetChildObjects(before, 0);
+  EXPECT_EQ(before.Size(), 0);
+  host.Expand("Bike");
+  host.Expand("Bike");  // built once only
+  QUVListValQUVBaseUnknown_var after;
+  bike->GetChildObjects(after, 0);
+  ASSERT_EQ(after.Size(), 2);
+  EXPECT_EQ(sim::LabelOf(after[2]), "Occ(Bike/Wheel.2)");
+  EXPECT_EQ(host.Find("Bike/Wheel.1/Rim.1"), nullptr);
+}
+
+TEST_F(NavigatorTest, OneNavigatorObjectPerReferenceWithEveryOccurrenceInBuildOrder) {
+  host.Expand("Bike");
+  host.Expand("Bike/Wheel.2");
+  host.Expand("Spare");
+  host.Expand("Bike/Wheel.1");
+  QUVIImmReferenceNavigate_var rim(&Nav("Rim"));
+  QUVListPtrQUVIImmOccurrenceNavigate occurrences(0);
+  rim->GetOccurrences(occurrences);
+  std::vector<std::string> labels;
+  for (int i = 1; i <= occurrences.Size(); ++i) {
+    labels.push_back(sim::LabelOf(occurrences[i]));
+    occurrences[i]->Release();
+  }
+  EXPECT_THAT(labels, ::testing::ElementsAre("Occ(Bike/Wheel.2/Rim.1)", "Occ(Spare/Rim.9)",
+                                             "Occ(Bike/Wheel.1/Rim.1)"));
+}
+
+TEST_F(NavigatorTest, ATreeKnowsTheReferencesBuiltInIt) {
+  EXPECT_EQ(FindIn("Main", "Bike"), "Nav(Bike)");
+  EXPECT_EQ(FindIn("Main", "Rim"), "null");  // not built yet
+  host.Expand("Spare");
+  EXPECT_EQ(FindIn("Main", "Rim"), "null");
+  EXPECT_EQ(FindIn("Other", "Rim"), "Nav(Rim)");
+  EXPECT_EQ(FindIn("Other", "Rim.9"), "null");  // an instance has no navigator object
+}
+
+TEST_F(NavigatorTest, FatherAndInstanceOfABuiltOccurrence) {
+  host.Expand("Bike");
+  QUVIImmOccurrenceNavigate_var wheel(&host.At("Bike/Wheel.1"));
+  QUVIImmOccurrenceNavigate* father = nullptr;
+  QUVBaseUnknown* instance = nullptr;
+  wheel->GetFather(&father);
+  wheel->GetInstance(&instance);
+  EXPECT_EQ(sim::LabelOf(father), "Occ(Bike)");
+  EXPECT_EQ(sim::LabelOf(instance), "Wheel.1");
+  QUVIImmOccurrenceNavigate* none = nullptr;
+  father->GetFather(&none);
+  EXPECT_EQ(none, nullptr);
+  father->Release();
+  instance->Release();
+}
+
+TEST(NavigatorDeepTest, BuildsAndNamesADeepChainWithoutRecursion) {
+  sim::Host host;
+  sim::Structure structure;
+  const int depth = 100000;
+  for (int level = 0; level < depth; ++level) {
+    const std::string next = "R" + std::to_string(level + 1);
+    if (level + 1 < depth)
+      structure.Reference("R" + std::to_string(level), {{"I" + std::to_string(level + 1), next}});
+    else
+      structure.Reference("R" + std::to_string(level));
+  }
+  structure.Root("R0", "Main");
+  host.Load(structure);
+  host.GetNavigator().BuildAll(host.At("R0"));
+  EXPECT_EQ(host.GetNavigator().OccurrenceCount(), static_cast<std::size_t>(depth));
+}
+
+}  // namespace
+}  // namespace plmtest

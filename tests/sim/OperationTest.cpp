@@ -1,0 +1,76 @@
+// The operation holds pairs and attributes as the library expects of it.
+#include "QUVIPLMComponent.h"
+#include "QUVIPLMOperation.h"
+#include "QUVIRuxParm.h"
+#include "QUVListPtrQUVIPLMComponent.h"
+#include "support/HostTest.h"
+
+namespace plmtest {
+namespace {
+
+class OperationTest : public HostTest {
+ protected:
+  void SetUp() override {
+    host.Load(sim::Structure().Reference("Bike", {{"Rim.1", "Rim"}}).Reference("Rim").Root("Bike", "Main"));
+    op = &Operation();
+  }
+  void TearDown() override {
+    op = nullptr;
+    HostTest::TearDown();
+  }
+  QUVIPLMOperation_var op;
+};
+
+TEST_F(OperationTest, AddComponentTakesOnlyNewPairs) {
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  QUVIPLMComponent_var rim1(&Component("Rim.1"));
+  EXPECT_EQ(op->AddComponent(rim, rim1), 0);
+  EXPECT_EQ(op->AddComponent(rim, rim1), 1);
+  EXPECT_EQ(op->AddComponent(rim, nullptr), 0);
+  EXPECT_LT(op->AddComponent(nullptr, rim1), 0);
+  EXPECT_THAT(Pairs(), ::testing::ElementsAre("Rim/Rim.1", "Rim/-"));
+
+  QUVListPtrQUVIPLMComponent references(0), instances(0);
+  op->GetComponents(references, instances, 1);
+  ASSERT_EQ(references.Size(), 2);
+  EXPECT_EQ(references[1]->GetImpl(0), static_cast<QUVBaseUnknown*>(&Component("Rim")));
+  EXPECT_EQ(instances[1]->GetImpl(0), static_cast<QUVBaseUnknown*>(&Component("Rim.1")));
+  EXPECT_EQ(instances[2], nullptr);
+  for (int i = 1; i <= references.Size(); ++i) {
+    if (references[i]) references[i]->Release();
+    if (instances[i]) instances[i]->Release();
+  }
+}
+
+TEST_F(OperationTest, RemoveComponentKeepsTheAttributes) {
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  op->AddComponent(rim, nullptr);
+  op->SetAttributeValue(rim, "duplicationStatus", 3);
+  op->RemoveComponent(rim, nullptr);
+  EXPECT_TRUE(Pairs().empty());
+  short value = -1;
+  EXPECT_EQ(op->GetAttributeValue(rim, "duplicationStatus", value), S_OK);
+  EXPECT_EQ(value, 3);
+  short untouched = 42;
+  EXPECT_LT(op->GetAttributeValue(rim, "isViewToBeUpdated", untouched), 0);
+  EXPECT_EQ(untouched, 42);
+}
+
+TEST_F(OperationTest, GetAttributesGivesFirstSetOrderAsDecimalText) {
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  op->SetAttributeValue(rim, "isViewToBeUpdated", 1);
+  op->SetAttributeValue(rim, "duplicationStatus", -7);
+  op->SetAttributeValue(rim, "isViewToBeUpdated", 2);
+  QUVListValQUVString names;
+  QUVListValQUVIRuxParm_var values;
+  op->GetAttributes(Component("Rim").Plmid(), names, values);
+  ASSERT_EQ(names.Size(), 2);
+  ASSERT_EQ(values.Size(), 2);
+  EXPECT_EQ(names[1], QUVString("isViewToBeUpdated"));
+  EXPECT_EQ(values[1]->ValueAsString(), QUVUnicodeString("2"));
+  EXPECT_EQ(names[2], QUVString("duplicationStatus"));
+  EXPECT_EQ(values[2]->ValueAsString(), QUVUnicodeString("-7"));
+}
+
+}  // namespace
+}  // namespace plmtest

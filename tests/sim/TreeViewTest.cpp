@@ -1,0 +1,53 @@
+// The tree view keeps expanded state per object, whichever interface names
+// it; the copy window's redraw shows an object expanded.
+#include "QUVFrmLayout.h"
+#include "QUVIImmOccurrenceNavigate.h"
+#include "QUVPLMCopyDlgMngt.h"
+#include "QUVRLKNavUtilities.h"
+#include "QUVTreeView.h"
+#include "support/HostTest.h"
+
+namespace plmtest {
+namespace {
+
+class TreeViewTest : public HostTest {
+ protected:
+  void SetUp() override {
+    host.Load(sim::Structure().Reference("Bike", {{"Rim.1", "Rim"}}).Reference("Rim").Root("Bike", "Main"));
+    host.Expand("Bike");
+  }
+  QUVTreeView* CopyView() {
+    return static_cast<QUVTreeView*>(QUVPLMCopyDlgMngt::s_pPLMCopyWindow->GetView(1));
+  }
+};
+
+TEST_F(TreeViewTest, ExpandedStateFollowsExpandCollapseAndRedraw) {
+  QUVIImmOccurrenceNavigate_var bike(&host.At("Bike"));
+  QUVIImmOccurrenceNavigate_var rim(&host.At("Bike/Rim.1"));
+  EXPECT_EQ(CopyView()->IsExpanded(bike), 1) << "expanded by the user, asked through a tie";
+  EXPECT_EQ(CopyView()->IsExpanded(rim), 0) << "never shown expanded";
+  CopyView()->Collapse(bike);
+  EXPECT_EQ(CopyView()->IsExpanded(&host.At("Bike")), 0);
+  QUVPLMCopyDlgMngt::s_pPLMCopyWindow->RefreshObject(&host.At("Bike/Rim.1"));
+  EXPECT_EQ(CopyView()->IsExpanded(rim), 1);
+  EXPECT_EQ(host.At("Bike/Rim.1").Redraws(), 1);
+}
+
+TEST_F(TreeViewTest, DefaultFrameAndItsSwitches) {
+  EXPECT_EQ(QUVRLKNavUtilities::SelectedEditor(), nullptr);
+  ASSERT_NE(QUVFrmLayout::GetCurrentLayout(), nullptr);
+  QUVListPtrQUVFrmWindow windows = QUVFrmLayout::GetCurrentLayout()->GetWindowList(0, 0);
+  ASSERT_EQ(windows.Size(), 1);
+  EXPECT_EQ(static_cast<QUVFrmWindow*>(windows[1]),
+            static_cast<QUVFrmWindow*>(QUVPLMCopyDlgMngt::s_pPLMCopyWindow));
+  Frame().SetLayoutCurrent(false);
+  Frame().SetCopyWindowOpen(false);
+  EXPECT_EQ(QUVFrmLayout::GetCurrentLayout(), nullptr);
+  EXPECT_EQ(QUVPLMCopyDlgMngt::s_pPLMCopyWindow, nullptr);
+  sim::Window& other = Frame().AddWindow("Other");
+  Frame().Select(other.GetEditorObject());
+  EXPECT_EQ(QUVRLKNavUtilities::SelectedEditor(), other.GetEditorObject());
+}
+
+}  // namespace
+}  // namespace plmtest
