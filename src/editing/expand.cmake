@@ -1,0 +1,2 @@
+target_sources(PLMCopyModelRLKNavObjects PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/OnExpandStatusChange.cpp)

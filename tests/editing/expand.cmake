@@ -1,0 +1,1 @@
+# Tests of the expand side: filter, marking, expand handler.
