@@ -17,7 +17,7 @@ HRESULT GetCopyRootTOSList(QUVListValQUVBaseUnknown_var& rootTrees);
 // The navigator object of the identificator from the first tree of rootTrees
 // that knows it, with one reference for the caller, or null.
 QUVBaseUnknown* FindNavObjectInRoots(QUVIAdpPLMIdentificator* identificator,
-                                     QUVListValQUVBaseUnknown_var& rootTrees);
+                                     const QUVListValQUVBaseUnknown_var& rootTrees);
 
 // The tree view whose expanded state the redraw reads and restores; borrowed.
 QUVTreeView* GetCopyTreeView();

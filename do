@@ -1,0 +1,57 @@
+#!/bin/sh
+# Entry point of the project on a fresh machine.
+#
+#   ./do demo     build the simulator and play its demo on the built-in sample
+#   ./do test     build under the dev preset and run every test
+#   ./do asan     the tests under AddressSanitizer and UndefinedBehaviorSanitizer
+#   ./do deps     install the Debian packages that the build needs
+set -eu
+cd "$(dirname "$0")"
+
+PACKAGES="cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libedit-dev pkg-config"
+
+deps() {
+  missing=""
+  for package in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+      missing="$missing $package"
+  done
+  [ -z "$missing" ] && return 0
+  echo "installing:$missing" >&2
+  if [ "$(id -u)" -eq 0 ]; then
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+  else
+    echo "missing Debian packages:$missing (install them as root)" >&2
+    exit 1
+  fi
+}
+
+jobs() { nproc 2>/dev/null || echo 2; }
+
+case "${1:-}" in
+  deps) deps ;;
+  demo)
+    deps
+    cmake --preset dev >/dev/null
+    cmake --build --preset dev --target plmcopy-sim -j "$(jobs)" >/dev/null
+    exec ./build/dev/tools/plmcopy-sim/plmcopy-sim --demo
+    ;;
+  test)
+    deps
+    cmake --preset dev
+    cmake --build --preset dev -j "$(jobs)"
+    ctest --preset dev -j "$(jobs)"
+    ;;
+  asan)
+    deps
+    cmake --preset asan
+    cmake --build --preset asan -j "$(jobs)"
+    ctest --preset asan -j "$(jobs)"
+    ;;
+  *)
+    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
+    exit 2
+    ;;
+esac
