@@ -1,0 +1,246 @@
+#include "soak/Faults.h"
+
+#include <algorithm>
+
+#include "QUVIAdpPLMIdentificator.h"
+#include "QUVIAlias.h"
+#include "QUVIImmContainedObject.h"
+#include "QUVIImmOccurrenceNavigate.h"
+#include "QUVIImmReferenceNavigate.h"
+#include "QUVIPLMCacheCustomization.h"
+#include "QUVIPLMComponent.h"
+#include "QUVIPLMNavVisuUpdate.h"
+#include "QUVIPLMOperation.h"
+#include "QUVIRLKNavObjAttrWrite.h"
+#include "QUVIRLKNavTOS.h"
+#include "QUVIRuxParm.h"
+#include "sim/Host.h"
+#include "sim/frame/Frame.h"
+#include "sim/nav/NavObject.h"
+#include "sim/nav/Navigator.h"
+#include "sim/nav/Occurrence.h"
+#include "sim/nav/StructureTree.h"
+#include "sim/plm/Component.h"
+#include "sim/plm/Operation.h"
+#include "sim/plm/Plm.h"
+
+namespace soak {
+
+namespace {
+
+template <class T>
+T* Pick(Entropy& entropy, const std::vector<T*>& among) {
+  if (among.empty()) return nullptr;
+  return among[entropy.Below(static_cast<std::uint32_t>(among.size()))];
+}
+
+const IID* PickInterface(Entropy& entropy, std::initializer_list<const IID*> among) {
+  return *(among.begin() + entropy.Below(static_cast<std::uint32_t>(among.size())));
+}
+
+const char* CallName(sim::NullCall call) {
+  static const char* const names[] = {
+      "GetReference", "GetInstance",   "GetFather",
+      "GetContainer", "GetAdpIdentificator", "GetAdpIdentificatorFromPLMID",
+      "FindObject",   "GetObject",     "GetEditor",
+      "GetView",      "GetCurrentPLMOperation"};
+  static_assert(sizeof(names) / sizeof(names[0]) == static_cast<unsigned>(sim::NullCall::Count),
+                "a name for every null call");
+  return names[static_cast<unsigned>(call)];
+}
+
+void Restore(std::vector<sim::Window*>& windows, sim::Window* window) {
+  if (std::find(windows.begin(), windows.end(), window) == windows.end())
+    windows.push_back(window);
+}
+
+void TakeOut(std::vector<sim::Window*>& windows, sim::Window* window) {
+  windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+}
+
+}  // namespace
+
+Faults::Faults(sim::Host& host, Entropy& entropy,
+               const std::vector<sim::Occurrence*>& occurrences)
+    : _host(host), _entropy(entropy), _occurrences(occurrences) {
+  _side = &host.GetFrame().AddWindow("Side");
+}
+
+std::string Faults::Apply(const std::string& what, const std::function<void()>& apply,
+                          std::function<void()> lift) {
+  for (const Active& active : _active)
+    if (active.what == what) return {};
+  apply();
+  _active.push_back({what, std::move(lift)});
+  ++_injected;
+  return what;
+}
+
+std::string Faults::Inject() {
+  switch (_entropy.Below(10)) {
+    case 0: case 1: case 2: case 3: return Withhold();
+    case 4: case 5: case 6: return GiveNull();
+    default: return Switch();
+  }
+}
+
+std::string Faults::Lift() {
+  if (_active.empty()) return {};
+  const auto index = _entropy.Below(static_cast<std::uint32_t>(_active.size()));
+  Active active = std::move(_active[index]);
+  _active.erase(_active.begin() + index);
+  active.lift();
+  return "lift " + active.what;
+}
+
+void Faults::LiftAll() {
+  while (!_active.empty()) {
+    _active.back().lift();
+    _active.pop_back();
+  }
+}
+
+std::string Faults::Withhold() {
+  sim::HostObject* object = nullptr;
+  const IID* iid = nullptr;
+  sim::Plm& plm = _host.GetPlm();
+  switch (_entropy.Below(7)) {
+    case 0:
+      object = Pick(_entropy, _occurrences);
+      iid = PickInterface(_entropy, {&IID_QUVIImmOccurrenceNavigate, &IID_QUVIImmContainedObject,
+                                     &IID_QUVIPLMCacheCustomization, &IID_QUVIPLMNavVisuUpdate});
+      break;
+    case 1:
+      object = Pick(_entropy, plm.Components());
+      iid = PickInterface(_entropy, {&IID_QUVIPLMComponent, &IID_QUVIAlias});
+      break;
+    case 2:
+      if (sim::Component* component = Pick(_entropy, plm.Components()))
+        object = &component->GetIdentificator();
+      iid = &IID_QUVIAdpPLMIdentificator;
+      break;
+    case 3:
+      object = Pick(_entropy, _host.GetNavigator().Objects());
+      iid = PickInterface(_entropy, {&IID_QUVIImmReferenceNavigate, &IID_QUVIRLKNavObjAttrWrite});
+      break;
+    case 4:
+      object = Pick(_entropy, _host.GetNavigator().Trees());
+      iid = &IID_QUVIRLKNavTOS;
+      break;
+    case 5: {
+      std::vector<sim::KnowledgeParm*> parms;
+      for (sim::Component* component : plm.Components())
+        for (const auto& attribute : plm.GetOperation().Attributes(*component))
+          parms.push_back(attribute.parm);
+      object = Pick(_entropy, parms);
+      iid = &IID_QUVIRuxParm;
+      break;
+    }
+    default:
+      object = &plm.GetOperation();
+      iid = &IID_QUVIPLMOperation;
+      break;
+  }
+  if (!object) return {};
+  return Apply(object->Label() + " without " + sim::InterfaceName(*iid),
+               [=] { object->Withhold(*iid); }, [=] { object->Withhold(*iid, false); });
+}
+
+std::string Faults::GiveNull() {
+  sim::HostObject* object = nullptr;
+  sim::NullCall call = sim::NullCall::Count;
+  switch (_entropy.Below(6)) {
+    case 0:
+      object = Pick(_entropy, _occurrences);
+      call = static_cast<sim::NullCall>(_entropy.Below(4));  // GetReference .. GetContainer
+      break;
+    case 1:
+      object = Pick(_entropy, _host.GetPlm().Components());
+      call = sim::NullCall::GetAdpIdentificator;
+      break;
+    case 2:
+      object = Pick(_entropy, _host.GetNavigator().Trees());
+      call = sim::NullCall::FindObject;
+      break;
+    case 3:
+      object = _entropy.Chance(50) ? &_host.GetFrame().CopyWindow() : _side;
+      call = _entropy.Chance(50) ? sim::NullCall::GetEditor : sim::NullCall::GetView;
+      break;
+    case 4:
+      object = _host.GetPlm().Session();
+      call = sim::NullCall::GetCurrentPLMOperation;
+      break;
+    default: {
+      call = static_cast<sim::NullCall>(
+          _entropy.Below(static_cast<std::uint32_t>(sim::NullCall::Count)));
+      sim::Host* host = &_host;
+      return Apply(std::string("host-wide null ") + CallName(call), [=] { host->GiveNull(call); },
+                   [=] { host->GiveNull(call, false); });
+    }
+  }
+  if (!object) return {};
+  return Apply(object->Label() + " null " + CallName(call), [=] { object->GiveNull(call); },
+               [=] { object->GiveNull(call, false); });
+}
+
+std::string Faults::Switch() {
+  sim::Plm* plm = &_host.GetPlm();
+  sim::Frame* frame = &_host.GetFrame();
+  sim::Navigator* navigator = &_host.GetNavigator();
+  switch (_entropy.Below(6)) {
+    case 0:
+      return Apply("no session", [=] { plm->SetSessionAvailable(false); },
+                   [=] { plm->SetSessionAvailable(true); });
+    case 1:
+      return Apply(
+          "no current operation",
+          [this, plm] {
+            plm->SetOperationCurrent(false);
+            _operationCurrent = false;
+          },
+          [this, plm] {
+            plm->SetOperationCurrent(true);
+            _operationCurrent = true;
+          });
+    case 2:
+      return Apply("no layout", [=] { frame->SetLayoutCurrent(false); },
+                   [=] { frame->SetLayoutCurrent(true); });
+    case 3:
+      return Apply("no copy window", [=] { frame->SetCopyWindowOpen(false); },
+                   [=] { frame->SetCopyWindowOpen(true); });
+    case 4:
+      return Apply("no event manager", [=] { navigator->SetEventManagerAvailable(false); },
+                   [=] { navigator->SetEventManagerAvailable(true); });
+    default:
+      return Selection();
+  }
+}
+
+std::string Faults::Selection() {
+  for (const Active& active : _active)
+    if (active.what.rfind("selected ", 0) == 0) return {};
+  sim::Frame* frame = &_host.GetFrame();
+  sim::Window* side = _side;
+  auto unselect = [=] {
+    frame->Select(nullptr);
+    Restore(frame->GetLayout().Windows(), side);
+  };
+  switch (_entropy.Below(3)) {
+    case 0:
+      return Apply("selected editor of the copy window",
+                   [=] { frame->Select(frame->CopyWindow().GetEditorObject()); }, unselect);
+    case 1:
+      return Apply("selected editor of another window",
+                   [=] { frame->Select(side->GetEditorObject()); }, unselect);
+    default:
+      return Apply(
+          "selected editor without a window in the layout",
+          [=] {
+            frame->Select(side->GetEditorObject());
+            TakeOut(frame->GetLayout().Windows(), side);
+          },
+          unselect);
+  }
+}
+
+}  // namespace soak

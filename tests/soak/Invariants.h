@@ -1,0 +1,67 @@
+// What a scenario expects of the library after each notification, modelled
+// on the library's documented behaviour: a piece that the host withholds or
+// gives back null skips the work that needs it, and nothing else.
+#ifndef TESTS_SOAK_INVARIANTS_H
+#define TESTS_SOAK_INVARIANTS_H
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "QUVBaseUnknown.h"
+#include "sim/plm/Plm.h"
+
+namespace sim {
+class Host;
+class NavObject;
+class StructureTree;
+}  // namespace sim
+
+namespace soak {
+
+using PairKey = std::pair<const sim::Component*, const sim::Component*>;
+
+// What the library can reach of the host now, taken before a notification.
+class Reach {
+ public:
+  Reach(sim::Host& host, bool operationCurrent);
+
+  // A desk session that gives the current operation with its interface.
+  bool Operation() const { return _operation; }
+  // The navigator object into which an expand pushes the values of the
+  // reference component, or null when the push cannot find it.
+  sim::NavObject* PushTarget(sim::Component& reference) const;
+  // The navigator object into which a modification event writes the values
+  // of the component, or null.
+  sim::NavObject* ModifTarget(sim::Component& component) const;
+
+ private:
+  bool Findable(const sim::NavObject& object) const;
+
+  sim::Host& _host;
+  bool _operation;
+  std::vector<sim::StructureTree*> _trees;  // the root tree list, in order
+};
+
+// After a handled expand: every reference component of the operation whose
+// navigator object can be found and takes values shows the operation's
+// current values. Empty when so, else what is wrong.
+std::string CheckPushed(sim::Host& host, const Reach& reach);
+
+// The pairs that a handled removal of these objects passes to
+// RemoveComponent: each occurrence's branch, grown through only-child
+// fathers, with all its descendants.
+std::vector<PairKey> BranchPairs(const std::vector<QUVBaseUnknown*>& objects);
+
+// After a handled modification event: the navigator object of every
+// modified component that can be found and takes values shows the new text
+// of each attribute that the event gives a value for.
+std::string CheckModified(const Reach& reach, const std::vector<sim::Modification>& modified);
+
+// The operation's pairs, in order.
+std::vector<PairKey> PairsOf(const sim::Operation& operation);
+std::string Describe(const PairKey& pair);
+
+}  // namespace soak
+
+#endif
