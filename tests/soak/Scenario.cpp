@@ -4,6 +4,7 @@
 #include <map>
 
 #include "QUVCallbackManager.h"
+#include "QUVIPLMComponent.h"
 #include "QUVImmNavRemoveBranchNotif.h"
 #include "QUVImmNavTreeNotification.h"
 #include "QUVPLMCopyRLKNavManager.h"
@@ -47,6 +48,7 @@ bool Scenario::Run() {
   _host->Load(RandomStructure(_entropy, _limits.structure));
   RefreshOccurrences();
   _faults = std::make_unique<Faults>(*_host, _entropy, _occurrences);
+  if (_entropy.Chance(50)) SeedOperation();
   Play();
   _figures.faults += _faults->Injected();
   ++_figures.scenarios;
@@ -101,11 +103,12 @@ void Scenario::Step() {
   if (draw < 62) return Modify();
   if (draw < 66) return ModifyMany();
   if (draw < 67) return NullModification();
-  if (draw < 79) {
+  if (draw < 70) return SilentChange();
+  if (draw < 81) {
     const std::string what = _faults->Inject();
     return Log("fault: " + (what.empty() ? std::string("none new") : what));
   }
-  if (draw < 84) return Log("fault: " + _faults->Lift());
+  if (draw < 86) return Log("fault: " + _faults->Lift());
   ManagerOperation();
 }
 
@@ -272,6 +275,44 @@ void Scenario::NullModification() {
   for (const sim::NavObject* object : _host->GetNavigator().Objects()) after += object->Writes();
   if (after != writes || _host->GetPlm().CompassRefreshes() != refreshes)
     Fail("a null modification event wrote values or refreshed the compass");
+}
+
+// The operation changes a value without an event; the next handled expand
+// must bring it into the navigator all the same.
+void Scenario::SilentChange() {
+  sim::Component* component = Pick(_entropy, _host->GetPlm().Components());
+  const std::string name = kAttributeNames[_entropy.Below(4)];
+  const auto value = static_cast<short>(_entropy.Between(-3, 400));
+  Log("the operation sets " + component->Id() + "." + name + "=" + std::to_string(value));
+  _host->GetPlm().GetOperation().Set(*component, name, value);
+}
+
+// An operation that holds pairs before any expand, as one that the copy
+// command filled earlier: the pairs of some occurrences of a fully built
+// root, with an attribute now and then.
+void Scenario::SeedOperation() {
+  const auto& roots = _host->GetNavigator().Roots();
+  _host->GetNavigator().BuildAll(*roots[_entropy.Below(static_cast<std::uint32_t>(roots.size()))]);
+  RefreshOccurrences();
+  sim::Operation& operation = _host->GetPlm().GetOperation();
+  auto componentOf = [](sim::Component* component) {
+    void* out = nullptr;
+    if (component) component->Query(IID_QUVIPLMComponent, &out);
+    return static_cast<QUVIPLMComponent*>(out);
+  };
+  int seeded = 0;
+  for (sim::Occurrence* occurrence : _occurrences) {
+    if (!_entropy.Chance(40)) continue;
+    QUVIPLMComponent* reference = componentOf(&occurrence->Reference());
+    QUVIPLMComponent* instance = componentOf(occurrence->Instance());
+    if (reference && operation.AddComponent(reference, instance) == 0) ++seeded;
+    if (reference) reference->Release();
+    if (instance) instance->Release();
+    if (_entropy.Chance(30))
+      operation.Set(occurrence->Reference(), kAttributeNames[_entropy.Below(4)],
+                    static_cast<short>(_entropy.Between(0, 9)));
+  }
+  Log("the operation holds " + std::to_string(seeded) + " pairs");
 }
 
 void Scenario::ManagerOperation() {

@@ -79,6 +79,8 @@ class Scenario {
   void Modify();
   void ModifyMany();
   void NullModification();
+  void SilentChange();
+  void SeedOperation();
   void ManagerOperation();
   void NewManager();
   void DeleteManager(std::size_t index);
