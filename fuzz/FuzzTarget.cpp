@@ -1,0 +1,27 @@
+// The fuzz target: the input bytes take every decision of one scenario of
+// the soak (structure, host faults, notifications, manager operations), and
+// the scenario checks the same invariants after every step. A broken
+// invariant or a report of the reference audit aborts, as a crash or a
+// sanitizer report does.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "soak/Scenario.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  soak::ByteEntropy entropy(data, size);
+  soak::Limits limits;
+  limits.steps = 200;  // the input runs dry first, as a rule
+  limits.structure.references = 24;
+  limits.structure.chain = 80;
+  limits.structure.width = 20;
+  limits.structure.occurrences = 160;
+  soak::Figures figures;
+  soak::Scenario scenario(entropy, limits, figures);
+  if (scenario.Run()) return 0;
+  for (std::size_t i = 0; i < scenario.Log().size(); ++i)
+    std::fprintf(stderr, "  %zu %s\n", i, scenario.Log()[i].c_str());
+  std::fprintf(stderr, "fuzz: %s\n", scenario.Failure().c_str());
+  std::abort();
+}
