@@ -10,7 +10,7 @@ namespace {
 // What one call of a recursive walk holds: the occurrence, its children and
 // the position of the next child to enter.
 struct WalkLevel {
-  QUVIImmOccurrenceNavigate* occurrence;     // referenced by its branch entry
+  QUVIImmOccurrenceNavigate* occurrence;         // referenced by its branch entry
   QUVListPtrQUVIImmOccurrenceNavigate children;  // one reference per element
   int next;
 };

@@ -7,8 +7,8 @@
 #include "QUVPLMDeskSession.h"
 #include "manager/ManagerTrace.h"
 
-void QUVPLMCopyRLKNavManager::OnKeepRemoveChange(const char*, void*,
-                                                 QUVNotification* notification, void*, int) {
+void QUVPLMCopyRLKNavManager::OnKeepRemoveChange(const char*, void*, QUVNotification* notification,
+                                                 void*, int) {
   QUVPLMCopyRLKNavManagerTrace.TraPutLN(
       "\n------------- QUVPLMCopyRLKNavManager::OnKeepRemoveChange ------------------");
   if (!notification || !notification->IsAKindOf(QUVImmNavRemoveBranchNotif::ClassName())) return;

@@ -17,6 +17,9 @@ struct GrowthCase {
   std::vector<std::string> pairs;    // the pairs passed to RemoveComponent, in order
 };
 
+// Names the case in gtest's messages instead of its bytes.
+void PrintTo(const GrowthCase& c, std::ostream* out) { *out << c.name; }
+
 class RemoveGrowthTest : public RemoveTest, public ::testing::WithParamInterface<GrowthCase> {};
 
 TEST_P(RemoveGrowthTest, RemovesTheGrownBranchInPreOrder) {
@@ -30,22 +33,23 @@ TEST_P(RemoveGrowthTest, RemovesTheGrownBranchInPreOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Branches, RemoveGrowthTest,
-    ::testing::Values(
-        GrowthCase{"LeafWithSiblings", {"Bike/Frame.1"}, {"Frame/Frame.1"}},
-        GrowthCase{"OnlyChildrenUpToAFatherOfSeveral",
-                   {"Bike/Fork.1/Stem.1/Bolt.1"},
-                   {"Fork/Fork.1", "Stem/Stem.1", "Bolt/Bolt.1"}},
-        GrowthCase{"OnlyChildrenUpToARoot",
-                   {"Spare/Hub.1/Axle.1"},
-                   {"Spare/-", "Hub/Hub.1", "Axle/Axle.1"}},
-        GrowthCase{"OccurrenceWithChildren",
-                   {"Bike/Wheel.1"},
-                   {"Wheel/Wheel.1", "Rim/Rim.1", "Tyre/Tyre.1"}},
-        GrowthCase{"RootWithEverySubtreeBeforeTheNextSibling",
-                   {"Bike"},
-                   {"Bike/-", "Frame/Frame.1", "Fork/Fork.1", "Stem/Stem.1", "Bolt/Bolt.1",
-                    "Wheel/Wheel.1", "Rim/Rim.1", "Tyre/Tyre.1"}}),
-    [](const ::testing::TestParamInfo<GrowthCase>& param) { return std::string(param.param.name); });
+    ::testing::Values(GrowthCase{"LeafWithSiblings", {"Bike/Frame.1"}, {"Frame/Frame.1"}},
+                      GrowthCase{"OnlyChildrenUpToAFatherOfSeveral",
+                                 {"Bike/Fork.1/Stem.1/Bolt.1"},
+                                 {"Fork/Fork.1", "Stem/Stem.1", "Bolt/Bolt.1"}},
+                      GrowthCase{"OnlyChildrenUpToARoot",
+                                 {"Spare/Hub.1/Axle.1"},
+                                 {"Spare/-", "Hub/Hub.1", "Axle/Axle.1"}},
+                      GrowthCase{"OccurrenceWithChildren",
+                                 {"Bike/Wheel.1"},
+                                 {"Wheel/Wheel.1", "Rim/Rim.1", "Tyre/Tyre.1"}},
+                      GrowthCase{"RootWithEverySubtreeBeforeTheNextSibling",
+                                 {"Bike"},
+                                 {"Bike/-", "Frame/Frame.1", "Fork/Fork.1", "Stem/Stem.1",
+                                  "Bolt/Bolt.1", "Wheel/Wheel.1", "Rim/Rim.1", "Tyre/Tyre.1"}}),
+    [](const ::testing::TestParamInfo<GrowthCase>& param) {
+      return std::string(param.param.name);
+    });
 
 TEST_F(RemoveTest, NullInstanceSidesAndReferencesThatAreNoComponent) {
   Journal().Enable();
@@ -87,7 +91,8 @@ void CollectRecursively(QUVIImmOccurrenceNavigate* occurrence,
 std::vector<std::string> Uncounted(const std::vector<std::string>& lines) {
   static const std::regex count(R"(\.(AddRef|Release)\(\) -> \d+$)");
   std::vector<std::string> uncounted;
-  for (const std::string& line : lines) uncounted.push_back(std::regex_replace(line, count, ".$1()"));
+  for (const std::string& line : lines)
+    uncounted.push_back(std::regex_replace(line, count, ".$1()"));
   return uncounted;
 }
 

@@ -25,27 +25,28 @@ namespace plmtest {
 class RemoveTest : public ManagerTest {
  protected:
   void SetUp() override {
-    host.Load(sim::Structure()
-                  .Reference("Bike", {{"Frame.1", "Frame"}, {"Fork.1", "Fork"}, {"Wheel.1", "Wheel"}})
-                  .Reference("Frame")
-                  .Reference("Fork", {{"Stem.1", "Stem"}})
-                  .Reference("Stem", {{"Bolt.1", "Bolt"}})
-                  .Reference("Bolt")
-                  .Reference("Wheel", {{"Rim.1", "Rim"}, {"Tyre.1", "Tyre"}})
-                  .Reference("Rim")
-                  .Reference("Tyre")
-                  .Reference("Spare", {{"Hub.1", "Hub"}})
-                  .Reference("Hub", {{"Axle.1", "Axle"}})
-                  .Reference("Axle")
-                  .Reference("Kit", {{"Bag.1", "Bag"}, {"Lamp.1", "Lamp"}})
-                  .InstanceWithoutComponent("Lamp.1")
-                  .Reference("Bag", {{"Tool.1", "Tool"}})
-                  .NoComponent()
-                  .Reference("Tool")
-                  .Reference("Lamp")
-                  .Root("Bike", "Main")
-                  .Root("Spare", "Other")
-                  .Root("Kit", "Other"));
+    host.Load(
+        sim::Structure()
+            .Reference("Bike", {{"Frame.1", "Frame"}, {"Fork.1", "Fork"}, {"Wheel.1", "Wheel"}})
+            .Reference("Frame")
+            .Reference("Fork", {{"Stem.1", "Stem"}})
+            .Reference("Stem", {{"Bolt.1", "Bolt"}})
+            .Reference("Bolt")
+            .Reference("Wheel", {{"Rim.1", "Rim"}, {"Tyre.1", "Tyre"}})
+            .Reference("Rim")
+            .Reference("Tyre")
+            .Reference("Spare", {{"Hub.1", "Hub"}})
+            .Reference("Hub", {{"Axle.1", "Axle"}})
+            .Reference("Axle")
+            .Reference("Kit", {{"Bag.1", "Bag"}, {"Lamp.1", "Lamp"}})
+            .InstanceWithoutComponent("Lamp.1")
+            .Reference("Bag", {{"Tool.1", "Tool"}})
+            .NoComponent()
+            .Reference("Tool")
+            .Reference("Lamp")
+            .Root("Bike", "Main")
+            .Root("Spare", "Other")
+            .Root("Kit", "Other"));
     for (sim::Occurrence* root : Navigator().Roots()) {
       Navigator().BuildAll(*root);
       HoldPairs(*root);

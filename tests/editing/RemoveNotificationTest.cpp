@@ -24,6 +24,9 @@ struct ModeCase {
   int updates;                     // of the operation, and east compass refreshes
 };
 
+// Names the case in gtest's messages instead of its bytes.
+void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name; }
+
 class RemoveModeTest : public RemoveTest, public ::testing::WithParamInterface<ModeCase> {
  protected:
   QUVBaseUnknown* Object(const std::string& entry) {
@@ -48,22 +51,24 @@ TEST_P(RemoveModeTest, RemovesForEveryModeButZeroAndSkipsWhatIsNoOccurrence) {
 
 INSTANTIATE_TEST_SUITE_P(
     Notifications, RemoveModeTest,
-    ::testing::Values(
-        ModeCase{"ModeZeroAsksForNothing", {"Bike/Frame.1"}, 0, {}, 0},
-        ModeCase{"EmptyListStillUpdates", {}, 1, {}, 1},
-        ModeCase{"NoOccurrenceStillUpdates", {"null", "component Rim"}, 2, {}, 1},
-        ModeCase{"NegativeModeRemoves", {"Bike/Frame.1"}, -1, {"Frame/Frame.1"}, 1},
-        ModeCase{"SkippedEntriesLeaveTheRest",
-                 {"null", "Bike/Frame.1", "component Rim", "Spare/Hub.1/Axle.1"},
-                 1,
-                 {"Frame/Frame.1", "Spare/-", "Hub/Hub.1", "Axle/Axle.1"},
-                 1}),
+    ::testing::Values(ModeCase{"ModeZeroAsksForNothing", {"Bike/Frame.1"}, 0, {}, 0},
+                      ModeCase{"EmptyListStillUpdates", {}, 1, {}, 1},
+                      ModeCase{"NoOccurrenceStillUpdates", {"null", "component Rim"}, 2, {}, 1},
+                      ModeCase{"NegativeModeRemoves", {"Bike/Frame.1"}, -1, {"Frame/Frame.1"}, 1},
+                      ModeCase{"SkippedEntriesLeaveTheRest",
+                               {"null", "Bike/Frame.1", "component Rim", "Spare/Hub.1/Axle.1"},
+                               1,
+                               {"Frame/Frame.1", "Spare/-", "Hub/Hub.1", "Axle/Axle.1"},
+                               1}),
     [](const ::testing::TestParamInfo<ModeCase>& param) { return std::string(param.param.name); });
 
 struct MissingCase {
   const char* name;
   std::function<void(sim::Plm&)> fault;
 };
+
+// Names the case in gtest's messages instead of its bytes.
+void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.name; }
 
 class RemoveWithoutOperationTest : public RemoveTest,
                                    public ::testing::WithParamInterface<MissingCase> {};
