@@ -4,15 +4,13 @@
 
 #include "QUVImmNavRemoveBranchNotif.h"
 #include "editing/RemoveFixture.h"
+#include "manager/Banners.h"
 
 namespace plmtest {
 namespace {
 
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
-
-const char* const kBanner =
-    "\n------------- QUVPLMCopyRLKNavManager::OnKeepRemoveChange ------------------";
 
 struct ModeCase {
   const char* name;
@@ -46,7 +44,7 @@ TEST_P(RemoveModeTest, RemovesForEveryModeButZeroAndSkipsWhatIsNoOccurrence) {
   EXPECT_THAT(Pairs(), ElementsAreArray(PairsWithout(GetParam().pairs)));
   EXPECT_EQ(Operation().Updates(), GetParam().updates);
   EXPECT_EQ(Plm().CompassRefreshes(), GetParam().updates);
-  EXPECT_THAT(trace.Lines(), ElementsAreArray({kBanner}));
+  EXPECT_THAT(trace.Lines(), ElementsAreArray({kRemoveHandlerBanner}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +79,7 @@ TEST_P(RemoveWithoutOperationTest, ChangesNothing) {
   EXPECT_THAT(Pairs(), ElementsAreArray(initialPairs));
   EXPECT_EQ(Operation().Updates(), 0);
   EXPECT_EQ(Plm().CompassRefreshes(), 0);
-  EXPECT_THAT(trace.Lines(), ElementsAreArray({kBanner}));
+  EXPECT_THAT(trace.Lines(), ElementsAreArray({kRemoveHandlerBanner}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,7 +100,8 @@ TEST_F(RemoveTest, EveryNotificationWritesTheBannerANullOrForeignOneNothingElse)
   EXPECT_THAT(Pairs(), ElementsAreArray(initialPairs));
   EXPECT_EQ(Operation().Updates(), 0);
   host.Remove({"Bike/Frame.1"});
-  EXPECT_THAT(trace.Lines(), ElementsAreArray({kBanner, kBanner, kBanner}));
+  EXPECT_THAT(trace.Lines(),
+              ElementsAreArray({kRemoveHandlerBanner, kRemoveHandlerBanner, kRemoveHandlerBanner}));
   EXPECT_EQ(Operation().Updates(), 1);
   EXPECT_EQ(Plm().CompassRefreshes(), 1);
 }
