@@ -40,8 +40,16 @@ struct Options {
 Options Parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
-    const std::string option = argv[i];
+    // --name value, or --name=value
+    std::string option = argv[i];
+    std::string inlineValue;
+    const std::size_t equals = option.find('=');
+    if (equals != std::string::npos) {
+      inlineValue = option.substr(equals + 1);
+      option.resize(equals);
+    }
     auto value = [&]() -> const char* {
+      if (equals != std::string::npos) return inlineValue.c_str();
       if (i + 1 >= argc) Usage();
       return argv[++i];
     };
@@ -54,7 +62,7 @@ Options Parse(int argc, char** argv) {
       options.seeded = true;
     } else if (option == "--steps") {
       options.steps = static_cast<int>(std::strtol(value(), nullptr, 10));
-    } else if (option == "--verbose") {
+    } else if (option == "--verbose" && equals == std::string::npos) {
       options.verbose = true;
     } else {
       Usage();
