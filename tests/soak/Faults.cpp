@@ -39,19 +39,24 @@ const IID* PickInterface(Entropy& entropy, std::initializer_list<const IID*> amo
 }
 
 const char* CallName(sim::NullCall call) {
-  static const char* const names[] = {
-      "GetReference", "GetInstance",   "GetFather",
-      "GetContainer", "GetAdpIdentificator", "GetAdpIdentificatorFromPLMID",
-      "FindObject",   "GetObject",     "GetEditor",
-      "GetView",      "GetCurrentPLMOperation"};
+  static const char* const names[] = {"GetReference",
+                                      "GetInstance",
+                                      "GetFather",
+                                      "GetContainer",
+                                      "GetAdpIdentificator",
+                                      "GetAdpIdentificatorFromPLMID",
+                                      "FindObject",
+                                      "GetObject",
+                                      "GetEditor",
+                                      "GetView",
+                                      "GetCurrentPLMOperation"};
   static_assert(sizeof(names) / sizeof(names[0]) == static_cast<unsigned>(sim::NullCall::Count),
                 "a name for every null call");
   return names[static_cast<unsigned>(call)];
 }
 
 void Restore(std::vector<sim::Window*>& windows, sim::Window* window) {
-  if (std::find(windows.begin(), windows.end(), window) == windows.end())
-    windows.push_back(window);
+  if (std::find(windows.begin(), windows.end(), window) == windows.end()) windows.push_back(window);
 }
 
 void TakeOut(std::vector<sim::Window*>& windows, sim::Window* window) {
@@ -60,8 +65,7 @@ void TakeOut(std::vector<sim::Window*>& windows, sim::Window* window) {
 
 }  // namespace
 
-Faults::Faults(sim::Host& host, Entropy& entropy,
-               const std::vector<sim::Occurrence*>& occurrences)
+Faults::Faults(sim::Host& host, Entropy& entropy, const std::vector<sim::Occurrence*>& occurrences)
     : _host(host), _entropy(entropy), _occurrences(occurrences) {
   _side = &host.GetFrame().AddWindow("Side");
 }
@@ -78,9 +82,17 @@ std::string Faults::Apply(const std::string& what, const std::function<void()>& 
 
 std::string Faults::Inject() {
   switch (_entropy.Below(10)) {
-    case 0: case 1: case 2: case 3: return Withhold();
-    case 4: case 5: case 6: return GiveNull();
-    default: return Switch();
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+      return Withhold();
+    case 4:
+    case 5:
+    case 6:
+      return GiveNull();
+    default:
+      return Switch();
   }
 }
 
@@ -142,8 +154,9 @@ std::string Faults::Withhold() {
       break;
   }
   if (!object) return {};
-  return Apply(object->Label() + " without " + sim::InterfaceName(*iid),
-               [=] { object->Withhold(*iid); }, [=] { object->Withhold(*iid, false); });
+  return Apply(
+      object->Label() + " without " + sim::InterfaceName(*iid), [=] { object->Withhold(*iid); },
+      [=] { object->Withhold(*iid, false); });
 }
 
 std::string Faults::GiveNull() {
@@ -174,13 +187,15 @@ std::string Faults::GiveNull() {
       call = static_cast<sim::NullCall>(
           _entropy.Below(static_cast<std::uint32_t>(sim::NullCall::Count)));
       sim::Host* host = &_host;
-      return Apply(std::string("host-wide null ") + CallName(call), [=] { host->GiveNull(call); },
-                   [=] { host->GiveNull(call, false); });
+      return Apply(
+          std::string("host-wide null ") + CallName(call), [=] { host->GiveNull(call); },
+          [=] { host->GiveNull(call, false); });
     }
   }
   if (!object) return {};
-  return Apply(object->Label() + " null " + CallName(call), [=] { object->GiveNull(call); },
-               [=] { object->GiveNull(call, false); });
+  return Apply(
+      object->Label() + " null " + CallName(call), [=] { object->GiveNull(call); },
+      [=] { object->GiveNull(call, false); });
 }
 
 std::string Faults::Switch() {
@@ -189,8 +204,9 @@ std::string Faults::Switch() {
   sim::Navigator* navigator = &_host.GetNavigator();
   switch (_entropy.Below(6)) {
     case 0:
-      return Apply("no session", [=] { plm->SetSessionAvailable(false); },
-                   [=] { plm->SetSessionAvailable(true); });
+      return Apply(
+          "no session", [=] { plm->SetSessionAvailable(false); },
+          [=] { plm->SetSessionAvailable(true); });
     case 1:
       return Apply(
           "no current operation",
@@ -203,14 +219,17 @@ std::string Faults::Switch() {
             _operationCurrent = true;
           });
     case 2:
-      return Apply("no layout", [=] { frame->SetLayoutCurrent(false); },
-                   [=] { frame->SetLayoutCurrent(true); });
+      return Apply(
+          "no layout", [=] { frame->SetLayoutCurrent(false); },
+          [=] { frame->SetLayoutCurrent(true); });
     case 3:
-      return Apply("no copy window", [=] { frame->SetCopyWindowOpen(false); },
-                   [=] { frame->SetCopyWindowOpen(true); });
+      return Apply(
+          "no copy window", [=] { frame->SetCopyWindowOpen(false); },
+          [=] { frame->SetCopyWindowOpen(true); });
     case 4:
-      return Apply("no event manager", [=] { navigator->SetEventManagerAvailable(false); },
-                   [=] { navigator->SetEventManagerAvailable(true); });
+      return Apply(
+          "no event manager", [=] { navigator->SetEventManagerAvailable(false); },
+          [=] { navigator->SetEventManagerAvailable(true); });
     default:
       return Selection();
   }
@@ -227,11 +246,13 @@ std::string Faults::Selection() {
   };
   switch (_entropy.Below(3)) {
     case 0:
-      return Apply("selected editor of the copy window",
-                   [=] { frame->Select(frame->CopyWindow().GetEditorObject()); }, unselect);
+      return Apply(
+          "selected editor of the copy window",
+          [=] { frame->Select(frame->CopyWindow().GetEditorObject()); }, unselect);
     case 1:
-      return Apply("selected editor of another window",
-                   [=] { frame->Select(side->GetEditorObject()); }, unselect);
+      return Apply(
+          "selected editor of another window", [=] { frame->Select(side->GetEditorObject()); },
+          unselect);
     default:
       return Apply(
           "selected editor without a window in the layout",

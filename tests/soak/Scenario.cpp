@@ -126,8 +126,7 @@ void Scenario::Expand(bool all) {
 
 void Scenario::Collapse() {
   sim::Occurrence* occurrence = RandomOccurrence();
-  if (sim::TreeView* view = _host->GetFrame().CopyTreeView())
-    view->SetExpanded(occurrence, false);
+  if (sim::TreeView* view = _host->GetFrame().CopyTreeView()) view->SetExpanded(occurrence, false);
   Log("collapse " + occurrence->Label());
   PublishTree(occurrence, 0);
 }
@@ -143,9 +142,9 @@ void Scenario::OddTreeNotification() {
 void Scenario::PublishTree(QUVBaseUnknown* object, int status) {
   sim::Operation& operation = _host->GetPlm().GetOperation();
   const Reach reach(*_host, _faults->OperationCurrent());
-  const bool handled = status == 1 && reach.Operation() &&
-                       Subscribed(QUVImmNavTreeNotification::ClassName(),
-                                  &_host->GetNavigator().Publisher());
+  const bool handled =
+      status == 1 && reach.Operation() &&
+      Subscribed(QUVImmNavTreeNotification::ClassName(), &_host->GetNavigator().Publisher());
   const std::vector<PairKey> before = PairsOf(operation);
   const int updates = operation.Updates();
   SnapshotViewState();
@@ -180,9 +179,9 @@ void Scenario::Remove() {
 
   sim::Operation& operation = _host->GetPlm().GetOperation();
   const Reach reach(*_host, _faults->OperationCurrent());
-  const bool handled = mode != 0 && reach.Operation() &&
-                       Subscribed(QUVImmNavRemoveBranchNotif::ClassName(),
-                                  &_host->GetNavigator().Publisher());
+  const bool handled =
+      mode != 0 && reach.Operation() &&
+      Subscribed(QUVImmNavRemoveBranchNotif::ClassName(), &_host->GetNavigator().Publisher());
   const std::vector<PairKey> branch = handled ? BranchPairs(objects) : std::vector<PairKey>();
   const std::vector<PairKey> before = PairsOf(operation);
   const int updates = operation.Updates();
@@ -213,8 +212,8 @@ void Scenario::Modify() {
   const auto value = static_cast<short>(_entropy.Between(-3, 400));
   Log("set " + component->Id() + "." + name + "=" + std::to_string(value));
   const Reach reach(*_host, _faults->OperationCurrent());
-  const bool handled = Subscribed(QUVPLMOperationModifEvent::ClassName(),
-                                  _host->GetPlm().ModifPublisher());
+  const bool handled =
+      Subscribed(QUVPLMOperationModifEvent::ClassName(), _host->GetPlm().ModifPublisher());
   SnapshotViewState();
   _host->SetAttribute(component->Id(), name, value);
   if (handled) {
@@ -240,11 +239,11 @@ void Scenario::ModifyMany() {
     sim::Modification modification{component, {}, {}, {}};
     for (const char* name : kAttributeNames)
       if (_entropy.Chance(40)) {
-        modification.names.push_back(name);
-        modification.values.push_back(_entropy.Chance(10) ? std::string()
-                                                           : std::to_string(_entropy.Between(-9, 999)));
+        modification.names.emplace_back(name);
+        modification.values.push_back(
+            _entropy.Chance(10) ? std::string() : std::to_string(_entropy.Between(-9, 999)));
       }
-    if (_entropy.Chance(20)) modification.values.push_back("99");
+    if (_entropy.Chance(20)) modification.values.emplace_back("99");
     if (!modification.values.empty() && _entropy.Chance(5)) modification.values.pop_back();
     what += " " + component->Id() + "(" + std::to_string(modification.names.size()) + " names, " +
             std::to_string(modification.values.size()) + " values)";
@@ -252,8 +251,8 @@ void Scenario::ModifyMany() {
   }
   Log(what);
   const Reach reach(*_host, _faults->OperationCurrent());
-  const bool handled = Subscribed(QUVPLMOperationModifEvent::ClassName(),
-                                  _host->GetPlm().ModifPublisher());
+  const bool handled =
+      Subscribed(QUVPLMOperationModifEvent::ClassName(), _host->GetPlm().ModifPublisher());
   SnapshotViewState();
   _host->GetPlm().PublishModifications(modified);
   if (handled) {
@@ -367,8 +366,8 @@ void Scenario::NewManager() {
   if (_managers.size() >= static_cast<std::size_t>(_limits.managers)) return;
   const auto& trees = _host->GetNavigator().Trees();
   Managed made;
-  made.manager = std::make_unique<QUVPLMCopyRLKNavManager>(trees.empty() ? nullptr
-                                                                         : trees[0]->TOS());
+  made.manager =
+      std::make_unique<QUVPLMCopyRLKNavManager>(trees.empty() ? nullptr : trees[0]->TOS());
   std::string what = "new manager";
   if (_entropy.Chance(85)) {
     made.manager->AddCallbackToExpand();
@@ -417,11 +416,16 @@ QUVBaseUnknown* Scenario::RandomPublisher() {
 // Any object that a notification may carry: null, no occurrence, or one.
 QUVBaseUnknown* Scenario::RandomObject() {
   switch (_entropy.Below(5)) {
-    case 0: return nullptr;
-    case 1: return Base(Pick(_entropy, _host->GetPlm().Components()));
-    case 2: return Base(Pick(_entropy, _host->GetNavigator().Objects()));
-    case 3: return Base(Pick(_entropy, _host->GetNavigator().Trees()));
-    default: return RandomOccurrence();
+    case 0:
+      return nullptr;
+    case 1:
+      return Base(Pick(_entropy, _host->GetPlm().Components()));
+    case 2:
+      return Base(Pick(_entropy, _host->GetNavigator().Objects()));
+    case 3:
+      return Base(Pick(_entropy, _host->GetNavigator().Trees()));
+    default:
+      return RandomOccurrence();
   }
 }
 
@@ -468,12 +472,12 @@ void Scenario::CheckManagers() {
     const int modifs = managed.publisher ? dispatch.Count(manager, managed.publisher,
                                                           QUVPLMOperationModifEvent::ClassName())
                                          : 0;
-    if (tree != nav || remove != nav || modifs != modif || dispatch.Count(manager) != 2 * nav + modif)
+    if (tree != nav || remove != nav || modifs != modif ||
+        dispatch.Count(manager) != 2 * nav + modif)
       return Fail("a manager has " + std::to_string(tree) + " tree, " + std::to_string(remove) +
                   " removal and " + std::to_string(modifs) + " modification subscriptions (" +
-                  std::to_string(dispatch.Count(manager)) + " in all), not " +
-                  std::to_string(nav) + ", " + std::to_string(nav) + " and " +
-                  std::to_string(modif));
+                  std::to_string(dispatch.Count(manager)) + " in all), not " + std::to_string(nav) +
+                  ", " + std::to_string(nav) + " and " + std::to_string(modif));
   }
 }
 

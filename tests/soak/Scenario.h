@@ -42,7 +42,7 @@ struct Figures {
 };
 
 struct Limits {
-  int steps = 60;  // per scenario, at most
+  int steps = 120;  // per scenario, at most
   int managers = 4;
   StructureLimits structure;
 };

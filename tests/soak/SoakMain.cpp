@@ -26,7 +26,7 @@ struct Options {
   double seconds = -1;  // -1: no time limit
   unsigned long long seed = 0;
   bool seeded = false;
-  int steps = 60;
+  int steps = 120;
   bool verbose = false;
 };
 
@@ -73,7 +73,8 @@ Options Parse(int argc, char** argv) {
       options.seed = std::strtoull(seed, nullptr, 10);
     } else {
       options.seed = static_cast<unsigned long long>(
-          std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000ULL;
+                         std::chrono::system_clock::now().time_since_epoch().count()) %
+                     1000000000ULL;
     }
   }
   if (options.scenarios < 0 && options.seconds < 0) options.scenarios = 100;

@@ -12,13 +12,20 @@ enum class Shape { Chain, Wide, Web, Folders };
 // The aliases that the duplication filter looks at, and plain ones.
 std::optional<std::string> RandomAlias(Entropy& entropy, const std::string& id) {
   switch (entropy.Below(10)) {
-    case 0: return std::nullopt;  // no alias interface
-    case 1: return std::string("_Working_Area");
-    case 2: return std::string("My_Working_Area.3");
-    case 3: return std::string("Selected Objects");
-    case 4: return std::string("Results");
-    case 5: return std::string("Old Results");
-    default: return id;
+    case 0:
+      return std::nullopt;  // no alias interface
+    case 1:
+      return std::string("_Working_Area");
+    case 2:
+      return std::string("My_Working_Area.3");
+    case 3:
+      return std::string("Selected Objects");
+    case 4:
+      return std::string("Results");
+    case 5:
+      return std::string("Old Results");
+    default:
+      return id;
   }
 }
 
