@@ -161,7 +161,8 @@ TEST_F(ExpandHandlerTest, PushesEveryComponentOfTheOperationThroughOneRootTreeLi
   EXPECT_EQ(Nav("Wheel").Values(), marked);
   EXPECT_EQ(Nav("Frame").Values(), marked);
   // Outside the expanded subtree, and known only to the second root tree.
-  EXPECT_EQ(Nav("Spare").Values(), (Values{{"isViewToBeUpdated", "1"}, {"duplicationStatus", "2"}}));
+  EXPECT_EQ(Nav("Spare").Values(),
+            (Values{{"isViewToBeUpdated", "1"}, {"duplicationStatus", "2"}}));
   for (const char* path : {"Bike", "Bike/Wheel.1", "Bike/Frame.1", "Spare"})
     EXPECT_EQ(host.At(path).Redraws(), 1) << path;
   EXPECT_THAT(Journal().Containing("GetPLMCopyRoots"), ElementsAre(::testing::_));

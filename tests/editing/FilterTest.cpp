@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 using FilterNullTest = HostTest;
 
-TEST_F(FilterNullTest, ANullComponentIsNoCandidate) { EXPECT_EQ(IsDuplicationCandidate(nullptr), 0); }
+TEST_F(FilterNullTest, ANullComponentIsNoCandidate) {
+  EXPECT_EQ(IsDuplicationCandidate(nullptr), 0);
+}
 
 }  // namespace
 }  // namespace plmtest
