@@ -1,6 +1,7 @@
 #include "soak/Invariants.h"
 
 #include "QUVIAdpPLMIdentificator.h"
+#include "QUVIAlias.h"
 #include "QUVIImmContainedObject.h"
 #include "QUVIImmOccurrenceNavigate.h"
 #include "QUVIPLMComponent.h"
@@ -94,6 +95,57 @@ void Collect(sim::Occurrence& occurrence, std::vector<sim::Occurrence*>& branch)
 }
 
 }  // namespace
+
+namespace {
+
+// The component interface that a host call hands out for the object, as the
+// library sees it: the object's own, unless withheld.
+sim::Component* Offered(sim::Component* component) {
+  return component && component->Offers(IID_QUVIPLMComponent) ? component : nullptr;
+}
+
+// The duplication filter: a folder whose alias is a special folder's is no
+// candidate.
+bool Candidate(sim::Component& component) {
+  const bool alias = component.Alias() && component.Offers(IID_QUVIAlias);
+  const std::string text = alias ? *component.Alias() : std::string();
+  if (component.FolderSecond()) return !alias || text.find("_Working_Area") == std::string::npos;
+  if (!component.FolderFirst()) return true;
+  return !alias || (text != "Selected Objects" && text != "Results");
+}
+
+}  // namespace
+
+std::vector<PairKey> WalkPairs(sim::Host& host, QUVBaseUnknown* expanded) {
+  std::vector<PairKey> pairs;
+  if (host.GivesNull(sim::NullCall::GetObject)) return pairs;
+  sim::Occurrence* start = Navigable(sim::OccurrenceOf(expanded));
+  if (!start) return pairs;
+  // The expanded node's component: its instance's if it has an instance,
+  // else its reference's. Without one nothing is walked.
+  sim::Component* instance =
+      start->GivesNull(sim::NullCall::GetInstance) ? nullptr : start->Instance();
+  sim::Component* reference =
+      start->GivesNull(sim::NullCall::GetReference) ? nullptr : &start->Reference();
+  if (!(instance ? Offered(instance) : Offered(reference))) return pairs;
+
+  std::vector<sim::Occurrence*> pending{start};
+  while (!pending.empty()) {
+    sim::Occurrence* occurrence = pending.back();
+    pending.pop_back();
+    if (!occurrence->GivesNull(sim::NullCall::GetReference)) {
+      sim::Component* referenceComponent = Offered(&occurrence->Reference());
+      sim::Component* instanceComponent = Offered(
+          occurrence->GivesNull(sim::NullCall::GetInstance) ? nullptr : occurrence->Instance());
+      if (referenceComponent && Candidate(*referenceComponent))
+        pairs.emplace_back(referenceComponent, instanceComponent);
+    }
+    const auto& children = occurrence->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+      if (Navigable(*child)) pending.push_back(*child);
+  }
+  return pairs;
+}
 
 std::vector<PairKey> BranchPairs(const std::vector<QUVBaseUnknown*>& objects) {
   std::vector<PairKey> pairs;

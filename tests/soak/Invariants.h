@@ -48,6 +48,11 @@ class Reach {
 // current values. Empty when so, else what is wrong.
 std::string CheckPushed(sim::Host& host, const Reach& reach);
 
+// The pairs that a handled expand of the object must leave in the
+// operation: every candidate pair of the walk from the expanded occurrence,
+// when the expanded node has a component to start from.
+std::vector<PairKey> WalkPairs(sim::Host& host, QUVBaseUnknown* expanded);
+
 // The pairs that a handled removal of these objects passes to
 // RemoveComponent: each occurrence's branch, grown through only-child
 // fathers, with all its descendants.

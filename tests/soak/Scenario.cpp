@@ -146,6 +146,7 @@ void Scenario::PublishTree(QUVBaseUnknown* object, int status) {
       status == 1 && reach.Operation() &&
       Subscribed(QUVImmNavTreeNotification::ClassName(), &_host->GetNavigator().Publisher());
   const std::vector<PairKey> before = PairsOf(operation);
+  const std::vector<PairKey> walked = handled ? WalkPairs(*_host, object) : std::vector<PairKey>();
   const int updates = operation.Updates();
   SnapshotViewState();
 
@@ -156,6 +157,15 @@ void Scenario::PublishTree(QUVBaseUnknown* object, int status) {
     ++_figures.expands;
     if (after.size() < before.size() || !std::equal(before.begin(), before.end(), after.begin()))
       return Fail("an expand took pairs out of the operation");
+    for (const PairKey& pair : walked)
+      if (!operation.Holds(pair.first, pair.second))
+        return Fail("pair " + Describe(pair) +
+                    " of the expanded structure is not in the operation");
+    // The operation appends what it accepts: the new pairs follow the old.
+    for (auto pair = after.begin() + static_cast<std::ptrdiff_t>(before.size());
+         pair != after.end(); ++pair)
+      if (std::find(walked.begin(), walked.end(), *pair) == walked.end())
+        return Fail("an expand added pair " + Describe(*pair) + ", which its walk does not offer");
     const std::string pushed = CheckPushed(*_host, reach);
     if (!pushed.empty()) return Fail(pushed);
   } else if (after != before || operation.Updates() != updates) {
