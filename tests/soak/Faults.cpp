@@ -202,7 +202,7 @@ std::string Faults::Switch() {
   sim::Plm* plm = &_host.GetPlm();
   sim::Frame* frame = &_host.GetFrame();
   sim::Navigator* navigator = &_host.GetNavigator();
-  switch (_entropy.Below(6)) {
+  switch (_entropy.Below(7)) {
     case 0:
       return Apply(
           "no session", [=] { plm->SetSessionAvailable(false); },
@@ -230,6 +230,18 @@ std::string Faults::Switch() {
       return Apply(
           "no event manager", [=] { navigator->SetEventManagerAvailable(false); },
           [=] { navigator->SetEventManagerAvailable(true); });
+    case 5: {
+      // A copy root that is null or no occurrence, first or last.
+      std::vector<QUVBaseUnknown*>* roots = &plm->CopyRoots();
+      sim::Component* component = Pick(_entropy, plm->Components());
+      QUVBaseUnknown* odd = _entropy.Chance(50) ? nullptr : component;
+      const bool first = _entropy.Chance(50);
+      return Apply(
+          std::string("a copy root ") + (odd ? "of another kind" : "that is null") +
+              (first ? " first" : " last"),
+          [=] { roots->insert(first ? roots->begin() : roots->end(), odd); },
+          [=] { roots->erase(first ? roots->begin() : roots->end() - 1); });
+    }
     default:
       return Selection();
   }
