@@ -151,7 +151,7 @@ QUVBaseUnknown* Occurrence::MakeTie(const IID& iid) {
 }
 
 Occurrence* OccurrenceOf(QUVBaseUnknown* pointer) {
-  return dynamic_cast<Occurrence*>(HostObjectOf(pointer));
+  return HostObjectAs<Occurrence>(pointer);
 }
 
 }  // namespace sim

@@ -31,7 +31,7 @@ HRESULT StructureTree::FindObject(QUVIAdpPLMIdentificator* identificator,
   if (!object) return E_INVALIDARG;
   *object = nullptr;
   ++_lookups;
-  auto* id = dynamic_cast<Identificator*>(HostObjectOf(identificator));
+  auto* id = HostObjectAs<Identificator>(identificator);
   NavObject* found = id ? id->GetComponent().GetNavObject() : nullptr;
   if (found && Knows(*found) && !GivesNull(NullCall::FindObject)) {
     found->Acquire();

@@ -68,7 +68,7 @@ QUVBaseUnknown* Identificator::MakeTie(const IID& iid) {
 }
 
 Component* ComponentOf(QUVBaseUnknown* pointer) {
-  return dynamic_cast<Component*>(HostObjectOf(pointer));
+  return HostObjectAs<Component>(pointer);
 }
 
 }  // namespace sim

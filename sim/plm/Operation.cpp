@@ -58,6 +58,11 @@ QUVIPLMComponent* ComponentInterface(Component* component) {
 
 }  // namespace
 
+std::string KnowledgeParm::Label() const {
+  if (!_component) return _label;
+  return "Parm(" + _component->Id() + "." + _operation->Attributes(*_component)[_index].name + ")";
+}
+
 QUVBaseUnknown* KnowledgeParm::MakeTie(const IID& iid) {
   return iid == IID_QUVIRuxParm ? new ParmTie(*this) : nullptr;
 }
@@ -79,24 +84,34 @@ const std::vector<Operation::Attribute>& Operation::Attributes(const Component& 
   return found == _attributes.end() ? kNoAttributes : found->second;
 }
 
-bool Operation::Value(const Component& component, const std::string& name, short& value) const {
+const Operation::Attribute* Operation::Find(const Component& component, const char* name) const {
   for (const Attribute& attribute : Attributes(component))
-    if (attribute.name == name) {
-      value = attribute.parm->Value();
-      return true;
-    }
-  return false;
+    if (attribute.name == name) return &attribute;
+  return nullptr;
+}
+
+bool Operation::Value(const Component& component, const std::string& name, short& value) const {
+  const Attribute* attribute = Find(component, name.c_str());
+  if (attribute) value = attribute->parm->Value();
+  return attribute != nullptr;
 }
 
 KnowledgeParm& Operation::Set(Component& component, const std::string& name, short value) {
+  return Put(component, name.c_str(), value);
+}
+
+KnowledgeParm& Operation::Put(Component& component, const char* name, short value) {
   std::vector<Attribute>& attributes = _attributes[&component];
   for (Attribute& attribute : attributes)
     if (attribute.name == name) {
       attribute.parm->SetValue(value);
       return *attribute.parm;
     }
+  // A component of the operation has "isViewToBeUpdated" and
+  // "duplicationStatus": room for both at the first.
+  if (attributes.empty()) attributes.reserve(2);
   KnowledgeParm& parm =
-      GetHost().Make<KnowledgeParm>("Parm(" + component.Id() + "." + name + ")", value);
+      GetHost().Make<KnowledgeParm>(*this, component, attributes.size(), value);
   attributes.push_back({name, &parm});
   return parm;
 }
@@ -153,7 +168,7 @@ HRESULT Operation::GetComponents(QUVListPtrQUVIPLMComponent& references,
 HRESULT Operation::SetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
                                      short value) {
   Component* target = ComponentOf(component);
-  if (target) Set(*target, name.CastToCharPtr(), value);
+  if (target) Put(*target, name.CastToCharPtr(), value);
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
     journal.Record("Operation", "SetAttributeValue",
@@ -164,7 +179,9 @@ HRESULT Operation::SetAttributeValue(QUVIPLMComponent* component, const QUVStrin
 HRESULT Operation::GetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
                                      short& value) {
   Component* target = ComponentOf(component);
-  const bool found = target && Value(*target, name.CastToCharPtr(), value);
+  const Attribute* attribute = target ? Find(*target, name.CastToCharPtr()) : nullptr;
+  if (attribute) value = attribute->parm->Value();
+  const bool found = attribute != nullptr;
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
     journal.Record("Operation", "GetAttributeValue", {LabelOf(component), name.CastToCharPtr()},

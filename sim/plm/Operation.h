@@ -18,13 +18,20 @@
 namespace sim {
 
 class Component;
+class Operation;
 
 // A knowledge parameter: the current value of one attribute of one component.
 class KnowledgeParm final : public Object<QUVBaseUnknown> {
  public:
   KnowledgeParm(Host& host, std::string label, short value)
       : Object(host), _label(std::move(label)), _value(value) {}
-  std::string Label() const override { return _label; }
+  // The parameter of the operation's attribute at that index of the
+  // component's attributes, labelled "Parm(component.name)" when asked.
+  KnowledgeParm(Host& host, const Operation& operation, const Component& component,
+                std::size_t index, short value)
+      : Object(host), _operation(&operation), _component(&component), _index(index),
+        _value(value) {}
+  std::string Label() const override;
   short Value() const { return _value; }
   void SetValue(short value) { _value = value; }
 
@@ -33,6 +40,9 @@ class KnowledgeParm final : public Object<QUVBaseUnknown> {
 
  private:
   std::string _label;
+  const Operation* _operation = nullptr;
+  const Component* _component = nullptr;
+  std::size_t _index = 0;
   short _value;
 };
 
@@ -77,6 +87,10 @@ class Operation final : public Object<QUVBaseUnknown> {
   QUVBaseUnknown* MakeTie(const IID& iid) override;
 
  private:
+  // The attribute of that name, or null; names are compared in place.
+  const Attribute* Find(const Component& component, const char* name) const;
+  KnowledgeParm& Put(Component& component, const char* name, short value);
+
   struct PairHash {
     std::size_t operator()(const std::pair<const Component*, const Component*>& key) const {
       return std::hash<const void*>()(key.first) * 31u ^ std::hash<const void*>()(key.second);

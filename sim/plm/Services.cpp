@@ -17,7 +17,7 @@ QUVPLMDeskSession* QUVPLMDeskSession::Get(int) {
 
 HRESULT QUVPLMID::GetPLMIDFromAdpIdentificator(QUVIAdpPLMIdentificator* identificator,
                                                QUVPLMID& plmid) {
-  auto* id = dynamic_cast<sim::Identificator*>(sim::HostObjectOf(identificator));
+  auto* id = sim::HostObjectAs<sim::Identificator>(identificator);
   if (!id) return E_INVALIDARG;
   plmid = id->GetComponent().Plmid();
   return S_OK;
