@@ -3,8 +3,8 @@
 // The branch's top is the only child of the chain's last link, so the
 // removal grows the branch up through the whole chain to the root and takes
 // every pair of the structure out of the operation. Each iteration starts
-// from a fresh host whose operation an expand of the root has filled; that
-// setup is not timed.
+// from a fresh host whose operation holds the pair of every occurrence, as
+// after an expand of the root; that setup is not timed.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -30,7 +30,7 @@ void BM_RemoveBranch(benchmark::State& state) {
     session.emplace(structure);
     sim::Navigator& navigator = session->GetHost().GetNavigator();
     sim::Occurrence* top = &session->Root();
-    navigator.PublishTree(top, 1);
+    session->FillOperation();
     for (int link = 0; link < kChain; ++link) top = top->Children().front();
     sim::Occurrence* branch = top->Children().front();
     const std::size_t before = session->GetHost().GetPlm().GetOperation().PairCount();
@@ -42,8 +42,7 @@ void BM_RemoveBranch(benchmark::State& state) {
     left = session->GetHost().GetPlm().GetOperation().PairCount();
     removed = before - left;
     if (removed == 0) {
-      state.SkipWithError(before == 0 ? "the expand brought no pair into the operation"
-                                      : "the removal took no pair out of the operation");
+      state.SkipWithError("the removal took no pair out of the operation");
       break;
     }
     state.ResumeTiming();

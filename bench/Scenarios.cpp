@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "QUVIPLMComponent.h"
 #include "QUVPLMOperationModifEvent.h"
 #include "sim/core/TraceRegistry.h"
 #include "sim/nav/Navigator.h"
@@ -119,6 +120,27 @@ sim::Occurrence& Session::Root(std::size_t index) {
 }
 
 std::size_t Session::Occurrences() { return _host.GetNavigator().OccurrenceCount(); }
+
+void Session::FillOperation() {
+  sim::Operation& operation = _host.GetPlm().GetOperation();
+  // Each component interface comes with one reference, given back at once.
+  auto component = [](sim::Component* of) -> QUVIPLMComponent* {
+    void* out = nullptr;
+    if (of) of->Query(IID_QUVIPLMComponent, &out);
+    return static_cast<QUVIPLMComponent*>(out);
+  };
+  std::vector<sim::Occurrence*> pending(_host.GetNavigator().Roots());
+  while (!pending.empty()) {
+    sim::Occurrence* occurrence = pending.back();
+    pending.pop_back();
+    QUVIPLMComponent* reference = component(&occurrence->Reference());
+    QUVIPLMComponent* instance = component(occurrence->Instance());
+    operation.AddComponent(reference, instance);
+    if (instance) instance->Release();
+    if (reference) reference->Release();
+    for (sim::Occurrence* child : occurrence->Children()) pending.push_back(child);
+  }
+}
 
 sim::ModifEvent& Session::MakeModifEvent(const std::vector<std::string>& componentIds) {
   std::vector<sim::Modification> modifications;

@@ -68,6 +68,10 @@ class Session {
   sim::Occurrence& Root(std::size_t index = 0);
   std::size_t Occurrences();
 
+  // Puts the pair of every built occurrence into the operation, as an
+  // expand of the roots would, without the library.
+  void FillOperation();
+
   // A modification event of the operation that reports one changed
   // attribute, "duplicationStatus" = 1, for each listed component. It lives
   // as long as the host and can be published again and again.

@@ -53,9 +53,10 @@ void TraceRegistry::Put(void* handle, const char* text) {
 
 void TraceRegistry::EndLine(void* handle) {
   auto* channel = static_cast<Channel*>(handle);
-  std::string line;
-  line.swap(channel->pending);
-  Emit(*channel, line);
+  // Emitted from the pending text itself, which keeps its room for the
+  // next line.
+  Emit(*channel, channel->pending);
+  channel->pending.clear();
 }
 
 void TraceRegistry::Emit(Channel& channel, const std::string& line) {

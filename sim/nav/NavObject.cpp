@@ -46,11 +46,11 @@ HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrenc
 
 HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString& value) {
   ++_writes;
-  const std::string key = name.CastToCharPtr();
+  const char* key = name.CastToCharPtr();
   bool written = false;
   for (auto& entry : _values)
     if (entry.first == key) {
-      entry.second = value.ConvertToChar();
+      entry.second = value.ConvertToChar();  // in place: no new text once sized
       written = true;
     }
   if (!written) _values.emplace_back(key, value.ConvertToChar());
