@@ -6,7 +6,7 @@
 
 namespace sim {
 
-HostObject::HostObject(Host& host) : _host(&host) {}
+HostObject::HostObject(Host& host) : _host(&host), _serial(host.TakeSerial()) {}
 HostObject::~HostObject() = default;
 
 ULONG HostObject::Acquire() {
@@ -30,8 +30,8 @@ ULONG HostObject::Drop() {
 }
 
 namespace {
-// Most objects offer a handful of interfaces: room for them at the first.
-constexpr std::size_t kTieRoom = 4;
+// Most objects offer one or two interfaces: room for two at the first.
+constexpr std::size_t kTieRoom = 2;
 }  // namespace
 
 const IID& HostObjectIid() {

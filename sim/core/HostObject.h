@@ -54,6 +54,9 @@ class HostObject {
   bool GivesNull(NullCall call) const;
 
   Host& GetHost() const { return *_host; }
+  // The object's number in its host, from 0 in the order of making: lets the
+  // host keep per-object state in a plain array.
+  std::size_t Serial() const { return _serial; }
 
  protected:
   // A new tie for an interface that the object's class implements, else null.
@@ -69,6 +72,7 @@ class HostObject {
   void AddTie(const IID& iid, QUVBaseUnknown* tie);
 
   Host* _host;
+  std::size_t _serial;
   ULONG _count = 1;
   unsigned _nullCalls = 0;
   std::vector<TieEntry> _ties;

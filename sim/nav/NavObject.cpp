@@ -35,6 +35,16 @@ const std::string* NavObject::Value(const std::string& name) const {
   return nullptr;
 }
 
+void NavObject::KnownTo(const StructureTree& tree) {
+  if (!IsKnownTo(tree)) _trees.push_back(&tree);
+}
+
+bool NavObject::IsKnownTo(const StructureTree& tree) const {
+  for (const StructureTree* known : _trees)
+    if (known == &tree) return true;
+  return false;
+}
+
 HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) {
   for (Occurrence* occurrence : _occurrences)
     occurrences.Append(occurrence ? occurrence->Navigate() : nullptr);

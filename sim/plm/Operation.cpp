@@ -75,13 +75,28 @@ std::vector<Operation::Pair> Operation::Pairs() const {
   return std::vector<Pair>(_pairs.begin(), _pairs.end());
 }
 
+Operation::Entry& Operation::EntryOf(const Component& component) {
+  const auto index = static_cast<std::size_t>(component.Plmid().Key() - 1);
+  if (index >= _entries.size()) _entries.resize(index + 1);
+  return _entries[index];
+}
+
+const Operation::Entry* Operation::FindEntry(const Component& component) const {
+  const auto index = static_cast<std::size_t>(component.Plmid().Key() - 1);
+  return index < _entries.size() ? &_entries[index] : nullptr;
+}
+
 bool Operation::Holds(const Component* reference, const Component* instance) const {
-  return _pairIndex.count({reference, instance}) != 0;
+  const Entry* entry = reference ? FindEntry(*reference) : nullptr;
+  if (entry)
+    for (const auto& pair : entry->pairs)
+      if (pair.first == instance) return true;
+  return false;
 }
 
 const std::vector<Operation::Attribute>& Operation::Attributes(const Component& component) const {
-  auto found = _attributes.find(&component);
-  return found == _attributes.end() ? kNoAttributes : found->second;
+  const Entry* entry = FindEntry(component);
+  return entry ? entry->attributes : kNoAttributes;
 }
 
 const Operation::Attribute* Operation::Find(const Component& component, const char* name) const {
@@ -101,7 +116,7 @@ KnowledgeParm& Operation::Set(Component& component, const std::string& name, sho
 }
 
 KnowledgeParm& Operation::Put(Component& component, const char* name, short value) {
-  std::vector<Attribute>& attributes = _attributes[&component];
+  std::vector<Attribute>& attributes = EntryOf(component).attributes;
   for (Attribute& attribute : attributes)
     if (attribute.name == name) {
       attribute.parm->SetValue(value);
@@ -140,7 +155,7 @@ HRESULT Operation::AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* i
       status = E_FAIL;  // a refused reference
     } else if (!Holds(ref, inst)) {
       _pairs.push_back({ref, inst});
-      _pairIndex.emplace(PairKey(ref, inst), std::prev(_pairs.end()));
+      EntryOf(*ref).pairs.emplace_back(inst, std::prev(_pairs.end()));
       status = S_OK;
     }
   }
@@ -155,11 +170,15 @@ HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent
   Component* ref = ComponentOf(reference);
   Component* inst = ComponentOf(instance);
   HRESULT status = S_FALSE;
-  auto found = _pairIndex.find({ref, inst});
-  if (found != _pairIndex.end()) {
-    _pairs.erase(found->second);
-    _pairIndex.erase(found);
-    status = S_OK;
+  if (ref && FindEntry(*ref)) {
+    auto& pairs = EntryOf(*ref).pairs;
+    for (auto it = pairs.begin(); it != pairs.end(); ++it)
+      if (it->first == inst) {
+        _pairs.erase(it->second);
+        pairs.erase(it);
+        status = S_OK;
+        break;
+      }
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())

@@ -96,16 +96,19 @@ class Operation final : public Object<QUVBaseUnknown> {
   const Attribute* Find(const Component& component, const char* name) const;
   KnowledgeParm& Put(Component& component, const char* name, short value);
 
-  struct PairHash {
-    std::size_t operator()(const std::pair<const Component*, const Component*>& key) const {
-      return std::hash<const void*>()(key.first) * 31u ^ std::hash<const void*>()(key.second);
-    }
+  // What the operation keeps of one component, found by the component's
+  // dense key: no hashing at the calls that the library makes per node.
+  struct Entry {
+    std::vector<Attribute> attributes;
+    // The pairs whose reference this component is, by their instance.
+    std::vector<std::pair<const Component*, std::list<Pair>::iterator>> pairs;
   };
-  using PairKey = std::pair<const Component*, const Component*>;
+  // The component's entry, made when missing, or null when it has none.
+  Entry& EntryOf(const Component& component);
+  const Entry* FindEntry(const Component& component) const;
 
   std::list<Pair> _pairs;
-  std::unordered_map<PairKey, std::list<Pair>::iterator, PairHash> _pairIndex;
-  std::unordered_map<const Component*, std::vector<Attribute>> _attributes;
+  std::vector<Entry> _entries;  // at key - 1
   int _updates = 0;
   std::unordered_set<const Component*> _refused;
   std::unordered_set<const Component*> _shortened;
