@@ -40,9 +40,8 @@ const Step kSteps[] = {
 }  // namespace
 
 bool PlayDemo(sim::Host& host, std::ostream& out, std::string& error) {
-  out << "The copy command's navigator and operation, step by step, on the built-in sample.\n"
-         "Rows: [-] expanded, [+] collapsed; op: the operation holds the row's pair; then\n"
-         "the texts written into the row's navigator object.\n";
+  out << "The copy navigator and the operation, step by step, on the built-in sample. Rows:\n"
+         "[-] expanded, [+] collapsed; op: the operation holds its pair; its navigator object's texts.\n";
   Interpreter interpreter(host, out);
   int number = 0;
   for (const Step& step : kSteps) {

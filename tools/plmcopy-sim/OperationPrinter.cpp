@@ -1,4 +1,6 @@
 // The operation as lines of text.
+#include <string>
+
 #include "HostState.h"
 #include "Printers.h"
 #include "sim/Host.h"
@@ -8,11 +10,22 @@
 
 namespace plmsim {
 
+namespace {
+
+std::string Count(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
 void PrintSummary(sim::Host& host, std::ostream& out) {
   sim::Plm& plm = host.GetPlm();
   const sim::Operation& operation = plm.GetOperation();
-  out << "operation: " << operation.PairCount() << " pairs, " << operation.Updates()
-      << " updates, " << plm.CompassRefreshes() << " compass refreshes\n";
+  out << "operation: " << Count(operation.PairCount(), "pair", "pairs") << ", "
+      << Count(static_cast<std::size_t>(operation.Updates()), "update", "updates") << ", "
+      << Count(static_cast<std::size_t>(plm.CompassRefreshes()), "compass refresh",
+               "compass refreshes")
+      << '\n';
 }
 
 void PrintOperation(sim::Host& host, std::ostream& out) {
