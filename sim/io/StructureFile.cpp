@@ -40,8 +40,8 @@ std::string Description(const nlohmann::json::parse_error& failure) {
 
 }  // namespace
 
-bool ParseStructure(const std::string& text, const std::string& source,
-                    ProductStructure& structure, std::string& error) {
+bool ParseStructure(const std::string& text, const std::string& source, ProductStructure& structure,
+                    std::string& error) {
   if (text.size() > kMaxStructureFileBytes) {
     error = TooLarge(source);
     return false;

@@ -40,8 +40,8 @@ constexpr std::uintmax_t kMaxStructureFileBytes = std::uintmax_t{64} << 20;
 bool ReadStructureFile(const std::string& path, ProductStructure& structure, std::string& error);
 
 // The same for text already read; source names it in the error.
-bool ParseStructure(const std::string& text, const std::string& source,
-                    ProductStructure& structure, std::string& error);
+bool ParseStructure(const std::string& text, const std::string& source, ProductStructure& structure,
+                    std::string& error);
 
 }  // namespace sim
 

@@ -1,9 +1,9 @@
 // Conversion of a parsed structure file into the host's structure model,
 // member by member, with the JSON path of the first member that is wrong.
+#include "sim/io/StructureJson.h"
+
 #include <initializer_list>
 #include <set>
-
-#include "sim/io/StructureJson.h"
 
 namespace sim::io {
 
@@ -70,7 +70,8 @@ class Reader {
   bool Id(const json& object, const char* key, const std::string& path, std::string& out) {
     if (!String(object, key, path, out, true)) return false;
     if (out.empty() || out.find_first_of("/ \t\r\n\v\f") != std::string::npos) {
-      Fail(Member(path, key), "\"" + out + "\" is no id: ids are not empty and hold no '/' or blank");
+      Fail(Member(path, key),
+           "\"" + out + "\" is no id: ids are not empty and hold no '/' or blank");
       return false;
     }
     return true;
@@ -84,8 +85,7 @@ class Reader {
   }
 
   // An optional array member; null when absent or wrong.
-  const json* Array(const json& object, const char* key, const std::string& path,
-                    bool required) {
+  const json* Array(const json& object, const char* key, const std::string& path, bool required) {
     const auto found = object.find(key);
     if (found == object.end()) {
       if (required) Fail(path, std::string("lacks the member \"") + key + "\"");
@@ -121,8 +121,8 @@ void ConvertFolder(Reader& reader, const json& object, const std::string& path,
   if (!folder) return;
   const std::string folderPath = Member(path, "folder");
   if (folder->size() != 2) {
-    reader.Fail(folderPath, "must hold two flags, [first, second], holds " +
-                                std::to_string(folder->size()));
+    reader.Fail(folderPath,
+                "must hold two flags, [first, second], holds " + std::to_string(folder->size()));
     return;
   }
   for (std::size_t i = 0; i < 2; ++i)

@@ -39,9 +39,9 @@ struct Case {
 
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
 
-// A valid pair of lines around the part under test.
-std::string WithReferences(const std::string& references, const std::string& roots =
-                                                              R"([{"reference": "Bike"}])") {
+// A structure file of those references and roots; by default one root, Bike.
+std::string WithReferences(const std::string& references,
+                           const std::string& roots = R"([{"reference": "Bike"}])") {
   return R"({"references": )" + references + R"(, "roots": )" + roots + "}";
 }
 
@@ -65,8 +65,8 @@ const std::string kBike = WithReferences(
 
 const Case kCases[] = {
     // Malformed JSON: line and column.
-    {"MissingComma", "{\n  \"references\": [\n    {\"id\": \"A\"}\n    {\"id\": \"B\"}\n  ]}",
-     "", "s.json:4:5: syntax error while parsing array"},
+    {"MissingComma", "{\n  \"references\": [\n    {\"id\": \"A\"}\n    {\"id\": \"B\"}\n  ]}", "",
+     "s.json:4:5: syntax error while parsing array"},
     {"TruncatedFile", R"({"references": [)", "", "s.json:1:17: syntax error"},
     {"TextAfterTheObject", kBike + "\n]", "", "s.json:2:1: syntax error"},
     {"NotUtf8", "{\"references\": [{\"id\": \"\xff\"}]}", "", "s.json:1:25: syntax error"},
@@ -93,15 +93,15 @@ const Case kCases[] = {
      "s.json: references[0].component: must be true or false, is a string"},
     {"AliasNotAString", WithReferences(R"([{"id": "Bike", "alias": 3}])"), "",
      "s.json: references[0].alias: must be a string, is a number"},
-    {"TreeNotAString", WithReferences(R"([{"id": "Bike"}])", R"([{"reference": "Bike", "tree": true}])"),
-     "", "s.json: roots[0].tree: must be a string, is a boolean"},
+    {"TreeNotAString",
+     WithReferences(R"([{"id": "Bike"}])", R"([{"reference": "Bike", "tree": true}])"), "",
+     "s.json: roots[0].tree: must be a string, is a boolean"},
     {"UnknownMember", WithReferences(R"([{"id": "Bike", "instance": []}])"), "",
      "s.json: references[0].instance: unknown member"},
     {"IdWithASlash", WithReferences(R"([{"id": "Bike/1"}])"), "",
      "s.json: references[0].id: \"Bike/1\" is no id"},
     // Names that the structure does not hold.
-    {"UnknownReference",
-     WithReferences(R"([{"id": "Bike"}, {"id": "Wheel"},
+    {"UnknownReference", WithReferences(R"([{"id": "Bike"}, {"id": "Wheel"},
         {"id": "Hub", "instances": [{"id": "Spoke.1", "of": "Spoke"}]}])"),
      "", "s.json: references[2].instances[0].of: unknown reference \"Spoke\""},
     {"InstanceOfAnInstance",
@@ -116,21 +116,31 @@ const Case kCases[] = {
     {"InstanceIdOfAReference",
      WithReferences(R"([{"id": "Bike", "instances": [{"id": "Wheel", "of": "Wheel"}]},
         {"id": "Wheel"}])"),
-     "", "s.json: references[1].id: duplicate id \"Wheel\", used first at references[0].instances[0].id"},
-    {"RootTwice", WithReferences(R"([{"id": "Bike"}])", R"([{"reference": "Bike"}, {"reference": "Bike"}])"),
-     "", "s.json: roots[1].reference: \"Bike\" is the root of roots[0] already"},
+     "",
+     "s.json: references[1].id: duplicate id \"Wheel\", used first at "
+     "references[0].instances[0].id"},
+    {"RootTwice",
+     WithReferences(R"([{"id": "Bike"}])", R"([{"reference": "Bike"}, {"reference": "Bike"}])"), "",
+     "s.json: roots[1].reference: \"Bike\" is the root of roots[0] already"},
     // References that contain themselves.
-    {"ContainsItself", WithReferences(R"([{"id": "Bike", "instances": [{"id": "B.1", "of": "Bike"}]}])"),
-     "", "s.json: references[0].instances[0].of: reference \"Bike\" contains itself: Bike -> Bike"},
+    {"ContainsItself",
+     WithReferences(R"([{"id": "Bike", "instances": [{"id": "B.1", "of": "Bike"}]}])"), "",
+     "s.json: references[0].instances[0].of: reference \"Bike\" contains itself: Bike -> Bike"},
     {"ContainsItselfThroughAnother",
      WithReferences(R"([{"id": "Bike", "instances": [{"id": "W.1", "of": "Wheel"}]},
         {"id": "Wheel", "instances": [{"id": "H.1", "of": "Hub"}]},
         {"id": "Hub", "instances": [{"id": "W.2", "of": "Wheel"}]}])"),
-     "", "s.json: references[2].instances[0].of: reference \"Wheel\" contains itself: "
-         "Wheel -> Hub -> Wheel"},
+     "",
+     "s.json: references[2].instances[0].of: reference \"Wheel\" contains itself: "
+     "Wheel -> Hub -> Wheel"},
     // Very large files: refused unread above the limit, checked without
     // recursion below it.
-    {"LargerThanTheLimit", std::string(), "", "s.json: larger than the limit", {}, "",
+    {"LargerThanTheLimit",
+     std::string(),
+     "",
+     "s.json: larger than the limit",
+     {},
+     "",
      sim::kMaxStructureFileBytes + 1},
     {"LongChainClosedAtItsEnd", Chain(50000, true), "",
      "s.json: references[49999].instances[0].of: reference \"R0\" contains itself: R0 -> R1"},
@@ -151,17 +161,36 @@ const Case kCases[] = {
      "run.script:1: set takes COMPONENT ATTR VALUE, not 2 words"},
     {"TooManyWords", kBike, "expand Bike Bike\ndump\n",
      "run.script:1: expand takes PATH, not 2 words"},
-    {"WordsAfterQuit", kBike, "quit now\ndump\n", "run.script:1: quit takes no argument, not 1 word"},
-    {"BadCommandOnStandardInput", kBike, "", "<stdin>:2: unknown command \"dumb\"", {"--structure", "@s"},
+    {"WordsAfterQuit", kBike, "quit now\ndump\n",
+     "run.script:1: quit takes no argument, not 1 word"},
+    {"BadCommandOnStandardInput",
+     kBike,
+     "",
+     "<stdin>:2: unknown command \"dumb\"",
+     {"--structure", "@s"},
      "expand Bike\ndumb\ndump\n"},
     // Bad arguments.
-    {"UnknownOption", std::nullopt, "", "unknown argument \"--structur\"", {"--structur", "x.json"}},
+    {"UnknownOption",
+     std::nullopt,
+     "",
+     "unknown argument \"--structur\"",
+     {"--structur", "x.json"}},
     {"OptionWithoutFile", std::nullopt, "", "--script needs a file name", {"--script"}},
-    {"MissingStructureFile", std::nullopt, "", "missing.json: cannot open",
+    {"MissingStructureFile",
+     std::nullopt,
+     "",
+     "missing.json: cannot open",
      {"--structure", "missing.json"}},
-    {"MissingScript", std::nullopt, "", "missing.script: cannot open the script",
+    {"MissingScript",
+     std::nullopt,
+     "",
+     "missing.script: cannot open the script",
      {"--script", "missing.script"}},
-    {"DemoWithAStructure", kBike, "", "--demo plays its own scenario", {"--demo", "--structure", "@s"}},
+    {"DemoWithAStructure",
+     kBike,
+     "",
+     "--demo plays its own scenario",
+     {"--demo", "--structure", "@s"}},
 };
 
 class BadInputTest : public ::testing::TestWithParam<Case> {};

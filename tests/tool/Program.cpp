@@ -39,7 +39,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& arguments,
-               const std::string& stdinFile) {
+                      const std::string& stdinFile) {
   const std::string outPath = (scratch.Dir() / "stdout").string();
   const std::string errPath = (scratch.Dir() / "stderr").string();
   std::vector<std::string> words{PLMCOPY_SIM};

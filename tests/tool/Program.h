@@ -33,7 +33,7 @@ class Scratch {
 
 // Runs the program with the arguments; standard input comes from stdinFile.
 ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& arguments,
-               const std::string& stdinFile = "/dev/null");
+                      const std::string& stdinFile = "/dev/null");
 
 std::string ReadFile(const std::string& path);
 

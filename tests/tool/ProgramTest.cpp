@@ -21,9 +21,9 @@ std::string Data(const std::string& name) { return std::string(TOOL_DATA) + "/" 
 // an only-child father. The expected state is written from those behaviours.
 TEST(ProgramTest, ScriptEndsInTheExpectedState) {
   Scratch scratch;
-  const ProgramRun run = RunProgram(scratch, {"--structure", Data("bicycle.json"), "--script",
-                                       Data("bicycle.script"), "--trace",
-                                       (scratch.Dir() / "trace").string()});
+  const ProgramRun run =
+      RunProgram(scratch, {"--structure", Data("bicycle.json"), "--script", Data("bicycle.script"),
+                           "--trace", (scratch.Dir() / "trace").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto dump = nlohmann::json::parse(run.out, nullptr, false);
   ASSERT_FALSE(dump.is_discarded()) << "no JSON on standard output:\n" << run.out;
@@ -66,7 +66,8 @@ TEST(ProgramTest, CommandsComeFromStandardInputWithoutAScript) {
 // the program checks at its end, finds no reference fault.
 TEST(ProgramTest, DemoPlaysToTheEnd) {
   Scratch scratch;
-  const ProgramRun run = RunProgram(scratch, {"--demo", "--trace", (scratch.Dir() / "trace").string()});
+  const ProgramRun run =
+      RunProgram(scratch, {"--demo", "--trace", (scratch.Dir() / "trace").string()});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_THAT(run.out, HasSubstr("\n7. "));

@@ -20,8 +20,7 @@ struct Step {
 const Step kSteps[] = {
     {"expanding the root brings its pairs into the operation; the three folders stay out",
      {"expand CargoBike"}},
-    {"expanding a sub-assembly brings in its parts",
-     {"expand CargoBike/FrontWheel.1"}},
+    {"expanding a sub-assembly brings in its parts", {"expand CargoBike/FrontWheel.1"}},
     {"Drivetrain.1 gets duplicationStatus 2; on its expand, its parts inherit the 2",
      {"set Drivetrain.1 duplicationStatus 2", "expand CargoBike/Drivetrain.1"}},
     {"a modification event of the operation writes Battery's new value into the navigator",
@@ -41,7 +40,8 @@ const Step kSteps[] = {
 
 bool PlayDemo(sim::Host& host, std::ostream& out, std::string& error) {
   out << "The copy navigator and the operation, step by step, on the built-in sample. Rows:\n"
-         "[-] expanded, [+] collapsed; op: the operation holds its pair; its navigator object's texts.\n";
+         "[-] expanded, [+] collapsed; op: the operation holds its pair; its navigator object's "
+         "texts.\n";
   Interpreter interpreter(host, out);
   int number = 0;
   for (const Step& step : kSteps) {

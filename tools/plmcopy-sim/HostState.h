@@ -9,7 +9,7 @@
 namespace sim {
 class Host;
 class Occurrence;
-}
+}  // namespace sim
 
 namespace plmsim {
 

@@ -95,8 +95,9 @@ Interpreter::Outcome Interpreter::Run(const std::string& line, std::string& erro
   if (name == "expand" || name == "collapse" || name == "remove") {
     for (std::size_t i = 1; i < words.size(); ++i)
       if (!_host.Find(words[i])) {
-        error = "no built occurrence at " + Quoted(words[i]) +
-                " (a path is the root's id and instance ids joined by '/'; expand the father first)";
+        error =
+            "no built occurrence at " + Quoted(words[i]) +
+            " (a path is the root's id and instance ids joined by '/'; expand the father first)";
         return Outcome::Error;
       }
     if (name == "expand") _host.Expand(words[1]);

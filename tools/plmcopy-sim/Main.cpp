@@ -76,18 +76,16 @@ int Play(const plmsim::Options& options, plmsim::Simulation& simulation) {
       Report(options.script + ": cannot open the script");
       return kBadInput;
     }
-    return RunCommands(simulation, *plmsim::StreamLines(script), options.script, false)
-               ? 0
-               : kBadInput;
+    return RunCommands(simulation, *plmsim::StreamLines(script), options.script, false) ? 0
+                                                                                        : kBadInput;
   }
   if (isatty(STDIN_FILENO)) {
-    std::cout << "plmcopy-sim on " << (options.structure.empty() ? plmsim::SampleName()
-                                                                  : options.structure.c_str())
+    std::cout << "plmcopy-sim on "
+              << (options.structure.empty() ? plmsim::SampleName() : options.structure.c_str())
               << "; type help for the commands.\n";
     return RunCommands(simulation, *plmsim::TerminalLines("plmcopy> "), "", true) ? 0 : kBadInput;
   }
-  return RunCommands(simulation, *plmsim::StreamLines(std::cin), "<stdin>", false) ? 0
-                                                                                    : kBadInput;
+  return RunCommands(simulation, *plmsim::StreamLines(std::cin), "<stdin>", false) ? 0 : kBadInput;
 }
 
 int Run(const plmsim::Options& options) {

@@ -7,8 +7,8 @@ namespace plmsim {
 namespace {
 
 // Matches "--name VALUE" and "--name=VALUE"; advances index past the value.
-bool TakeValue(const char* name, int argc, const char* const* argv, int& index,
-               std::string& value, std::string& error, bool& matched) {
+bool TakeValue(const char* name, int argc, const char* const* argv, int& index, std::string& value,
+               std::string& error, bool& matched) {
   const char* argument = argv[index];
   const std::size_t length = std::strlen(name);
   matched = false;
@@ -47,11 +47,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       continue;
     }
     bool matched = false;
-    for (auto option : {std::make_pair("--structure", &options.structure),
-                        std::make_pair("--script", &options.script),
-                        std::make_pair("--trace", &options.trace)}) {
-      if (!TakeValue(option.first, argc, argv, index, *option.second, error, matched))
-        return false;
+    for (auto option :
+         {std::make_pair("--structure", &options.structure),
+          std::make_pair("--script", &options.script), std::make_pair("--trace", &options.trace)}) {
+      if (!TakeValue(option.first, argc, argv, index, *option.second, error, matched)) return false;
       if (matched) break;
     }
     if (!matched) {

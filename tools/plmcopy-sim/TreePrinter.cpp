@@ -58,8 +58,8 @@ void PrintTree(sim::Host& host, std::ostream& out) {
   std::size_t width = 0;
   for (const Row& row : rows) width = std::max(width, row.label.size());
   for (const Row& row : rows) {
-    std::string line = row.label + std::string(width - row.label.size() + 2, ' ') +
-                       (row.held ? "op" : "--");
+    std::string line =
+        row.label + std::string(width - row.label.size() + 2, ' ') + (row.held ? "op" : "--");
     if (!row.values.empty()) line += "  " + row.values;
     out << line << '\n';
   }
