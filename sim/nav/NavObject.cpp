@@ -36,7 +36,8 @@ const std::string* NavObject::Value(const std::string& name) const {
 }
 
 HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) {
-  for (Occurrence* occurrence : _occurrences) occurrences.Append(occurrence->Navigate());
+  for (Occurrence* occurrence : _occurrences)
+    occurrences.Append(occurrence ? occurrence->Navigate() : nullptr);
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
     journal.Record(Label(), "GetOccurrences", {}, std::to_string(_occurrences.size()));

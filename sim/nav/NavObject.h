@@ -22,6 +22,7 @@ class NavObject final : public Object<QUVBaseUnknown> {
   std::string Label() const override;
   Component& Reference() const { return _reference; }
 
+  // A test may put null entries here; GetOccurrences gives them as null elements.
   std::vector<Occurrence*>& Occurrences() { return _occurrences; }
   // Last text written for each name, in the order names were first written.
   const std::vector<std::pair<std::string, std::string>>& Values() const { return _values; }

@@ -1,0 +1,44 @@
+# Installs the build tree into a fresh prefix, then configures, builds and
+# runs the consumer example against that prefix alone, with the compiler and
+# flags of the build tree (so that a sanitizer build links its runtime).
+#
+#   cmake -DBUILD_DIR=... -DCONSUMER_SOURCE=... -DWORK_DIR=... -DGENERATOR=...
+#         -DBUILD_TYPE=... -DCXX_COMPILER=... -DCXX_FLAGS=...
+#         -DEXE_LINKER_FLAGS=... -DSHARED_LINKER_FLAGS=... -P ConsumerBuild.cmake
+foreach(variable BUILD_DIR CONSUMER_SOURCE WORK_DIR GENERATOR CXX_COMPILER)
+  if(NOT ${variable})
+    message(FATAL_ERROR "${variable} is not set")
+  endif()
+endforeach()
+
+set(prefix ${WORK_DIR}/prefix)
+set(build ${WORK_DIR}/build)
+file(REMOVE_RECURSE ${WORK_DIR})
+
+function(run step)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${step} failed: ${result}")
+  endif()
+endfunction()
+
+run(install ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+foreach(header
+    include/PLMCopyModelRLKNav/QUVPLMCopyRLKNavManager.h
+    include/QUVHost/QUVBaseUnknown.h
+    include/QUVHost/sim/Host.h)
+  if(NOT EXISTS ${prefix}/${header})
+    message(FATAL_ERROR "not installed: ${header}")
+  endif()
+endforeach()
+
+run(configure ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${build} -G ${GENERATOR}
+  -DCMAKE_PREFIX_PATH=${prefix}
+  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+  -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
+  -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+  "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+  "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}"
+  "-DCMAKE_SHARED_LINKER_FLAGS=${SHARED_LINKER_FLAGS}")
+run(build ${CMAKE_COMMAND} --build ${build})
+run(consumer ${build}/consumer)
