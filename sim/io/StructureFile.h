@@ -32,8 +32,10 @@
 
 namespace sim {
 
-// Files larger than this are refused unread.
-constexpr std::uintmax_t kMaxStructureFileBytes = std::uintmax_t{64} << 20;
+// Files larger than this are refused unread: a structure of a hundred
+// thousand references takes some 10 MiB, and the parsed document takes many
+// times the size of its text.
+constexpr std::uintmax_t kMaxStructureFileBytes = std::uintmax_t{16} << 20;
 
 // Reads the file at path. On failure leaves structure as it was and sets
 // error to one line that starts with the path and the place of the fault.

@@ -1,5 +1,6 @@
 #include "LineReader.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <editline/readline.h>
@@ -26,7 +27,10 @@ class Terminal final : public LineReader {
   explicit Terminal(const char* prompt) : _prompt(prompt) {}
   bool Next(std::string& line) override {
     char* read = readline(_prompt.c_str());
-    if (!read) return false;
+    if (!read) {
+      std::fputs("\n", stdout);  // the shell's prompt starts on a line of its own
+      return false;
+    }
     line = read;
     std::free(read);
     if (line.find_first_not_of(" \t") != std::string::npos) add_history(line.c_str());
