@@ -101,13 +101,29 @@ KnowledgeParm& Operation::Set(Component& component, const std::string& name, sho
   return parm;
 }
 
+void Operation::Refuse(const Component& reference, bool on) {
+  if (on)
+    _refused.insert(&reference);
+  else
+    _refused.erase(&reference);
+}
+
+void Operation::ShortenValues(const Component& component, bool on) {
+  if (on)
+    _shortened.insert(&component);
+  else
+    _shortened.erase(&component);
+}
+
 HRESULT Operation::AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* instance) {
   Component* ref = ComponentOf(reference);
   Component* inst = ComponentOf(instance);
   HRESULT status = E_INVALIDARG;
   if (ref) {
     status = S_FALSE;  // 1: the operation holds that pair already
-    if (!Holds(ref, inst)) {
+    if (!Holds(ref, inst) && _refused.count(ref) != 0) {
+      status = E_FAIL;  // a refused reference
+    } else if (!Holds(ref, inst)) {
       _pairs.push_back({ref, inst});
       _pairIndex.emplace(PairKey(ref, inst), std::prev(_pairs.end()));
       status = S_OK;
@@ -182,11 +198,16 @@ HRESULT Operation::Update() {
 HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& names,
                                  QUVListValQUVIRuxParm_var& values) {
   Component* component = GetHost().GetPlm().ByPlmid(plmid);
-  if (component)
-    for (const Attribute& attribute : Attributes(*component)) {
-      names.Append(QUVString(attribute.name));
-      values.Append(QUVIRuxParm_var(attribute.parm));
+  if (component) {
+    const std::vector<Attribute>& attributes = Attributes(*component);
+    const std::size_t valueCount =
+        _shortened.count(component) != 0 && !attributes.empty() ? attributes.size() - 1
+                                                                 : attributes.size();
+    for (std::size_t i = 0; i < attributes.size(); ++i) {
+      names.Append(QUVString(attributes[i].name));
+      if (i < valueCount) values.Append(QUVIRuxParm_var(attributes[i].parm));
     }
+  }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
     journal.Record("Operation", "GetAttributes", {component ? component->Id() : "null"},

@@ -8,6 +8,7 @@
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,10 @@ class Operation final : public Object<QUVBaseUnknown> {
   // Sets the attribute as the operation itself would, and gives its parameter.
   KnowledgeParm& Set(Component& component, const std::string& name, short value);
   int Updates() const { return _updates; }
+  // Faults: AddComponent refuses (E_FAIL) every new pair of the reference;
+  // GetAttributes gives the component one value fewer than names.
+  void Refuse(const Component& reference, bool on = true);
+  void ShortenValues(const Component& component, bool on = true);
 
   // QUVIPLMOperation
   HRESULT AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* instance);
@@ -88,6 +93,8 @@ class Operation final : public Object<QUVBaseUnknown> {
   std::unordered_map<PairKey, std::list<Pair>::iterator, PairHash> _pairIndex;
   std::unordered_map<const Component*, std::vector<Attribute>> _attributes;
   int _updates = 0;
+  std::unordered_set<const Component*> _refused;
+  std::unordered_set<const Component*> _shortened;
 };
 
 }  // namespace sim

@@ -1,0 +1,47 @@
+#include "editing/DuplicationFilter.h"
+
+#include "PLMCopyBrowseServices.h"
+#include "QUVIAlias.h"
+#include "QUVIPLMComponent.h"
+#include "QUVUnicodeString.h"
+
+namespace {
+
+// Made at their first use, kept until the library is unloaded, never changed.
+const QUVUnicodeString& WorkingAreaText() {
+  static const QUVUnicodeString text("_Working_Area");
+  return text;
+}
+const QUVUnicodeString& SelectedObjectsText() {
+  static const QUVUnicodeString text("Selected Objects");
+  return text;
+}
+const QUVUnicodeString& ResultsText() {
+  static const QUVUnicodeString text("Results");
+  return text;
+}
+
+}  // namespace
+
+short IsDuplicationCandidate(QUVIPLMComponent* component) {
+  if (!component) return 0;
+
+  QUVBoolean first = 0;
+  QUVBoolean second = 0;
+  PLMCopyBrowseServices::IsFolder(component, first, second);
+
+  if (second != 0) {
+    QUVIAlias_var alias(component);  // holds the cast's reference
+    if (alias != nullptr && alias->GetAlias().SearchSubString(WorkingAreaText(), 0, 1) >= 0)
+      return 0;
+    return 1;
+  }
+  if (first == 0) return 1;
+
+  QUVIAlias_var alias(component);  // holds the cast's reference
+  if (alias != nullptr) {
+    const QUVUnicodeString text = alias->GetAlias();
+    if (text == SelectedObjectsText() || text == ResultsText()) return 0;
+  }
+  return 1;
+}
