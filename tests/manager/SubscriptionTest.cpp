@@ -149,6 +149,17 @@ TEST_P(ModifSubscriptionTest, StepLeavesSubscriptionsAndReferences) {
   EXPECT_EQ(Operation().Extra(), c.extraP) << "references on p";
   EXPECT_EQ(q.Extra(), c.extraQ) << "references on q";
   EXPECT_THAT(stepBanners, ElementsAreArray(c.banners));
+
+  // An event published by each publisher reaches the handler only where the
+  // manager is subscribed: each call of the handler is one performance event.
+  const std::size_t before = host.GetPerf().Events().size();
+  host.GetDispatch().Publish(P(), kModifEvent, nullptr);
+  EXPECT_EQ(host.GetPerf().Events().size() - before, static_cast<std::size_t>(c.subscribedP))
+      << "handler calls for an event of p";
+  host.GetDispatch().Publish(Q(), kModifEvent, nullptr);
+  EXPECT_EQ(host.GetPerf().Events().size() - before,
+            static_cast<std::size_t>(c.subscribedP + c.subscribedQ))
+      << "handler calls for an event of q";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStates, ModifSubscriptionTest, ::testing::ValuesIn(kStateCases),
