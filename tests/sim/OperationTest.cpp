@@ -42,6 +42,23 @@ TEST_F(OperationTest, AddComponentTakesOnlyNewPairs) {
   }
 }
 
+TEST_F(OperationTest, PairsOfOneReferenceAreTakenAndRemovedOneByOne) {
+  QUVIPLMComponent_var bike(&Component("Bike"));
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  QUVIPLMComponent_var rim1(&Component("Rim.1"));
+  op->AddComponent(rim, rim1);
+  op->AddComponent(bike, nullptr);
+  op->AddComponent(rim, nullptr);
+  EXPECT_EQ(op->RemoveComponent(rim, rim1), S_OK);
+  EXPECT_EQ(op->RemoveComponent(rim, rim1), S_FALSE) << "removed already";
+  EXPECT_EQ(op->RemoveComponent(bike, rim1), S_FALSE) << "never held";
+  EXPECT_THAT(Pairs(), ::testing::ElementsAre("Bike/-", "Rim/-"));
+  EXPECT_TRUE(Operation().Holds(&Component("Rim"), nullptr));
+  EXPECT_FALSE(Operation().Holds(&Component("Rim"), &Component("Rim.1")));
+  EXPECT_EQ(op->AddComponent(rim, rim1), 0) << "taken again, as a new pair";
+  EXPECT_THAT(Pairs(), ::testing::ElementsAre("Bike/-", "Rim/-", "Rim/Rim.1"));
+}
+
 TEST_F(OperationTest, RemoveComponentKeepsTheAttributes) {
   QUVIPLMComponent_var rim(&Component("Rim"));
   op->AddComponent(rim, nullptr);

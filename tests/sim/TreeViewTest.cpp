@@ -33,6 +33,18 @@ TEST_F(TreeViewTest, ExpandedStateFollowsExpandCollapseAndRedraw) {
   EXPECT_EQ(host.At("Bike/Rim.1").Redraws(), 1);
 }
 
+TEST_F(TreeViewTest, AnObjectTheHostDidNotMakeKeepsItsStateToo) {
+  QUVBaseUnknown foreign;
+  EXPECT_EQ(sim::HostObjectOf(&foreign), nullptr);
+  EXPECT_EQ(sim::LabelOf(&foreign), "object");
+  EXPECT_EQ(CopyView()->IsExpanded(&foreign), 0);
+  Frame().CopyTreeView()->SetExpanded(&foreign, true);
+  EXPECT_EQ(CopyView()->IsExpanded(&foreign), 1);
+  EXPECT_EQ(CopyView()->IsExpanded(&host.At("Bike/Rim.1")), 0) << "kept apart from host objects";
+  CopyView()->Collapse(&foreign);
+  EXPECT_EQ(CopyView()->IsExpanded(&foreign), 0);
+}
+
 TEST_F(TreeViewTest, DefaultFrameAndItsSwitches) {
   EXPECT_EQ(QUVRLKNavUtilities::SelectedEditor(), nullptr);
   ASSERT_NE(QUVFrmLayout::GetCurrentLayout(), nullptr);
