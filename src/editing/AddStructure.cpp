@@ -7,6 +7,7 @@
 #include "QUVIPLMOperation.h"
 #include "QUVPLMCopyRLKNavManager.h"
 #include "editing/DuplicationFilter.h"
+#include "editing/OperationAttributes.h"
 
 namespace {
 
@@ -37,18 +38,18 @@ short MarkOccurrence(QUVIImmOccurrenceNavigate* occurrence, QUVIPLMOperation* op
   // newly takes (0) is marked.
   if (referenceComponent && IsDuplicationCandidate(referenceComponent) &&
       operation->AddComponent(referenceComponent, instanceComponent) == 0) {
-    operation->SetAttributeValue(referenceComponent, "isViewToBeUpdated", 1);
-    operation->SetAttributeValue(referenceComponent, "duplicationStatus", parentStatus);
+    operation->SetAttributeValue(referenceComponent, IsViewToBeUpdatedName(), 1);
+    operation->SetAttributeValue(referenceComponent, DuplicationStatusName(), parentStatus);
     if (instanceComponent) {
-      operation->SetAttributeValue(instanceComponent, "isViewToBeUpdated", 1);
-      operation->SetAttributeValue(instanceComponent, "duplicationStatus", parentStatus);
+      operation->SetAttributeValue(instanceComponent, IsViewToBeUpdatedName(), 1);
+      operation->SetAttributeValue(instanceComponent, DuplicationStatusName(), parentStatus);
     }
   }
 
   if (instanceComponent)
-    operation->GetAttributeValue(instanceComponent, "duplicationStatus", nodeStatus);
+    operation->GetAttributeValue(instanceComponent, DuplicationStatusName(), nodeStatus);
   else if (referenceComponent)
-    operation->GetAttributeValue(referenceComponent, "duplicationStatus", nodeStatus);
+    operation->GetAttributeValue(referenceComponent, DuplicationStatusName(), nodeStatus);
 
   if (referenceComponent) referenceComponent->Release();
   if (instanceComponent) instanceComponent->Release();
