@@ -46,9 +46,9 @@ void BM_Expand(benchmark::State& state, int places) {
   state.SetComplexityN(n);
   state.counters["occurrences"] = static_cast<double>(occurrences);
   state.counters["pairs"] = static_cast<double>(pairs);
-  state.counters["per_occurrence"] =
-      benchmark::Counter(static_cast<double>(occurrences),
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_occurrence"] = benchmark::Counter(
+      static_cast<double>(occurrences),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ void BM_Modify(benchmark::State& state, int trees) {
   state.SetComplexityN(k);
   state.counters["trees"] = trees;
   state.counters["per_object"] =
-      benchmark::Counter(static_cast<double>(k),
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+      benchmark::Counter(static_cast<double>(k), benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
 }
 
 void Register(benchmark::internal::Benchmark* benchmark) {

@@ -51,9 +51,9 @@ void BM_RemoveBranch(benchmark::State& state) {
   state.SetComplexityN(n);
   state.counters["removed"] = static_cast<double>(removed);
   state.counters["left"] = static_cast<double>(left);
-  state.counters["per_occurrence"] =
-      benchmark::Counter(static_cast<double>(removed),
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_occurrence"] = benchmark::Counter(
+      static_cast<double>(removed),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

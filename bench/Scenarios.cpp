@@ -55,7 +55,8 @@ sim::ProductStructure ExpandStructure(int occurrences, int places) {
   sim::ReferenceSpec top;
   top.id = "Top";
   top.alias = top.id;
-  for (int k = 1; k <= kFanOut; ++k) top.instances.push_back({"S0." + std::to_string(k), "S0", true});
+  for (int k = 1; k <= kFanOut; ++k)
+    top.instances.push_back({"S0." + std::to_string(k), "S0", true});
   structure.references.push_back(std::move(top));
   AppendFanOut(structure, "S", below);
   structure.roots.push_back({"Top", "Main"});

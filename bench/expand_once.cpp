@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
   bench::QuietTrace();
   bench::Session session(bench::ExpandStructure(n, places));
   sim::Occurrence& root = session.Root();
-  if (sim::TreeView* view = session.GetHost().GetFrame().CopyTreeView()) view->SetExpanded(&root, true);
+  if (sim::TreeView* view = session.GetHost().GetFrame().CopyTreeView())
+    view->SetExpanded(&root, true);
   session.GetHost().GetNavigator().PublishTree(&root, 1);
   std::printf("occurrences=%zu pairs=%zu\n", session.Occurrences(),
               session.GetHost().GetPlm().GetOperation().PairCount());

@@ -98,7 +98,8 @@ void Host::Load(const ProductStructure& structure) {
   }
   for (const RootSpec& root : structure.roots) {
     Component* reference = plm.Find(root.reference);
-    if (!reference || !reference->IsReference()) Fatal("root of unknown reference " + root.reference);
+    if (!reference || !reference->IsReference())
+      Fatal("root of unknown reference " + root.reference);
     GetNavigator().AddRoot(*reference, GetNavigator().Tree(root.tree));
   }
 }

@@ -35,7 +35,8 @@ constexpr std::size_t kTieRoom = 2;
 }  // namespace
 
 const IID& HostObjectIid() {
-  static const IID iid = {0x51560fffu, 0x0fff, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x0f, 0xff, 0xff}};
+  static const IID iid = {
+      0x51560fffu, 0x0fff, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x0f, 0xff, 0xff}};
   return iid;
 }
 
@@ -46,7 +47,8 @@ QUVBaseUnknown* HostObject::FindTie(const IID& iid) const {
 }
 
 bool HostObject::IsWithheld(const IID& iid) const {
-  return !_withheld.empty() && std::find(_withheld.begin(), _withheld.end(), iid) != _withheld.end();
+  return !_withheld.empty() &&
+         std::find(_withheld.begin(), _withheld.end(), iid) != _withheld.end();
 }
 
 void HostObject::AddTie(const IID& iid, QUVBaseUnknown* tie) {

@@ -31,11 +31,11 @@ void TraceRegistry::Redirect(const std::string& output, std::FILE* file) {
   if (file) _redirects.emplace_back(output, file);
 }
 
-void* TraceRegistry::Open(const char* name, const char* description, int mode,
-                          const char* output, int size) {
+void* TraceRegistry::Open(const char* name, const char* description, int mode, const char* output,
+                          int size) {
   auto* channel = new Channel();
-  channel->info = {name ? name : "", description ? description : "", mode,
-                   output ? output : "", size};
+  channel->info = {name ? name : "", description ? description : "", mode, output ? output : "",
+                   size};
   _channels.push_back(channel);
   return channel;
 }
@@ -84,9 +84,10 @@ TraceCapture::TraceCapture(std::string channel, bool echo) {
 
 TraceCapture::~TraceCapture() {
   auto& captures = TraceRegistry::Get()._captures;
-  captures.erase(std::remove_if(captures.begin(), captures.end(),
-                                [this](const TraceRegistry::Capture& c) { return c.lines == &_lines; }),
-                 captures.end());
+  captures.erase(
+      std::remove_if(captures.begin(), captures.end(),
+                     [this](const TraceRegistry::Capture& c) { return c.lines == &_lines; }),
+      captures.end());
 }
 
 }  // namespace sim

@@ -56,9 +56,7 @@ void TreeView::Collapse(QUVBaseUnknown* object) {
   if (journal.On()) journal.Record(Label(), "Collapse", {LabelOf(object)});
 }
 
-QUVFrmEditor* Window::GetEditor() {
-  return GivesNull(NullCall::GetEditor) ? nullptr : _editor;
-}
+QUVFrmEditor* Window::GetEditor() { return GivesNull(NullCall::GetEditor) ? nullptr : _editor; }
 
 QUVViewBase* Window::GetView(int number) {
   if (number != 1 || GivesNull(NullCall::GetView)) return nullptr;

@@ -3,9 +3,8 @@
 #ifndef SIM_IO_STRUCTUREJSON_H
 #define SIM_IO_STRUCTUREJSON_H
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "sim/nav/ProductStructure.h"
 

@@ -60,8 +60,8 @@ Occurrence& Navigator::AddRoot(Component& reference, StructureTree& tree) {
   return root;
 }
 
-Occurrence& Navigator::MakeOccurrence(Occurrence* father, Component& reference,
-                                      Component* instance, StructureTree& tree) {
+Occurrence& Navigator::MakeOccurrence(Occurrence* father, Component& reference, Component* instance,
+                                      StructureTree& tree) {
   Occurrence& occurrence = _host.Make<Occurrence>(father, reference, instance, tree);
   NavObject* object = reference.GetNavObject();
   if (!object) {
@@ -107,7 +107,8 @@ Occurrence* Navigator::Find(const std::string& path) const {
   std::size_t start = slash;
   while (current && start != std::string::npos) {
     const std::size_t next = path.find('/', start + 1);
-    const std::string id = path.substr(start + 1, next == std::string::npos ? next : next - start - 1);
+    const std::string id =
+        path.substr(start + 1, next == std::string::npos ? next : next - start - 1);
     current = ChildOf(*current, id);
     start = next;
   }

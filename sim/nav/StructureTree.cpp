@@ -33,8 +33,7 @@ QUVIRLKNavTOS* StructureTree::TOS() {
   return static_cast<QUVIRLKNavTOS*>(out);
 }
 
-HRESULT StructureTree::FindObject(QUVIAdpPLMIdentificator* identificator,
-                                  QUVBaseUnknown** object) {
+HRESULT StructureTree::FindObject(QUVIAdpPLMIdentificator* identificator, QUVBaseUnknown** object) {
   if (!object) return E_INVALIDARG;
   *object = nullptr;
   ++_lookups;
@@ -45,7 +44,8 @@ HRESULT StructureTree::FindObject(QUVIAdpPLMIdentificator* identificator,
     *object = found;
   }
   Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record(Label(), "FindObject", {LabelOf(identificator)}, LabelOf(*object));
+  if (journal.On())
+    journal.Record(Label(), "FindObject", {LabelOf(identificator)}, LabelOf(*object));
   return *object ? S_OK : E_FAIL;
 }
 

@@ -2,9 +2,9 @@
 
 #include "QUVIPLMComponent.h"
 #include "sim/Host.h"
+#include "sim/core/Tie.h"
 #include "sim/plm/Component.h"
 #include "sim/plm/Plm.h"
-#include "sim/core/Tie.h"
 
 namespace sim {
 
@@ -125,8 +125,7 @@ KnowledgeParm& Operation::Put(Component& component, const char* name, short valu
   // A component of the operation has "isViewToBeUpdated" and
   // "duplicationStatus": room for both at the first.
   if (attributes.empty()) attributes.reserve(2);
-  KnowledgeParm& parm =
-      GetHost().Make<KnowledgeParm>(*this, component, attributes.size(), value);
+  KnowledgeParm& parm = GetHost().Make<KnowledgeParm>(*this, component, attributes.size(), value);
   attributes.push_back({name, &parm});
   return parm;
 }
@@ -236,9 +235,9 @@ HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& nam
   Component* component = GetHost().GetPlm().ByPlmid(plmid);
   if (component) {
     const std::vector<Attribute>& attributes = Attributes(*component);
-    const std::size_t valueCount =
-        _shortened.count(component) != 0 && !attributes.empty() ? attributes.size() - 1
-                                                                 : attributes.size();
+    const std::size_t valueCount = _shortened.count(component) != 0 && !attributes.empty()
+                                       ? attributes.size() - 1
+                                       : attributes.size();
     for (std::size_t i = 0; i < attributes.size(); ++i) {
       names.Append(QUVString(attributes[i].name));
       if (i < valueCount) values.Append(QUVIRuxParm_var(attributes[i].parm));

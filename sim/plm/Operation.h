@@ -30,7 +30,10 @@ class KnowledgeParm final : public Object<QUVBaseUnknown> {
   // component's attributes, labelled "Parm(component.name)" when asked.
   KnowledgeParm(Host& host, const Operation& operation, const Component& component,
                 std::size_t index, short value)
-      : Object(host), _operation(&operation), _component(&component), _index(index),
+      : Object(host),
+        _operation(&operation),
+        _component(&component),
+        _index(index),
         _value(value) {}
   std::string Label() const override;
   short Value() const { return _value; }

@@ -18,8 +18,7 @@ HRESULT DeskSession::GetCurrentPLMOperation(QUVIPLMOperation** operation) {
     *operation = static_cast<QUVIPLMOperation*>(out);
   }
   Journal& journal = GetHost().GetJournal();
-  if (journal.On())
-    journal.Record("Session", "GetCurrentPLMOperation", {}, LabelOf(*operation));
+  if (journal.On()) journal.Record("Session", "GetCurrentPLMOperation", {}, LabelOf(*operation));
   return status;
 }
 

@@ -36,8 +36,8 @@ class DeskSession final : public Object<QUVPLMDeskSession> {
 struct Modification {
   Component* component;
   std::vector<std::string> names;
-  std::vector<std::string> values;           // as text
-  std::vector<KnowledgeParm*> parameters;    // may be empty
+  std::vector<std::string> values;         // as text
+  std::vector<KnowledgeParm*> parameters;  // may be empty
 };
 
 class ModifEvent final : public Object<QUVPLMOperationModifEvent> {

@@ -56,9 +56,9 @@ HRESULT PLMCopyBrowseServices::IsFolder(QUVIPLMComponent* component, QUVBoolean&
   if (target->FolderSecond()) second = 1;
   sim::Journal& journal = target->GetHost().GetJournal();
   if (journal.On())
-    journal.Record("PLMCopyBrowseServices", "IsFolder", {target->Id()},
-                   std::to_string(target->FolderFirst()) + "," +
-                       std::to_string(target->FolderSecond()));
+    journal.Record(
+        "PLMCopyBrowseServices", "IsFolder", {target->Id()},
+        std::to_string(target->FolderFirst()) + "," + std::to_string(target->FolderSecond()));
   return S_OK;
 }
 

@@ -72,8 +72,8 @@ struct WalkLevel {
 // Opens a level for the object, offers and marks its pair, and lists its
 // children. Gives false, with nothing left open, when the object is no
 // occurrence or there is no operation.
-bool EnterLevel(std::deque<WalkLevel>& levels, QUVBaseUnknown* object,
-                QUVIPLMOperation* operation, short parentStatus) {
+bool EnterLevel(std::deque<WalkLevel>& levels, QUVBaseUnknown* object, QUVIPLMOperation* operation,
+                short parentStatus) {
   levels.emplace_back(object);
   WalkLevel& level = levels.back();
   if (!level.occurrence || !operation) {
@@ -88,8 +88,8 @@ bool EnterLevel(std::deque<WalkLevel>& levels, QUVBaseUnknown* object,
 
 }  // namespace
 
-void QUVPLMCopyRLKNavManager::AddStructure(QUVBaseUnknown_var& object,
-                                           QUVIPLMOperation* operation, short& status) {
+void QUVPLMCopyRLKNavManager::AddStructure(QUVBaseUnknown_var& object, QUVIPLMOperation* operation,
+                                           short& status) {
   // The walk keeps its levels on the heap, not on the call stack, so that a
   // structure of any depth is walked; each level keeps what a recursive call
   // would keep, and makes the same host calls in the same order.

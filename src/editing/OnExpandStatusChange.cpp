@@ -130,7 +130,7 @@ void QUVPLMCopyRLKNavManager::OnExpandStatusChange(const char*, void*,
   QUVBaseUnknown_var object;
   treeNotification->GetObject(object);
 
-  QUVIPLMOperation* operation = nullptr;  // one reference when set
+  QUVIPLMOperation* operation = nullptr;                   // one reference when set
   QUVPLMDeskSession* session = QUVPLMDeskSession::Get(1);  // borrowed
   if (session) session->GetCurrentPLMOperation(&operation);
   if (!operation) return;

@@ -83,8 +83,7 @@ const StateCase kStateCases[] = {
 };
 // clang-format on
 
-class ModifSubscriptionTest : public ManagerTest,
-                              public ::testing::WithParamInterface<StateCase> {
+class ModifSubscriptionTest : public ManagerTest, public ::testing::WithParamInterface<StateCase> {
  protected:
   QUVBaseUnknown* P() { return Plm().ModifPublisher(); }
   QUVBaseUnknown* Q() { return &q; }
@@ -106,13 +105,20 @@ class ModifSubscriptionTest : public ManagerTest,
   // Performs the step; the trace holds only what the step itself wrote.
   void Perform(Step step, Manager& manager) {
     switch (step) {
-      case Step::AddCallbackP: return Traced([&] { manager->AddCallback(P()); });
-      case Step::AddCallbackQ: return Traced([&] { manager->AddCallback(Q()); });
-      case Step::AddCallbackNull: return Traced([&] { manager->AddCallback(nullptr); });
-      case Step::AssignFromHolderOfP: return AssignFrom(P(), manager);
-      case Step::AssignFromHolderOfQ: return AssignFrom(Q(), manager);
-      case Step::AssignFromHolderOfNothing: return AssignFrom(nullptr, manager);
-      case Step::Delete: return Traced([&] { manager.reset(); });
+      case Step::AddCallbackP:
+        return Traced([&] { manager->AddCallback(P()); });
+      case Step::AddCallbackQ:
+        return Traced([&] { manager->AddCallback(Q()); });
+      case Step::AddCallbackNull:
+        return Traced([&] { manager->AddCallback(nullptr); });
+      case Step::AssignFromHolderOfP:
+        return AssignFrom(P(), manager);
+      case Step::AssignFromHolderOfQ:
+        return AssignFrom(Q(), manager);
+      case Step::AssignFromHolderOfNothing:
+        return AssignFrom(nullptr, manager);
+      case Step::Delete:
+        return Traced([&] { manager.reset(); });
     }
   }
 
@@ -211,7 +217,8 @@ TEST_F(SubscriptionOrderTest, DeletionEndsBothSubscriptionsBeforeReleasingThePub
   Journal().Disable();
   EXPECT_THAT(Journal().Lines(),
               ElementsAre("Dispatch.RemoveSubscriberCallbacks(object, Operation)",
-                          "EventManager.AddRef() -> 2", "QUVOrloExpandServices.GetEventManager() -> EventManager",
+                          "EventManager.AddRef() -> 2",
+                          "QUVOrloExpandServices.GetEventManager() -> EventManager",
                           "Dispatch.RemoveSubscriberCallbacks(object, EventManager)",
                           "EventManager.Release() -> 1", "Operation.Release() -> 1"));
 }

@@ -13,7 +13,10 @@ namespace {
 class TreeViewTest : public HostTest {
  protected:
   void SetUp() override {
-    host.Load(sim::Structure().Reference("Bike", {{"Rim.1", "Rim"}}).Reference("Rim").Root("Bike", "Main"));
+    host.Load(sim::Structure()
+                  .Reference("Bike", {{"Rim.1", "Rim"}})
+                  .Reference("Rim")
+                  .Root("Bike", "Main"));
     host.Expand("Bike");
   }
   QUVTreeView* CopyView() {

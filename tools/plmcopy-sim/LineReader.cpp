@@ -1,9 +1,9 @@
 #include "LineReader.h"
 
+#include <editline/readline.h>
+
 #include <cstdio>
 #include <cstdlib>
-
-#include <editline/readline.h>
 
 namespace plmsim {
 
