@@ -11,7 +11,6 @@ class ExportedByQUVHost QUVIAdpPLMIdentificator : public QUVBaseUnknown {
  public:
   static const char* ClassName() { return "QUVIAdpPLMIdentificator"; }
   static const IID& InterfaceId() { return IID_QUVIAdpPLMIdentificator; }
-
 };
 
 typedef QUVInterfaceVar<QUVIAdpPLMIdentificator> QUVIAdpPLMIdentificator_var;

@@ -4,8 +4,8 @@
 
 #include "QUVBaseUnknown.h"
 #include "QUVInterfaceVar.h"
-#include "QUVListValQUVBaseUnknown_var.h"
 #include "QUVListPtrQUVIImmOccurrenceNavigate.h"
+#include "QUVListValQUVBaseUnknown_var.h"
 
 extern ExportedByQUVHost const IID IID_QUVIImmOccurrenceNavigate;
 
@@ -17,8 +17,7 @@ class ExportedByQUVHost QUVIImmOccurrenceNavigate : public QUVBaseUnknown {
   // Appends handles on the children built so far.
   virtual HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) = 0;
   // Appends the children built so far; every element holds one reference.
-  virtual HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children,
-                                      int mode) = 0;
+  virtual HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode) = 0;
   // Each of these hands out one reference, or leaves its pointer null.
   virtual HRESULT GetFather(QUVIImmOccurrenceNavigate** father) = 0;
   virtual HRESULT GetReference(QUVBaseUnknown** reference) = 0;

@@ -11,7 +11,6 @@ class ExportedByQUVHost QUVIPLMNavVisuUpdate : public QUVBaseUnknown {
  public:
   static const char* ClassName() { return "QUVIPLMNavVisuUpdate"; }
   static const IID& InterfaceId() { return IID_QUVIPLMNavVisuUpdate; }
-
 };
 
 typedef QUVInterfaceVar<QUVIPLMNavVisuUpdate> QUVIPLMNavVisuUpdate_var;

@@ -5,8 +5,8 @@
 #include "QUVBaseUnknown.h"
 #include "QUVInterfaceVar.h"
 #include "QUVListPtrQUVIPLMComponent.h"
-#include "QUVListValQUVString.h"
 #include "QUVListValQUVIRuxParm_var.h"
+#include "QUVListValQUVString.h"
 #include "QUVPLMID.h"
 #include "QUVString.h"
 

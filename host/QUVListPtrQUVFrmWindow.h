@@ -8,7 +8,8 @@ class QUVFrmWindow;
 
 class QUVListPtrQUVFrmWindow : public QUVListPtr<QUVFrmWindow> {
  public:
-  explicit QUVListPtrQUVFrmWindow(int initialSize = 0) : QUVListPtr<QUVFrmWindow>("QUVListPtrQUVFrmWindow", initialSize) {}
+  explicit QUVListPtrQUVFrmWindow(int initialSize = 0)
+      : QUVListPtr<QUVFrmWindow>("QUVListPtrQUVFrmWindow", initialSize) {}
 };
 
 #endif

@@ -8,7 +8,8 @@ class QUVIImmOccurrenceNavigate;
 
 class QUVListPtrQUVIImmOccurrenceNavigate : public QUVListPtr<QUVIImmOccurrenceNavigate> {
  public:
-  explicit QUVListPtrQUVIImmOccurrenceNavigate(int initialSize = 0) : QUVListPtr<QUVIImmOccurrenceNavigate>("QUVListPtrQUVIImmOccurrenceNavigate", initialSize) {}
+  explicit QUVListPtrQUVIImmOccurrenceNavigate(int initialSize = 0)
+      : QUVListPtr<QUVIImmOccurrenceNavigate>("QUVListPtrQUVIImmOccurrenceNavigate", initialSize) {}
 };
 
 #endif

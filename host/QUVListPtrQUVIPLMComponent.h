@@ -8,7 +8,8 @@ class QUVIPLMComponent;
 
 class QUVListPtrQUVIPLMComponent : public QUVListPtr<QUVIPLMComponent> {
  public:
-  explicit QUVListPtrQUVIPLMComponent(int initialSize = 0) : QUVListPtr<QUVIPLMComponent>("QUVListPtrQUVIPLMComponent", initialSize) {}
+  explicit QUVListPtrQUVIPLMComponent(int initialSize = 0)
+      : QUVListPtr<QUVIPLMComponent>("QUVListPtrQUVIPLMComponent", initialSize) {}
 };
 
 #endif

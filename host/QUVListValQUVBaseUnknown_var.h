@@ -2,8 +2,8 @@
 #ifndef QUVListValQUVBaseUnknown_var_h
 #define QUVListValQUVBaseUnknown_var_h
 
-#include "QUVListVal.h"
 #include "QUVBaseUnknown.h"
+#include "QUVListVal.h"
 
 class QUVListValQUVBaseUnknown_var : public QUVListVal<QUVBaseUnknown_var> {
  public:

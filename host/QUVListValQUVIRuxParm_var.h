@@ -2,8 +2,8 @@
 #ifndef QUVListValQUVIRuxParm_var_h
 #define QUVListValQUVIRuxParm_var_h
 
-#include "QUVListVal.h"
 #include "QUVIRuxParm.h"
+#include "QUVListVal.h"
 
 class QUVListValQUVIRuxParm_var : public QUVListVal<QUVIRuxParm_var> {
  public:

@@ -10,8 +10,7 @@
 #include "QUVHostExport.h"
 
 // Sets *id to the new event's id.
-ExportedByQUVHost void QUVSysPCSBeginEvent(int kind, const char* domain, const char* name,
-                                           int* id);
+ExportedByQUVHost void QUVSysPCSBeginEvent(int kind, const char* domain, const char* name, int* id);
 ExportedByQUVHost void QUVSysPCSEndEvent(int* id);
 
 #endif

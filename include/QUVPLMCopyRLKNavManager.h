@@ -47,8 +47,8 @@ class ExportedByPLMCopyModelRLKNav QUVPLMCopyRLKNavManager : public QUVBaseUnkno
   void RemoveSubscriberCallbackToExpand();
 
   // Handlers, in the host's callback form; only the notification is read.
-  void UpdateModif(const char* event, void* publisher, QUVNotification* notification,
-                   void* data, int callback);
+  void UpdateModif(const char* event, void* publisher, QUVNotification* notification, void* data,
+                   int callback);
   void OnExpandStatusChange(const char* event, void* publisher, QUVNotification* notification,
                             void* data, int callback);
   void OnKeepRemoveChange(const char* event, void* publisher, QUVNotification* notification,
@@ -61,7 +61,7 @@ class ExportedByPLMCopyModelRLKNav QUVPLMCopyRLKNavManager : public QUVBaseUnkno
   void _GetAllChildren(QUVIImmOccurrenceNavigate*& occurrence,
                        QUVListPtrQUVIImmOccurrenceNavigate& branch);
 
-  QUVIRLKNavTOS* _pNavTOS;            // not referenced by the manager
+  QUVIRLKNavTOS* _pNavTOS;           // not referenced by the manager
   QUVBaseUnknown* _pModifPublisher;  // one reference while set
 };
 

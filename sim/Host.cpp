@@ -69,14 +69,22 @@ void Host::CheckReferences() {
 
 void Host::Load(const ProductStructure& structure) {
   Plm& plm = GetPlm();
+  std::size_t count = plm.Components().size() + structure.references.size();
+  for (const ReferenceSpec& spec : structure.references) count += spec.instances.size();
+  plm.Reserve(count);
+  std::vector<Component*> references;
+  references.reserve(structure.references.size());
   for (const ReferenceSpec& spec : structure.references) {
     Component& reference = plm.AddComponent(Component::Kind::Reference, spec.id);
     reference.SetAlias(spec.alias);
     reference.SetFolder(spec.folderFirst, spec.folderSecond);
     if (!spec.component) reference.Withhold(IID_QUVIPLMComponent);
+    references.push_back(&reference);
   }
-  for (const ReferenceSpec& spec : structure.references) {
-    Component& reference = *plm.Find(spec.id);
+  for (std::size_t r = 0; r < structure.references.size(); ++r) {
+    const ReferenceSpec& spec = structure.references[r];
+    Component& reference = *references[r];
+    reference.Instances().reserve(spec.instances.size());
     for (const InstanceSpec& instanceSpec : spec.instances) {
       Component* of = plm.Find(instanceSpec.of);
       if (!of || !of->IsReference())
@@ -90,7 +98,8 @@ void Host::Load(const ProductStructure& structure) {
   }
   for (const RootSpec& root : structure.roots) {
     Component* reference = plm.Find(root.reference);
-    if (!reference || !reference->IsReference()) Fatal("root of unknown reference " + root.reference);
+    if (!reference || !reference->IsReference())
+      Fatal("root of unknown reference " + root.reference);
     GetNavigator().AddRoot(*reference, GetNavigator().Tree(root.tree));
   }
 }

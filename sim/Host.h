@@ -16,6 +16,7 @@
 #ifndef SIM_HOST_H
 #define SIM_HOST_H
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -66,6 +67,9 @@ class Host {
     return made;
   }
 
+  // The next object's serial number (HostObject::Serial).
+  std::size_t TakeSerial() { return _serials++; }
+
   // Makes a host call give back null on every object.
   void GiveNull(NullCall call, bool on = true);
   bool GivesNull(NullCall call) const { return (_nullCalls & Bit(call)) != 0; }
@@ -102,7 +106,9 @@ class Host {
   Dispatch _dispatch{_journal};
   PerfEvents _perf{_audit};
   unsigned _nullCalls = 0;
-  std::vector<std::unique_ptr<HostObject>> _objects;
+  std::size_t _serials = 0;
+  // A deque: a million objects are never moved to make room.
+  std::deque<std::unique_ptr<HostObject>> _objects;
   std::unique_ptr<Plm> _plm;
   std::unique_ptr<Navigator> _navigator;
   std::unique_ptr<Frame> _frame;

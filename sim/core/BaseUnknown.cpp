@@ -41,8 +41,8 @@ HRESULT QUVBaseUnknown::GetTypeInfo(unsigned int, unsigned long, void** typeInfo
 HRESULT QUVBaseUnknown::GetIDsOfNames(const IID&, char**, unsigned int, unsigned long, long*) {
   return E_FAIL;
 }
-HRESULT QUVBaseUnknown::Invoke(long, const IID&, unsigned long, unsigned short, void*, void*,
-                               void*, unsigned int*) {
+HRESULT QUVBaseUnknown::Invoke(long, const IID&, unsigned long, unsigned short, void*, void*, void*,
+                               unsigned int*) {
   return E_FAIL;
 }
 
@@ -86,8 +86,7 @@ void QUVListIndexOutOfRange(const char* listType, int index, int size) {
 QUVBaseUnknown_var::QUVBaseUnknown_var(QUVBaseUnknown* object) : _pointer(object) {
   if (_pointer) _pointer->AddRef();
 }
-QUVBaseUnknown_var::QUVBaseUnknown_var(const QUVBaseUnknown_var& other)
-    : _pointer(other._pointer) {
+QUVBaseUnknown_var::QUVBaseUnknown_var(const QUVBaseUnknown_var& other) : _pointer(other._pointer) {
   if (_pointer) _pointer->AddRef();
 }
 QUVBaseUnknown_var& QUVBaseUnknown_var::operator=(const QUVBaseUnknown_var& other) {

@@ -62,10 +62,10 @@ int Dispatch::Count(QUVBaseUnknown* subscriber, QUVBaseUnknown* publisher,
                     const char* event) const {
   auto found = _byPublisher.find(Key(publisher));
   if (found == _byPublisher.end()) return 0;
-  return static_cast<int>(std::count_if(
-      found->second.begin(), found->second.end(), [&](const std::shared_ptr<Subscription>& s) {
-        return s->subscriber == subscriber && s->event == event;
-      }));
+  return static_cast<int>(std::count_if(found->second.begin(), found->second.end(),
+                                        [&](const std::shared_ptr<Subscription>& s) {
+                                          return s->subscriber == subscriber && s->event == event;
+                                        }));
 }
 
 int Dispatch::Count(QUVBaseUnknown* subscriber) const {

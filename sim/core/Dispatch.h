@@ -21,8 +21,8 @@ class Dispatch {
  public:
   explicit Dispatch(Journal& journal) : _journal(journal) {}
 
-  QUVCallback Subscribe(QUVBaseUnknown* subscriber, QUVBaseUnknown* publisher,
-                        const char* event, QUVSubscriberMethod method, QUVSubscriberData data);
+  QUVCallback Subscribe(QUVBaseUnknown* subscriber, QUVBaseUnknown* publisher, const char* event,
+                        QUVSubscriberMethod method, QUVSubscriberData data);
   void RemoveSubscriber(QUVBaseUnknown* subscriber, QUVBaseUnknown* publisher);
   // Calls every matching subscription; the notification may be null.
   void Publish(QUVBaseUnknown* publisher, const char* event, QUVNotification* notification);

@@ -6,7 +6,7 @@
 
 namespace sim {
 
-HostObject::HostObject(Host& host) : _host(&host) {}
+HostObject::HostObject(Host& host) : _host(&host), _serial(host.TakeSerial()) {}
 HostObject::~HostObject() = default;
 
 ULONG HostObject::Acquire() {
@@ -29,19 +29,49 @@ ULONG HostObject::Drop() {
   return _count;
 }
 
+namespace {
+// Most objects offer one or two interfaces: room for two at the first.
+constexpr std::size_t kTieRoom = 2;
+}  // namespace
+
+const IID& HostObjectIid() {
+  static const IID iid = {
+      0x51560fffu, 0x0fff, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x0f, 0xff, 0xff}};
+  return iid;
+}
+
+QUVBaseUnknown* HostObject::FindTie(const IID& iid) const {
+  for (const TieEntry& entry : _ties)
+    if (entry.iid == iid) return entry.tie.get();
+  return nullptr;
+}
+
+bool HostObject::IsWithheld(const IID& iid) const {
+  return !_withheld.empty() &&
+         std::find(_withheld.begin(), _withheld.end(), iid) != _withheld.end();
+}
+
+void HostObject::AddTie(const IID& iid, QUVBaseUnknown* tie) {
+  if (_ties.empty()) _ties.reserve(kTieRoom);
+  _ties.push_back({iid, std::unique_ptr<QUVBaseUnknown>(tie)});
+}
+
 HRESULT HostObject::Query(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
+  if (iid == HostObjectIid()) {
+    *out = this;
+    return S_OK;
+  }
   *out = nullptr;
   HRESULT status = E_NOINTERFACE;
   if (iid == IID_QUVBaseUnknown) {
     *out = Self();
     status = S_OK;
-  } else if (std::find(_withheld.begin(), _withheld.end(), iid) == _withheld.end()) {
-    for (const TieEntry& entry : _ties)
-      if (entry.iid == iid) *out = entry.tie.get();
+  } else if (!IsWithheld(iid)) {
+    *out = FindTie(iid);
     if (!*out) {
       if (QUVBaseUnknown* tie = MakeTie(iid)) {
-        _ties.push_back({iid, std::unique_ptr<QUVBaseUnknown>(tie)});
+        AddTie(iid, tie);
         *out = tie;
       }
     }
@@ -62,12 +92,11 @@ void HostObject::Withhold(const IID& iid, bool withheld) {
 
 bool HostObject::Offers(const IID& iid) {
   if (iid == IID_QUVBaseUnknown) return true;
-  if (std::find(_withheld.begin(), _withheld.end(), iid) != _withheld.end()) return false;
-  for (const TieEntry& entry : _ties)
-    if (entry.iid == iid) return true;
+  if (IsWithheld(iid)) return false;
+  if (FindTie(iid)) return true;
   QUVBaseUnknown* tie = MakeTie(iid);
   if (!tie) return false;
-  _ties.push_back({iid, std::unique_ptr<QUVBaseUnknown>(tie)});
+  AddTie(iid, tie);
   return true;
 }
 
@@ -85,8 +114,13 @@ bool HostObject::GivesNull(NullCall call) const {
 QUVBaseUnknown* HostObject::MakeTie(const IID&) { return nullptr; }
 
 HostObject* HostObjectOf(QUVBaseUnknown* pointer) {
-  if (!pointer) return nullptr;
-  return dynamic_cast<HostObject*>(pointer->GetImpl(0));
+  QUVBaseUnknown* implementation = pointer ? pointer->GetImpl(0) : nullptr;
+  if (!implementation) return nullptr;
+  // Answered by host objects alone, without a reference; anything else
+  // leaves it null.
+  void* object = nullptr;
+  if (FAILED(implementation->QueryInterface(HostObjectIid(), &object))) return nullptr;
+  return static_cast<HostObject*>(object);
 }
 
 std::string LabelOf(QUVBaseUnknown* pointer) {

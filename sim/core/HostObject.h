@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "QUVBaseUnknown.h"
@@ -40,6 +42,8 @@ class HostObject {
 
   // QueryInterface: the object itself for IID_QUVBaseUnknown, else its one
   // tie for that interface, made at the first query; one reference either way.
+  // The host's own identifier HostObjectIid() gives this HostObject, with no
+  // reference and no journal line: that is how the host finds its objects.
   HRESULT Query(const IID& iid, void** out);
   // An object can be made to lack an interface it normally offers.
   void Withhold(const IID& iid, bool withheld = true);
@@ -50,6 +54,9 @@ class HostObject {
   bool GivesNull(NullCall call) const;
 
   Host& GetHost() const { return *_host; }
+  // The object's number in its host, from 0 in the order of making: lets the
+  // host keep per-object state in a plain array.
+  std::size_t Serial() const { return _serial; }
 
  protected:
   // A new tie for an interface that the object's class implements, else null.
@@ -60,17 +67,35 @@ class HostObject {
     IID iid;
     std::unique_ptr<QUVBaseUnknown> tie;
   };
+  QUVBaseUnknown* FindTie(const IID& iid) const;
+  bool IsWithheld(const IID& iid) const;
+  void AddTie(const IID& iid, QUVBaseUnknown* tie);
 
   Host* _host;
+  std::size_t _serial;
   ULONG _count = 1;
   unsigned _nullCalls = 0;
   std::vector<TieEntry> _ties;
   std::vector<IID> _withheld;
 };
 
+// The identifier, known to the host alone, under which a host object gives
+// its HostObject.
+const IID& HostObjectIid();
+
 // The host object behind a pointer (a tie or the object itself), or null
 // for null and for objects that the host did not make.
 HostObject* HostObjectOf(QUVBaseUnknown* pointer);
+
+// The host object of class T behind a pointer, or null: for a final class,
+// the same as dynamic_cast<T*>(HostObjectOf(pointer)), without the search
+// through the class graph that costs more than the host call itself.
+template <class T>
+T* HostObjectAs(QUVBaseUnknown* pointer) {
+  static_assert(std::is_final<T>::value, "an exact type test needs a final class");
+  HostObject* object = HostObjectOf(pointer);
+  return object && typeid(*object) == typeid(T) ? static_cast<T*>(object) : nullptr;
+}
 // The label of the object behind a pointer: "null", the host object's label,
 // or "object" for one the host did not make.
 std::string LabelOf(QUVBaseUnknown* pointer);

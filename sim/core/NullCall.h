@@ -5,17 +5,17 @@
 namespace sim {
 
 enum class NullCall : unsigned {
-  GetReference,                   // occurrence: no reference
-  GetInstance,                    // occurrence: no instance
-  GetFather,                      // occurrence: no father
-  GetContainer,                   // contained object: no container
-  GetAdpIdentificator,            // component: no identificator
-  GetAdpIdentificatorFromPLMID,   // PLMID: no identificator
-  FindObject,                     // tree of structure: nothing found
-  GetObject,                      // tree notification: no object
-  GetEditor,                      // window: no editor
-  GetView,                        // window: no view
-  GetCurrentPLMOperation,         // session: no operation
+  GetReference,                  // occurrence: no reference
+  GetInstance,                   // occurrence: no instance
+  GetFather,                     // occurrence: no father
+  GetContainer,                  // contained object: no container
+  GetAdpIdentificator,           // component: no identificator
+  GetAdpIdentificatorFromPLMID,  // PLMID: no identificator
+  FindObject,                    // tree of structure: nothing found
+  GetObject,                     // tree notification: no object
+  GetEditor,                     // window: no editor
+  GetView,                       // window: no view
+  GetCurrentPLMOperation,        // session: no operation
   Count
 };
 

@@ -31,11 +31,11 @@ void TraceRegistry::Redirect(const std::string& output, std::FILE* file) {
   if (file) _redirects.emplace_back(output, file);
 }
 
-void* TraceRegistry::Open(const char* name, const char* description, int mode,
-                          const char* output, int size) {
+void* TraceRegistry::Open(const char* name, const char* description, int mode, const char* output,
+                          int size) {
   auto* channel = new Channel();
-  channel->info = {name ? name : "", description ? description : "", mode,
-                   output ? output : "", size};
+  channel->info = {name ? name : "", description ? description : "", mode, output ? output : "",
+                   size};
   _channels.push_back(channel);
   return channel;
 }
@@ -53,9 +53,10 @@ void TraceRegistry::Put(void* handle, const char* text) {
 
 void TraceRegistry::EndLine(void* handle) {
   auto* channel = static_cast<Channel*>(handle);
-  std::string line;
-  line.swap(channel->pending);
-  Emit(*channel, line);
+  // Emitted from the pending text itself, which keeps its room for the
+  // next line.
+  Emit(*channel, channel->pending);
+  channel->pending.clear();
 }
 
 void TraceRegistry::Emit(Channel& channel, const std::string& line) {
@@ -83,9 +84,10 @@ TraceCapture::TraceCapture(std::string channel, bool echo) {
 
 TraceCapture::~TraceCapture() {
   auto& captures = TraceRegistry::Get()._captures;
-  captures.erase(std::remove_if(captures.begin(), captures.end(),
-                                [this](const TraceRegistry::Capture& c) { return c.lines == &_lines; }),
-                 captures.end());
+  captures.erase(
+      std::remove_if(captures.begin(), captures.end(),
+                     [this](const TraceRegistry::Capture& c) { return c.lines == &_lines; }),
+      captures.end());
 }
 
 }  // namespace sim

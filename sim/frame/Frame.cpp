@@ -14,10 +14,24 @@ const void* TreeView::Key(QUVBaseUnknown* object) {
 }
 
 void TreeView::SetExpanded(QUVBaseUnknown* object, bool expanded) {
-  if (object) _expanded[Key(object)] = expanded;
+  if (!object) return;
+  if (HostObject* hostObject = HostObjectOf(object)) {
+    const std::size_t serial = hostObject->Serial();
+    if (serial >= _expandedHostObjects.size()) {
+      if (!expanded) return;  // never shown expanded counts as collapsed
+      _expandedHostObjects.resize(serial + 1);
+    }
+    _expandedHostObjects[serial] = expanded ? 1 : 0;
+    return;
+  }
+  _expanded[Key(object)] = expanded;
 }
 
 bool TreeView::Expanded(QUVBaseUnknown* object) const {
+  if (HostObject* hostObject = HostObjectOf(object)) {
+    const std::size_t serial = hostObject->Serial();
+    return serial < _expandedHostObjects.size() && _expandedHostObjects[serial] != 0;
+  }
   auto found = _expanded.find(Key(object));
   return found != _expanded.end() && found->second;
 }
@@ -42,9 +56,7 @@ void TreeView::Collapse(QUVBaseUnknown* object) {
   if (journal.On()) journal.Record(Label(), "Collapse", {LabelOf(object)});
 }
 
-QUVFrmEditor* Window::GetEditor() {
-  return GivesNull(NullCall::GetEditor) ? nullptr : _editor;
-}
+QUVFrmEditor* Window::GetEditor() { return GivesNull(NullCall::GetEditor) ? nullptr : _editor; }
 
 QUVViewBase* Window::GetView(int number) {
   if (number != 1 || GivesNull(NullCall::GetView)) return nullptr;

@@ -45,6 +45,9 @@ class TreeView final : public Object<QUVTreeView> {
   static const void* Key(QUVBaseUnknown* object);
 
   std::string _name;
+  // Host objects by serial number, 1 when expanded; other objects by their
+  // implementation.
+  std::vector<unsigned char> _expandedHostObjects;
   std::unordered_map<const void*, bool> _expanded;
   int _refreshes = 0;
 };

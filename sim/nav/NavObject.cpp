@@ -35,6 +35,16 @@ const std::string* NavObject::Value(const std::string& name) const {
   return nullptr;
 }
 
+void NavObject::KnownTo(const StructureTree& tree) {
+  if (!IsKnownTo(tree)) _trees.push_back(&tree);
+}
+
+bool NavObject::IsKnownTo(const StructureTree& tree) const {
+  for (const StructureTree* known : _trees)
+    if (known == &tree) return true;
+  return false;
+}
+
 HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) {
   for (Occurrence* occurrence : _occurrences)
     occurrences.Append(occurrence ? occurrence->Navigate() : nullptr);
@@ -46,11 +56,11 @@ HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrenc
 
 HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString& value) {
   ++_writes;
-  const std::string key = name.CastToCharPtr();
+  const char* key = name.CastToCharPtr();
   bool written = false;
   for (auto& entry : _values)
     if (entry.first == key) {
-      entry.second = value.ConvertToChar();
+      entry.second = value.ConvertToChar();  // in place: no new text once sized
       written = true;
     }
   if (!written) _values.emplace_back(key, value.ConvertToChar());

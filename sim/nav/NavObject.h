@@ -15,6 +15,7 @@ namespace sim {
 
 class Component;
 class Occurrence;
+class StructureTree;
 
 class NavObject final : public Object<QUVBaseUnknown> {
  public:
@@ -29,6 +30,9 @@ class NavObject final : public Object<QUVBaseUnknown> {
   // The last text written for the name, or null.
   const std::string* Value(const std::string& name) const;
   int Writes() const { return _writes; }
+  // The trees of structure that know the object.
+  void KnownTo(const StructureTree& tree);
+  bool IsKnownTo(const StructureTree& tree) const;
 
   // QUVIImmReferenceNavigate
   HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences);
@@ -43,6 +47,7 @@ class NavObject final : public Object<QUVBaseUnknown> {
   std::vector<Occurrence*> _occurrences;
   std::vector<std::pair<std::string, std::string>> _values;
   int _writes = 0;
+  std::vector<const StructureTree*> _trees;
 };
 
 }  // namespace sim

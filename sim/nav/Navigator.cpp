@@ -60,8 +60,8 @@ Occurrence& Navigator::AddRoot(Component& reference, StructureTree& tree) {
   return root;
 }
 
-Occurrence& Navigator::MakeOccurrence(Occurrence* father, Component& reference,
-                                      Component* instance, StructureTree& tree) {
+Occurrence& Navigator::MakeOccurrence(Occurrence* father, Component& reference, Component* instance,
+                                      StructureTree& tree) {
   Occurrence& occurrence = _host.Make<Occurrence>(father, reference, instance, tree);
   NavObject* object = reference.GetNavObject();
   if (!object) {
@@ -78,9 +78,11 @@ Occurrence& Navigator::MakeOccurrence(Occurrence* father, Component& reference,
 void Navigator::Build(Occurrence& occurrence) {
   if (occurrence.Built()) return;
   occurrence.MarkBuilt();
-  for (Component* instance : occurrence.Reference().Instances())
-    occurrence.Children().push_back(
-        &MakeOccurrence(&occurrence, *instance->Of(), instance, occurrence.Tree()));
+  for (Component* instance : occurrence.Reference().Instances()) {
+    Occurrence& child = MakeOccurrence(&occurrence, *instance->Of(), instance, occurrence.Tree());
+    occurrence.Children().push_back(&child);
+    _childByInstance.emplace(ChildKey{&occurrence, instance}, &child);
+  }
 }
 
 void Navigator::BuildAll(Occurrence& top) {
@@ -105,17 +107,23 @@ Occurrence* Navigator::Find(const std::string& path) const {
   std::size_t start = slash;
   while (current && start != std::string::npos) {
     const std::size_t next = path.find('/', start + 1);
-    const std::string id = path.substr(start + 1, next == std::string::npos ? next : next - start - 1);
-    Occurrence* match = nullptr;
-    for (Occurrence* child : current->Children())
-      if (child->Instance() && child->Instance()->Id() == id) {
-        match = child;
-        break;
-      }
-    current = match;
+    const std::string id =
+        path.substr(start + 1, next == std::string::npos ? next : next - start - 1);
+    current = ChildOf(*current, id);
     start = next;
   }
   return current;
+}
+
+Occurrence* Navigator::ChildOf(Occurrence& father, const std::string& instanceId) const {
+  if (Component* instance = _host.GetPlm().Find(instanceId)) {
+    auto found = _childByInstance.find(ChildKey{&father, instance});
+    if (found != _childByInstance.end()) return found->second;
+  }
+  // A child that was not built here: the first one of that instance.
+  for (Occurrence* child : father.Children())
+    if (child->Instance() && child->Instance()->Id() == instanceId) return child;
+  return nullptr;
 }
 
 NavObject* Navigator::ObjectOf(const Component& reference) const {

@@ -59,8 +59,8 @@ HRESULT HandOut(QUVBaseUnknown* object, QUVBaseUnknown** out) {
 
 }  // namespace
 
-Occurrence::Occurrence(Host& host, Occurrence* father, Component& reference,
-                       Component* instance, StructureTree& tree)
+Occurrence::Occurrence(Host& host, Occurrence* father, Component& reference, Component* instance,
+                       StructureTree& tree)
     : Object(host), _father(father), _reference(reference), _instance(instance), _tree(tree) {}
 
 std::string Occurrence::Path() const {
@@ -90,8 +90,7 @@ HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int 
   return S_OK;
 }
 
-HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children,
-                                        int mode) {
+HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode) {
   for (Occurrence* child : _children) children.Append(child->Navigate());
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
@@ -119,8 +118,7 @@ HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
 
 HRESULT Occurrence::GetInstance(QUVBaseUnknown** instance) {
   if (!instance) return E_INVALIDARG;
-  const HRESULT status =
-      HandOut(GivesNull(NullCall::GetInstance) ? nullptr : _instance, instance);
+  const HRESULT status = HandOut(GivesNull(NullCall::GetInstance) ? nullptr : _instance, instance);
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) journal.Record(Label(), "GetInstance", {}, LabelOf(*instance));
   return status;
@@ -128,8 +126,7 @@ HRESULT Occurrence::GetInstance(QUVBaseUnknown** instance) {
 
 HRESULT Occurrence::GetContainer(QUVBaseUnknown** container) {
   if (!container) return E_INVALIDARG;
-  const HRESULT status =
-      HandOut(GivesNull(NullCall::GetContainer) ? nullptr : &_tree, container);
+  const HRESULT status = HandOut(GivesNull(NullCall::GetContainer) ? nullptr : &_tree, container);
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) journal.Record(Label(), "GetContainer", {}, LabelOf(*container));
   return status;
@@ -150,8 +147,6 @@ QUVBaseUnknown* Occurrence::MakeTie(const IID& iid) {
   return nullptr;
 }
 
-Occurrence* OccurrenceOf(QUVBaseUnknown* pointer) {
-  return dynamic_cast<Occurrence*>(HostObjectOf(pointer));
-}
+Occurrence* OccurrenceOf(QUVBaseUnknown* pointer) { return HostObjectAs<Occurrence>(pointer); }
 
 }  // namespace sim

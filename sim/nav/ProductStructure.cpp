@@ -38,8 +38,7 @@ Structure& Structure::InstanceWithoutComponent(const std::string& instanceId) {
       instance.component = false;
       return *this;
     }
-  std::fprintf(stderr, "structure: no instance %s in %s\n", instanceId.c_str(),
-               Last().id.c_str());
+  std::fprintf(stderr, "structure: no instance %s in %s\n", instanceId.c_str(), Last().id.c_str());
   std::abort();
 }
 

@@ -17,8 +17,8 @@ namespace sim {
 
 struct InstanceSpec {
   std::string id;
-  std::string of;          // the id of the instantiated reference
-  bool component = true;   // offers QUVIPLMComponent
+  std::string of;         // the id of the instantiated reference
+  bool component = true;  // offers QUVIPLMComponent
 };
 
 struct ReferenceSpec {

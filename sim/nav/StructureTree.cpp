@@ -19,6 +19,13 @@ class TOSTie final : public Tie<QUVIRLKNavTOS, StructureTree> {
 
 }  // namespace
 
+// What a tree knows is kept by the navigator objects, which the lookup
+// reaches anyway: a handful of trees per object, not a set per tree that
+// grows with the structure.
+void StructureTree::Know(NavObject& object) { object.KnownTo(*this); }
+
+bool StructureTree::Knows(const NavObject& object) const { return object.IsKnownTo(*this); }
+
 QUVIRLKNavTOS* StructureTree::TOS() {
   void* out = nullptr;
   Query(IID_QUVIRLKNavTOS, &out);
@@ -26,19 +33,19 @@ QUVIRLKNavTOS* StructureTree::TOS() {
   return static_cast<QUVIRLKNavTOS*>(out);
 }
 
-HRESULT StructureTree::FindObject(QUVIAdpPLMIdentificator* identificator,
-                                  QUVBaseUnknown** object) {
+HRESULT StructureTree::FindObject(QUVIAdpPLMIdentificator* identificator, QUVBaseUnknown** object) {
   if (!object) return E_INVALIDARG;
   *object = nullptr;
   ++_lookups;
-  auto* id = dynamic_cast<Identificator*>(HostObjectOf(identificator));
+  auto* id = HostObjectAs<Identificator>(identificator);
   NavObject* found = id ? id->GetComponent().GetNavObject() : nullptr;
   if (found && Knows(*found) && !GivesNull(NullCall::FindObject)) {
     found->Acquire();
     *object = found;
   }
   Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record(Label(), "FindObject", {LabelOf(identificator)}, LabelOf(*object));
+  if (journal.On())
+    journal.Record(Label(), "FindObject", {LabelOf(identificator)}, LabelOf(*object));
   return *object ? S_OK : E_FAIL;
 }
 

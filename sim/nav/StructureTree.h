@@ -4,7 +4,6 @@
 #define SIM_NAV_STRUCTURETREE_H
 
 #include <string>
-#include <unordered_set>
 
 #include "QUVIRLKNavTOS.h"
 #include "sim/core/Object.h"
@@ -19,8 +18,8 @@ class StructureTree final : public Object<QUVBaseUnknown> {
   std::string Label() const override { return "Tree(" + _name + ")"; }
   const std::string& Name() const { return _name; }
 
-  void Know(NavObject& object) { _known.insert(&object); }
-  bool Knows(const NavObject& object) const { return _known.count(&object) != 0; }
+  void Know(NavObject& object);
+  bool Knows(const NavObject& object) const;
   int Lookups() const { return _lookups; }
 
   // The tree's QUVIRLKNavTOS, borrowed: the host keeps it alive.
@@ -34,7 +33,6 @@ class StructureTree final : public Object<QUVBaseUnknown> {
 
  private:
   std::string _name;
-  std::unordered_set<const NavObject*> _known;
   int _lookups = 0;
 };
 

@@ -67,8 +67,6 @@ QUVBaseUnknown* Identificator::MakeTie(const IID& iid) {
   return nullptr;
 }
 
-Component* ComponentOf(QUVBaseUnknown* pointer) {
-  return dynamic_cast<Component*>(HostObjectOf(pointer));
-}
+Component* ComponentOf(QUVBaseUnknown* pointer) { return HostObjectAs<Component>(pointer); }
 
 }  // namespace sim

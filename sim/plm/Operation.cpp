@@ -2,9 +2,9 @@
 
 #include "QUVIPLMComponent.h"
 #include "sim/Host.h"
+#include "sim/core/Tie.h"
 #include "sim/plm/Component.h"
 #include "sim/plm/Plm.h"
-#include "sim/core/Tie.h"
 
 namespace sim {
 
@@ -58,6 +58,11 @@ QUVIPLMComponent* ComponentInterface(Component* component) {
 
 }  // namespace
 
+std::string KnowledgeParm::Label() const {
+  if (!_component) return _label;
+  return "Parm(" + _component->Id() + "." + _operation->Attributes(*_component)[_index].name + ")";
+}
+
 QUVBaseUnknown* KnowledgeParm::MakeTie(const IID& iid) {
   return iid == IID_QUVIRuxParm ? new ParmTie(*this) : nullptr;
 }
@@ -70,33 +75,57 @@ std::vector<Operation::Pair> Operation::Pairs() const {
   return std::vector<Pair>(_pairs.begin(), _pairs.end());
 }
 
+Operation::Entry& Operation::EntryOf(const Component& component) {
+  const auto index = static_cast<std::size_t>(component.Plmid().Key() - 1);
+  if (index >= _entries.size()) _entries.resize(index + 1);
+  return _entries[index];
+}
+
+const Operation::Entry* Operation::FindEntry(const Component& component) const {
+  const auto index = static_cast<std::size_t>(component.Plmid().Key() - 1);
+  return index < _entries.size() ? &_entries[index] : nullptr;
+}
+
 bool Operation::Holds(const Component* reference, const Component* instance) const {
-  return _pairIndex.count({reference, instance}) != 0;
-}
-
-const std::vector<Operation::Attribute>& Operation::Attributes(const Component& component) const {
-  auto found = _attributes.find(&component);
-  return found == _attributes.end() ? kNoAttributes : found->second;
-}
-
-bool Operation::Value(const Component& component, const std::string& name, short& value) const {
-  for (const Attribute& attribute : Attributes(component))
-    if (attribute.name == name) {
-      value = attribute.parm->Value();
-      return true;
-    }
+  const Entry* entry = reference ? FindEntry(*reference) : nullptr;
+  if (entry)
+    for (const auto& pair : entry->pairs)
+      if (pair.first == instance) return true;
   return false;
 }
 
+const std::vector<Operation::Attribute>& Operation::Attributes(const Component& component) const {
+  const Entry* entry = FindEntry(component);
+  return entry ? entry->attributes : kNoAttributes;
+}
+
+const Operation::Attribute* Operation::Find(const Component& component, const char* name) const {
+  for (const Attribute& attribute : Attributes(component))
+    if (attribute.name == name) return &attribute;
+  return nullptr;
+}
+
+bool Operation::Value(const Component& component, const std::string& name, short& value) const {
+  const Attribute* attribute = Find(component, name.c_str());
+  if (attribute) value = attribute->parm->Value();
+  return attribute != nullptr;
+}
+
 KnowledgeParm& Operation::Set(Component& component, const std::string& name, short value) {
-  std::vector<Attribute>& attributes = _attributes[&component];
+  return Put(component, name.c_str(), value);
+}
+
+KnowledgeParm& Operation::Put(Component& component, const char* name, short value) {
+  std::vector<Attribute>& attributes = EntryOf(component).attributes;
   for (Attribute& attribute : attributes)
     if (attribute.name == name) {
       attribute.parm->SetValue(value);
       return *attribute.parm;
     }
-  KnowledgeParm& parm =
-      GetHost().Make<KnowledgeParm>("Parm(" + component.Id() + "." + name + ")", value);
+  // A component of the operation has "isViewToBeUpdated" and
+  // "duplicationStatus": room for both at the first.
+  if (attributes.empty()) attributes.reserve(2);
+  KnowledgeParm& parm = GetHost().Make<KnowledgeParm>(*this, component, attributes.size(), value);
   attributes.push_back({name, &parm});
   return parm;
 }
@@ -125,7 +154,7 @@ HRESULT Operation::AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* i
       status = E_FAIL;  // a refused reference
     } else if (!Holds(ref, inst)) {
       _pairs.push_back({ref, inst});
-      _pairIndex.emplace(PairKey(ref, inst), std::prev(_pairs.end()));
+      EntryOf(*ref).pairs.emplace_back(inst, std::prev(_pairs.end()));
       status = S_OK;
     }
   }
@@ -140,11 +169,15 @@ HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent
   Component* ref = ComponentOf(reference);
   Component* inst = ComponentOf(instance);
   HRESULT status = S_FALSE;
-  auto found = _pairIndex.find({ref, inst});
-  if (found != _pairIndex.end()) {
-    _pairs.erase(found->second);
-    _pairIndex.erase(found);
-    status = S_OK;
+  if (ref && FindEntry(*ref)) {
+    auto& pairs = EntryOf(*ref).pairs;
+    for (auto it = pairs.begin(); it != pairs.end(); ++it)
+      if (it->first == inst) {
+        _pairs.erase(it->second);
+        pairs.erase(it);
+        status = S_OK;
+        break;
+      }
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
@@ -169,7 +202,7 @@ HRESULT Operation::GetComponents(QUVListPtrQUVIPLMComponent& references,
 HRESULT Operation::SetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
                                      short value) {
   Component* target = ComponentOf(component);
-  if (target) Set(*target, name.CastToCharPtr(), value);
+  if (target) Put(*target, name.CastToCharPtr(), value);
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
     journal.Record("Operation", "SetAttributeValue",
@@ -180,7 +213,9 @@ HRESULT Operation::SetAttributeValue(QUVIPLMComponent* component, const QUVStrin
 HRESULT Operation::GetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
                                      short& value) {
   Component* target = ComponentOf(component);
-  const bool found = target && Value(*target, name.CastToCharPtr(), value);
+  const Attribute* attribute = target ? Find(*target, name.CastToCharPtr()) : nullptr;
+  if (attribute) value = attribute->parm->Value();
+  const bool found = attribute != nullptr;
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
     journal.Record("Operation", "GetAttributeValue", {LabelOf(component), name.CastToCharPtr()},
@@ -200,9 +235,9 @@ HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& nam
   Component* component = GetHost().GetPlm().ByPlmid(plmid);
   if (component) {
     const std::vector<Attribute>& attributes = Attributes(*component);
-    const std::size_t valueCount =
-        _shortened.count(component) != 0 && !attributes.empty() ? attributes.size() - 1
-                                                                 : attributes.size();
+    const std::size_t valueCount = _shortened.count(component) != 0 && !attributes.empty()
+                                       ? attributes.size() - 1
+                                       : attributes.size();
     for (std::size_t i = 0; i < attributes.size(); ++i) {
       names.Append(QUVString(attributes[i].name));
       if (i < valueCount) values.Append(QUVIRuxParm_var(attributes[i].parm));

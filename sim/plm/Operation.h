@@ -19,13 +19,23 @@
 namespace sim {
 
 class Component;
+class Operation;
 
 // A knowledge parameter: the current value of one attribute of one component.
 class KnowledgeParm final : public Object<QUVBaseUnknown> {
  public:
   KnowledgeParm(Host& host, std::string label, short value)
       : Object(host), _label(std::move(label)), _value(value) {}
-  std::string Label() const override { return _label; }
+  // The parameter of the operation's attribute at that index of the
+  // component's attributes, labelled "Parm(component.name)" when asked.
+  KnowledgeParm(Host& host, const Operation& operation, const Component& component,
+                std::size_t index, short value)
+      : Object(host),
+        _operation(&operation),
+        _component(&component),
+        _index(index),
+        _value(value) {}
+  std::string Label() const override;
   short Value() const { return _value; }
   void SetValue(short value) { _value = value; }
 
@@ -34,6 +44,9 @@ class KnowledgeParm final : public Object<QUVBaseUnknown> {
 
  private:
   std::string _label;
+  const Operation* _operation = nullptr;
+  const Component* _component = nullptr;
+  std::size_t _index = 0;
   short _value;
 };
 
@@ -82,16 +95,23 @@ class Operation final : public Object<QUVBaseUnknown> {
   QUVBaseUnknown* MakeTie(const IID& iid) override;
 
  private:
-  struct PairHash {
-    std::size_t operator()(const std::pair<const Component*, const Component*>& key) const {
-      return std::hash<const void*>()(key.first) * 31u ^ std::hash<const void*>()(key.second);
-    }
+  // The attribute of that name, or null; names are compared in place.
+  const Attribute* Find(const Component& component, const char* name) const;
+  KnowledgeParm& Put(Component& component, const char* name, short value);
+
+  // What the operation keeps of one component, found by the component's
+  // dense key: no hashing at the calls that the library makes per node.
+  struct Entry {
+    std::vector<Attribute> attributes;
+    // The pairs whose reference this component is, by their instance.
+    std::vector<std::pair<const Component*, std::list<Pair>::iterator>> pairs;
   };
-  using PairKey = std::pair<const Component*, const Component*>;
+  // The component's entry, made when missing, or null when it has none.
+  Entry& EntryOf(const Component& component);
+  const Entry* FindEntry(const Component& component) const;
 
   std::list<Pair> _pairs;
-  std::unordered_map<PairKey, std::list<Pair>::iterator, PairHash> _pairIndex;
-  std::unordered_map<const Component*, std::vector<Attribute>> _attributes;
+  std::vector<Entry> _entries;  // at key - 1
   int _updates = 0;
   std::unordered_set<const Component*> _refused;
   std::unordered_set<const Component*> _shortened;

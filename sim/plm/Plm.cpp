@@ -18,8 +18,7 @@ HRESULT DeskSession::GetCurrentPLMOperation(QUVIPLMOperation** operation) {
     *operation = static_cast<QUVIPLMOperation*>(out);
   }
   Journal& journal = GetHost().GetJournal();
-  if (journal.On())
-    journal.Record("Session", "GetCurrentPLMOperation", {}, LabelOf(*operation));
+  if (journal.On()) journal.Record("Session", "GetCurrentPLMOperation", {}, LabelOf(*operation));
   return status;
 }
 
@@ -54,15 +53,22 @@ Plm::Plm(Host& host) : _host(host) {
 QUVBaseUnknown* Plm::ModifPublisher() { return _operation; }
 
 Component& Plm::AddComponent(Component::Kind kind, const std::string& id) {
-  if (_byId.count(id)) {
+  // One hashing of the id, for the test and the entry alike.
+  auto [entry, added] = _byId.try_emplace(id, nullptr);
+  if (!added) {
     std::fprintf(stderr, "host: fatal: component id %s used twice\n", id.c_str());
     std::abort();
   }
   Component& component =
       _host.Make<Component>(kind, id, static_cast<unsigned long long>(_components.size()) + 1);
   _components.push_back(&component);
-  _byId.emplace(id, &component);
+  entry->second = &component;
   return component;
+}
+
+void Plm::Reserve(std::size_t components) {
+  _components.reserve(components);
+  _byId.reserve(components);
 }
 
 Component* Plm::Find(const std::string& id) const {

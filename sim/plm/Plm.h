@@ -36,8 +36,8 @@ class DeskSession final : public Object<QUVPLMDeskSession> {
 struct Modification {
   Component* component;
   std::vector<std::string> names;
-  std::vector<std::string> values;           // as text
-  std::vector<KnowledgeParm*> parameters;    // may be empty
+  std::vector<std::string> values;         // as text
+  std::vector<KnowledgeParm*> parameters;  // may be empty
 };
 
 class ModifEvent final : public Object<QUVPLMOperationModifEvent> {
@@ -69,6 +69,8 @@ class Plm {
   QUVBaseUnknown* ModifPublisher();
 
   Component& AddComponent(Component::Kind kind, const std::string& id);
+  // Room for that many components in all, so that adding them rehashes nothing.
+  void Reserve(std::size_t components);
   Component* Find(const std::string& id) const;
   Component* ByPlmid(const QUVPLMID& plmid) const;
   const std::vector<Component*>& Components() const { return _components; }

@@ -17,7 +17,7 @@ QUVPLMDeskSession* QUVPLMDeskSession::Get(int) {
 
 HRESULT QUVPLMID::GetPLMIDFromAdpIdentificator(QUVIAdpPLMIdentificator* identificator,
                                                QUVPLMID& plmid) {
-  auto* id = dynamic_cast<sim::Identificator*>(sim::HostObjectOf(identificator));
+  auto* id = sim::HostObjectAs<sim::Identificator>(identificator);
   if (!id) return E_INVALIDARG;
   plmid = id->GetComponent().Plmid();
   return S_OK;
@@ -56,9 +56,9 @@ HRESULT PLMCopyBrowseServices::IsFolder(QUVIPLMComponent* component, QUVBoolean&
   if (target->FolderSecond()) second = 1;
   sim::Journal& journal = target->GetHost().GetJournal();
   if (journal.On())
-    journal.Record("PLMCopyBrowseServices", "IsFolder", {target->Id()},
-                   std::to_string(target->FolderFirst()) + "," +
-                       std::to_string(target->FolderSecond()));
+    journal.Record(
+        "PLMCopyBrowseServices", "IsFolder", {target->Id()},
+        std::to_string(target->FolderFirst()) + "," + std::to_string(target->FolderSecond()));
   return S_OK;
 }
 

@@ -84,8 +84,7 @@ QUVTreeView* GetCopyTreeView() {
   QUVFrmEditor* editor = QUVRLKNavUtilities::SelectedEditor();  // borrowed
   // With a selected editor, its window in the current layout, and no other:
   // the copy window is not tried then.
-  QUVFrmWindow* window =
-      editor ? FindEditorWindow(editor) : QUVPLMCopyDlgMngt::s_pPLMCopyWindow;
+  QUVFrmWindow* window = editor ? FindEditorWindow(editor) : QUVPLMCopyDlgMngt::s_pPLMCopyWindow;
   return TreeViewOf(window);
 }
 

@@ -53,8 +53,8 @@ void UpdateModifiedObject(QUVPLMOperationModifEvent& event, int index,
 
 }  // namespace
 
-void QUVPLMCopyRLKNavManager::UpdateModif(const char*, void*, QUVNotification* notification,
-                                          void*, int) {
+void QUVPLMCopyRLKNavManager::UpdateModif(const char*, void*, QUVNotification* notification, void*,
+                                          int) {
   // The performance event brackets all the work, on every path.
   int perfId = -1;
   ::QUVSysPCSBeginEvent(2, "PLMCopy", "UpdateModif", &perfId);

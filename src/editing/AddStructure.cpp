@@ -7,6 +7,7 @@
 #include "QUVIPLMOperation.h"
 #include "QUVPLMCopyRLKNavManager.h"
 #include "editing/DuplicationFilter.h"
+#include "editing/OperationAttributes.h"
 
 namespace {
 
@@ -37,18 +38,18 @@ short MarkOccurrence(QUVIImmOccurrenceNavigate* occurrence, QUVIPLMOperation* op
   // newly takes (0) is marked.
   if (referenceComponent && IsDuplicationCandidate(referenceComponent) &&
       operation->AddComponent(referenceComponent, instanceComponent) == 0) {
-    operation->SetAttributeValue(referenceComponent, "isViewToBeUpdated", 1);
-    operation->SetAttributeValue(referenceComponent, "duplicationStatus", parentStatus);
+    operation->SetAttributeValue(referenceComponent, IsViewToBeUpdatedName(), 1);
+    operation->SetAttributeValue(referenceComponent, DuplicationStatusName(), parentStatus);
     if (instanceComponent) {
-      operation->SetAttributeValue(instanceComponent, "isViewToBeUpdated", 1);
-      operation->SetAttributeValue(instanceComponent, "duplicationStatus", parentStatus);
+      operation->SetAttributeValue(instanceComponent, IsViewToBeUpdatedName(), 1);
+      operation->SetAttributeValue(instanceComponent, DuplicationStatusName(), parentStatus);
     }
   }
 
   if (instanceComponent)
-    operation->GetAttributeValue(instanceComponent, "duplicationStatus", nodeStatus);
+    operation->GetAttributeValue(instanceComponent, DuplicationStatusName(), nodeStatus);
   else if (referenceComponent)
-    operation->GetAttributeValue(referenceComponent, "duplicationStatus", nodeStatus);
+    operation->GetAttributeValue(referenceComponent, DuplicationStatusName(), nodeStatus);
 
   if (referenceComponent) referenceComponent->Release();
   if (instanceComponent) instanceComponent->Release();
@@ -71,8 +72,8 @@ struct WalkLevel {
 // Opens a level for the object, offers and marks its pair, and lists its
 // children. Gives false, with nothing left open, when the object is no
 // occurrence or there is no operation.
-bool EnterLevel(std::deque<WalkLevel>& levels, QUVBaseUnknown* object,
-                QUVIPLMOperation* operation, short parentStatus) {
+bool EnterLevel(std::deque<WalkLevel>& levels, QUVBaseUnknown* object, QUVIPLMOperation* operation,
+                short parentStatus) {
   levels.emplace_back(object);
   WalkLevel& level = levels.back();
   if (!level.occurrence || !operation) {
@@ -87,8 +88,8 @@ bool EnterLevel(std::deque<WalkLevel>& levels, QUVBaseUnknown* object,
 
 }  // namespace
 
-void QUVPLMCopyRLKNavManager::AddStructure(QUVBaseUnknown_var& object,
-                                           QUVIPLMOperation* operation, short& status) {
+void QUVPLMCopyRLKNavManager::AddStructure(QUVBaseUnknown_var& object, QUVIPLMOperation* operation,
+                                           short& status) {
   // The walk keeps its levels on the heap, not on the call stack, so that a
   // structure of any depth is walked; each level keeps what a recursive call
   // would keep, and makes the same host calls in the same order.

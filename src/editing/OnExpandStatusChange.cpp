@@ -15,6 +15,7 @@
 #include "QUVPLMDeskSession.h"
 #include "QUVPLMID.h"
 #include "display/DisplaySync.h"
+#include "editing/OperationAttributes.h"
 #include "manager/ManagerTrace.h"
 
 namespace {
@@ -129,7 +130,7 @@ void QUVPLMCopyRLKNavManager::OnExpandStatusChange(const char*, void*,
   QUVBaseUnknown_var object;
   treeNotification->GetObject(object);
 
-  QUVIPLMOperation* operation = nullptr;  // one reference when set
+  QUVIPLMOperation* operation = nullptr;                   // one reference when set
   QUVPLMDeskSession* session = QUVPLMDeskSession::Get(1);  // borrowed
   if (session) session->GetCurrentPLMOperation(&operation);
   if (!operation) return;
@@ -139,7 +140,7 @@ void QUVPLMCopyRLKNavManager::OnExpandStatusChange(const char*, void*,
   if (component) {
     // The walk starts with the expanded node's own status, 0 when unread.
     short status = 0;
-    operation->GetAttributeValue(component, "duplicationStatus", status);
+    operation->GetAttributeValue(component, DuplicationStatusName(), status);
     AddStructure(object, operation, status);
     component->Release();
     component = nullptr;

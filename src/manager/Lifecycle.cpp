@@ -15,8 +15,7 @@ QUVPLMCopyRLKNavManager::QUVPLMCopyRLKNavManager(const QUVPLMCopyRLKNavManager& 
   if (_pModifPublisher) _pModifPublisher->AddRef();
 }
 
-QUVPLMCopyRLKNavManager& QUVPLMCopyRLKNavManager::operator=(
-    const QUVPLMCopyRLKNavManager& other) {
+QUVPLMCopyRLKNavManager& QUVPLMCopyRLKNavManager::operator=(const QUVPLMCopyRLKNavManager& other) {
   QUVBaseUnknown::operator=(other);
   _pNavTOS = other._pNavTOS;
   // The same publisher (self-assignment included) keeps its reference and

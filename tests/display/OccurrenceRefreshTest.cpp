@@ -58,21 +58,19 @@ INSTANTIATE_TEST_SUITE_P(
     Frame, CopyTreeView,
     ::testing::Values(
         ViewCase{"NoEditorSelected", [](sim::Host&, sim::Window&) {}, "TreeView(Copy)"},
-        ViewCase{"SelectedEditorsWindow",
-                 [](sim::Host& h, sim::Window& side) {
-                   h.GetFrame().Select(side.GetEditorObject());
-                 },
-                 "TreeView(Side)"},
+        ViewCase{
+            "SelectedEditorsWindow",
+            [](sim::Host& h, sim::Window& side) { h.GetFrame().Select(side.GetEditorObject()); },
+            "TreeView(Side)"},
         ViewCase{"CopyWindowsEditorSelected",
                  [](sim::Host& h, sim::Window&) {
                    h.GetFrame().Select(h.GetFrame().CopyWindow().GetEditorObject());
                  },
                  "TreeView(Copy)"},
-        ViewCase{"SelectedEditorWithoutWindowDoesNotFallBack",
-                 [](sim::Host& h, sim::Window&) {
-                   h.GetFrame().Select(&h.Make<sim::Editor>("Loose"));
-                 },
-                 "null"},
+        ViewCase{
+            "SelectedEditorWithoutWindowDoesNotFallBack",
+            [](sim::Host& h, sim::Window&) { h.GetFrame().Select(&h.Make<sim::Editor>("Loose")); },
+            "null"},
         ViewCase{"SelectedEditorWithoutLayout",
                  [](sim::Host& h, sim::Window& side) {
                    h.GetFrame().Select(side.GetEditorObject());
@@ -86,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "null"},
         ViewCase{"NoEditorNoCopyWindow",
-                 [](sim::Host& h, sim::Window&) { h.GetFrame().SetCopyWindowOpen(false); },
-                 "null"},
+                 [](sim::Host& h, sim::Window&) { h.GetFrame().SetCopyWindowOpen(false); }, "null"},
         ViewCase{"WindowWithoutView",
                  [](sim::Host& h, sim::Window&) {
                    h.GetFrame().CopyWindow().GiveNull(sim::NullCall::GetView);
@@ -127,21 +124,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "TreeView(Copy).IsExpanded(Occ(Bike/Wheel.2)) -> 0",
                     "Window(Copy).RefreshObject(Occ(Bike/Wheel.2))",
                     "TreeView(Copy).Collapse(Occ(Bike/Wheel.2))"}},
-        RedrawCase{"StateKeptInTheSelectedEditorsWindow",
-                   [](sim::Host& h, sim::Window& side) {
-                     h.GetFrame().Select(side.GetEditorObject());
-                   },
-                   {"TreeView(Side).IsExpanded(Occ(Bike/Wheel.1)) -> 1",
-                    "Window(Copy).RefreshObject(Occ(Bike/Wheel.1))",
-                    "TreeView(Side).IsExpanded(Occ(Bike/Wheel.2)) -> 0",
-                    "Window(Copy).RefreshObject(Occ(Bike/Wheel.2))",
-                    "TreeView(Side).Collapse(Occ(Bike/Wheel.2))"}},
-        RedrawCase{"SelectedEditorWithoutWindowCollapsesNothing",
-                   [](sim::Host& h, sim::Window&) {
-                     h.GetFrame().Select(&h.Make<sim::Editor>("Loose"));
-                   },
-                   {"Window(Copy).RefreshObject(Occ(Bike/Wheel.1))",
-                    "Window(Copy).RefreshObject(Occ(Bike/Wheel.2))"}},
+        RedrawCase{
+            "StateKeptInTheSelectedEditorsWindow",
+            [](sim::Host& h, sim::Window& side) { h.GetFrame().Select(side.GetEditorObject()); },
+            {"TreeView(Side).IsExpanded(Occ(Bike/Wheel.1)) -> 1",
+             "Window(Copy).RefreshObject(Occ(Bike/Wheel.1))",
+             "TreeView(Side).IsExpanded(Occ(Bike/Wheel.2)) -> 0",
+             "Window(Copy).RefreshObject(Occ(Bike/Wheel.2))",
+             "TreeView(Side).Collapse(Occ(Bike/Wheel.2))"}},
+        RedrawCase{
+            "SelectedEditorWithoutWindowCollapsesNothing",
+            [](sim::Host& h, sim::Window&) { h.GetFrame().Select(&h.Make<sim::Editor>("Loose")); },
+            {"Window(Copy).RefreshObject(Occ(Bike/Wheel.1))",
+             "Window(Copy).RefreshObject(Occ(Bike/Wheel.2))"}},
         RedrawCase{"NoLayoutRedrawsAndCollapsesNothing",
                    [](sim::Host& h, sim::Window&) { h.GetFrame().SetLayoutCurrent(false); },
                    {"TreeView(Copy).IsExpanded(Occ(Bike/Wheel.1)) -> 1",
@@ -185,9 +180,9 @@ TEST_F(Redraw, AnObjectThatIsNoReferenceDoesNothing) {
   Nav("Bike").Withhold(IID_QUVIImmReferenceNavigate);
   Journal().Enable();
 
-  for (QUVBaseUnknown* object : {static_cast<QUVBaseUnknown*>(nullptr),
-                                 static_cast<QUVBaseUnknown*>(&Component("Wheel")),
-                                 static_cast<QUVBaseUnknown*>(&Nav("Bike"))})
+  for (QUVBaseUnknown* object :
+       {static_cast<QUVBaseUnknown*>(nullptr), static_cast<QUVBaseUnknown*>(&Component("Wheel")),
+        static_cast<QUVBaseUnknown*>(&Nav("Bike"))})
     EXPECT_EQ(RefreshReferenceOccurrences(object), 0) << sim::LabelOf(object);
 
   EXPECT_THAT(Journal().Lines(), IsEmpty());

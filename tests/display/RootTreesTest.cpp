@@ -34,8 +34,7 @@ struct RootCase {
 };
 void PrintTo(const RootCase& c, std::ostream* out) { *out << c.name; }
 
-class RootTreeListCases : public plmtest::HostTest,
-                          public ::testing::WithParamInterface<RootCase> {
+class RootTreeListCases : public plmtest::HostTest, public ::testing::WithParamInterface<RootCase> {
  protected:
   void SetUp() override {
     host.Load(sim::Structure()
@@ -58,7 +57,8 @@ TEST_P(RootTreeListCases, ListsTheContainerOfEachRootThatHasOne) {
 INSTANTIATE_TEST_SUITE_P(
     Roots, RootTreeListCases,
     ::testing::Values(
-        RootCase{"TwoRootsInOneTreeGiveTwoEntries", [](sim::Host&) {},
+        RootCase{"TwoRootsInOneTreeGiveTwoEntries",
+                 [](sim::Host&) {},
                  {"Tree(T1)", "Tree(T1)", "Tree(T2)"}},
         RootCase{"RootWithoutContainedInterface",
                  [](sim::Host& h) { h.At("A").Withhold(IID_QUVIImmContainedObject); },
@@ -112,8 +112,8 @@ TEST_P(LookupCases, AsksTheTreesInOrderUntilOneKnowsTheObject) {
   QUVListValQUVBaseUnknown_var rootTrees;
   for (const std::string& entry : c.entries)
     rootTrees.Append(QUVBaseUnknown_var(entry == "null" ? nullptr : &Tree(entry)));
-  QUVIAdpPLMIdentificator_var identificator(
-      c.object ? &Component(c.object).GetIdentificator() : nullptr);
+  QUVIAdpPLMIdentificator_var identificator(c.object ? &Component(c.object).GetIdentificator()
+                                                     : nullptr);
   ASSERT_EQ(c.object != nullptr, identificator != nullptr);
 
   QUVBaseUnknown* found = FindNavObjectInRoots(identificator, rootTrees);  // one reference
@@ -133,12 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"EmptyListAsksNothing", {}, "A", "null", {}},
         LookupCase{"NullIdentificatorAsksNoTree", {"T1", "T2"}, nullptr, "null", {}},
         LookupCase{"EntriesWithoutTreeInterfacePassedOver",
-                   {"null", "Bare", "T1"}, "A", "Nav(A)", {{"T1", 1}}},
+                   {"null", "Bare", "T1"},
+                   "A",
+                   "Nav(A)",
+                   {{"T1", 1}}},
         LookupCase{"FirstTreeThatKnowsWins", {"T1", "T2"}, "X", "Nav(X)", {{"T1", 1}}},
-        LookupCase{"KnownOnlyToTheSecondTree",
-                   {"T1", "T2"}, "B", "Nav(B)", {{"T1", 1}, {"T2", 1}}},
+        LookupCase{"KnownOnlyToTheSecondTree", {"T1", "T2"}, "B", "Nav(B)", {{"T1", 1}, {"T2", 1}}},
         LookupCase{"UnknownObjectAsksEveryEntryOnce",
-                   {"T1", "T2", "T1"}, "Loose", "null", {{"T1", 2}, {"T2", 1}}}),
+                   {"T1", "T2", "T1"},
+                   "Loose",
+                   "null",
+                   {{"T1", 2}, {"T2", 1}}}),
     CaseName());
 
 }  // namespace

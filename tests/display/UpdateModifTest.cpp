@@ -47,9 +47,9 @@ TEST_F(UpdateModif, WritesEachValueAndRedrawsEachObjectThenTheCompass) {
                               {&Component("Frame"), {"c", "d"}, {"3", "4"}, {}}});
 
   // The values, never the names, after "SetStringValue:".
-  EXPECT_THAT(trace.Lines(), ElementsAre("---- nb Modified obj=2", kFound, "SetStringValue:1",
-                                         "SetStringValue:2", kFound, "SetStringValue:3",
-                                         "SetStringValue:4"));
+  EXPECT_THAT(trace.Lines(),
+              ElementsAre("---- nb Modified obj=2", kFound, "SetStringValue:1", "SetStringValue:2",
+                          kFound, "SetStringValue:3", "SetStringValue:4"));
   EXPECT_THAT(Nav("Wheel").Values(), ElementsAre(Pair("a", "1"), Pair("b", "2")));
   EXPECT_THAT(Nav("Frame").Values(), ElementsAre(Pair("c", "3"), Pair("d", "4")));
   // The roots once per event; each object written, then redrawn; the compass last.
@@ -132,9 +132,9 @@ TEST_F(UpdateModif, OnlyNamesWithAValueAreWritten) {
     const char* name;
     std::vector<std::string> names, values;
   };
-  for (const Case& c : {Case{"shorter value list", {"a", "b", "c"}, {"1"}},
-                        Case{"longer value list", {"a"}, {"1", "2"}},
-                        Case{"empty lists", {}, {}}}) {
+  for (const Case& c :
+       {Case{"shorter value list", {"a", "b", "c"}, {"1"}},
+        Case{"longer value list", {"a"}, {"1", "2"}}, Case{"empty lists", {}, {}}}) {
     SCOPED_TRACE(c.name);
     trace.Clear();
     const int writesBefore = Nav("Wheel").Writes();

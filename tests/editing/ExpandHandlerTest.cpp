@@ -94,9 +94,8 @@ void PublishOnTheNavigator(sim::Host& host, QUVNotification* notification) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdmissionTest,
     ::testing::Values(
-        AdmissionCase{"NullNotification",
-                      [](sim::Host& h) { PublishOnTheNavigator(h, nullptr); }, "", false, false,
-                      false},
+        AdmissionCase{"NullNotification", [](sim::Host& h) { PublishOnTheNavigator(h, nullptr); },
+                      "", false, false, false},
         AdmissionCase{"NotATreeNotification",
                       [](sim::Host& h) { PublishOnTheNavigator(h, &h.Make<OtherNotification>()); },
                       "", false, false, false},
@@ -209,25 +208,30 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PushFaultTest,
     ::testing::Values(
         PushCase{"ReferenceWithoutComponent",
-                 [](sim::Host& h) { Find(h, "Spare").Withhold(IID_QUVIPLMComponent); }, {}, 0},
-        PushCase{"NoIdentificator",
-                 [](sim::Host& h) {
-                   Find(h, "Spare").GiveNull(sim::NullCall::GetAdpIdentificator);
-                 },
-                 {}, 0},
+                 [](sim::Host& h) { Find(h, "Spare").Withhold(IID_QUVIPLMComponent); },
+                 {},
+                 0},
+        PushCase{
+            "NoIdentificator",
+            [](sim::Host& h) { Find(h, "Spare").GiveNull(sim::NullCall::GetAdpIdentificator); },
+            {},
+            0},
         PushCase{"UnknownToEveryRootTree",
                  [](sim::Host& h) {
                    h.GetNavigator().FindTree("Other")->GiveNull(sim::NullCall::FindObject);
                  },
-                 {}, 0},
+                 {},
+                 0},
         PushCase{"NoAttributeWriter",
                  [](sim::Host& h) {
                    Find(h, "Spare").GetNavObject()->Withhold(IID_QUVIRLKNavObjAttrWrite);
                  },
-                 {}, 1},
+                 {},
+                 1},
         PushCase{"ValueListOneShorter",
                  [](sim::Host& h) { h.GetPlm().GetOperation().ShortenValues(Find(h, "Spare")); },
-                 {}, 1},
+                 {},
+                 1},
         PushCase{"NullValueSkipped",
                  [](sim::Host& h) {
                    h.GetPlm()
@@ -235,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
                        .Set(Find(h, "Spare"), "isViewToBeUpdated", 1)
                        .Withhold(IID_QUVIRuxParm);
                  },
-                 {{"duplicationStatus", "2"}}, 1}),
+                 {{"duplicationStatus", "2"}},
+                 1}),
     [](const ::testing::TestParamInfo<PushCase>& param) { return param.param.name; });
 
 }  // namespace

@@ -48,8 +48,7 @@ class ExpandTest : public ManagerTest {
   // The value of the attribute in the operation, or "none".
   std::string ValueOf(const std::string& componentId, const std::string& name) {
     short value = 0;
-    return Operation().Value(Component(componentId), name, value) ? std::to_string(value)
-                                                                  : "none";
+    return Operation().Value(Component(componentId), name, value) ? std::to_string(value) : "none";
   }
 };
 

@@ -53,33 +53,32 @@ TEST_F(StructureWalkTest, VisitsInPreOrderAndHoldsEachLevelAsARecursiveWalkWould
   Journal().Enable(sim::Journal::All);
   host.Expand("Bike");
 
-  EXPECT_THAT(
-      With(WalkLines(), {"QueryInterface(QUVIImmOccurrenceNavigate)", "GetChildObjects",
-                         "AddComponent", "Release() -> 1"}),
-      ElementsAreArray({
-          "Occ(Bike).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
-          "Operation.AddComponent(Bike, null) -> 0",
-          "Occ(Bike).GetChildObjects(0) -> 2",
-          "Occ(Bike/Wheel.1).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
-          "Operation.AddComponent(Wheel, Wheel.1) -> 0",
-          "Wheel.1.Release() -> 1",
-          "Wheel.Release() -> 1",
-          "Occ(Bike/Wheel.1).GetChildObjects(0) -> 1",
-          "Occ(Bike/Wheel.1/Rim.1).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
-          "Operation.AddComponent(Rim, Rim.1) -> 0",
-          "Rim.1.Release() -> 1",
-          "Rim.Release() -> 1",
-          "Occ(Bike/Wheel.1/Rim.1).GetChildObjects(0) -> 0",
-          "Occ(Bike/Wheel.1/Rim.1).Release() -> 1",
-          "Occ(Bike/Frame.1).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
-          "Operation.AddComponent(Frame, Frame.1) -> 0",
-          "Frame.1.Release() -> 1",
-          "Frame.Release() -> 1",
-          "Occ(Bike/Frame.1).GetChildObjects(0) -> 0",
-          "Occ(Bike/Wheel.1).Release() -> 1",
-          "Occ(Bike/Frame.1).Release() -> 1",
-          "Bike.Release() -> 1",  // the expanded node's component, after the walk
-      }));
+  EXPECT_THAT(With(WalkLines(), {"QueryInterface(QUVIImmOccurrenceNavigate)", "GetChildObjects",
+                                 "AddComponent", "Release() -> 1"}),
+              ElementsAreArray({
+                  "Occ(Bike).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
+                  "Operation.AddComponent(Bike, null) -> 0",
+                  "Occ(Bike).GetChildObjects(0) -> 2",
+                  "Occ(Bike/Wheel.1).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
+                  "Operation.AddComponent(Wheel, Wheel.1) -> 0",
+                  "Wheel.1.Release() -> 1",
+                  "Wheel.Release() -> 1",
+                  "Occ(Bike/Wheel.1).GetChildObjects(0) -> 1",
+                  "Occ(Bike/Wheel.1/Rim.1).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
+                  "Operation.AddComponent(Rim, Rim.1) -> 0",
+                  "Rim.1.Release() -> 1",
+                  "Rim.Release() -> 1",
+                  "Occ(Bike/Wheel.1/Rim.1).GetChildObjects(0) -> 0",
+                  "Occ(Bike/Wheel.1/Rim.1).Release() -> 1",
+                  "Occ(Bike/Frame.1).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
+                  "Operation.AddComponent(Frame, Frame.1) -> 0",
+                  "Frame.1.Release() -> 1",
+                  "Frame.Release() -> 1",
+                  "Occ(Bike/Frame.1).GetChildObjects(0) -> 0",
+                  "Occ(Bike/Wheel.1).Release() -> 1",
+                  "Occ(Bike/Frame.1).Release() -> 1",
+                  "Bike.Release() -> 1",  // the expanded node's component, after the walk
+              }));
   // Started from an unread status: 0 on the expanded node's pair, and what
   // it stored on every pair below.
   for (const char* id : {"Bike", "Wheel.1", "Rim", "Rim.1", "Frame.1"})
@@ -161,11 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
                           SetStatus(h, "Wheel.1", 7);
                         },
                         "", false, "7"},
-        MiddleLevelCase{"NoInstanceIsOfferedWithANullInstanceSide",
-                        [](sim::Host& h) {
-                          h.At("Bike/Wheel.1").GiveNull(sim::NullCall::GetInstance);
-                        },
-                        "Operation.AddComponent(Wheel, null) -> 0", true, "3"},
+        MiddleLevelCase{
+            "NoInstanceIsOfferedWithANullInstanceSide",
+            [](sim::Host& h) { h.At("Bike/Wheel.1").GiveNull(sim::NullCall::GetInstance); },
+            "Operation.AddComponent(Wheel, null) -> 0", true, "3"},
         MiddleLevelCase{"InstanceWithoutComponentReadsFromTheReference",
                         [](sim::Host& h) {
                           Find(h, "Wheel.1").Withhold(IID_QUVIPLMComponent);

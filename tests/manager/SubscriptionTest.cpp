@@ -83,8 +83,7 @@ const StateCase kStateCases[] = {
 };
 // clang-format on
 
-class ModifSubscriptionTest : public ManagerTest,
-                              public ::testing::WithParamInterface<StateCase> {
+class ModifSubscriptionTest : public ManagerTest, public ::testing::WithParamInterface<StateCase> {
  protected:
   QUVBaseUnknown* P() { return Plm().ModifPublisher(); }
   QUVBaseUnknown* Q() { return &q; }
@@ -106,13 +105,20 @@ class ModifSubscriptionTest : public ManagerTest,
   // Performs the step; the trace holds only what the step itself wrote.
   void Perform(Step step, Manager& manager) {
     switch (step) {
-      case Step::AddCallbackP: return Traced([&] { manager->AddCallback(P()); });
-      case Step::AddCallbackQ: return Traced([&] { manager->AddCallback(Q()); });
-      case Step::AddCallbackNull: return Traced([&] { manager->AddCallback(nullptr); });
-      case Step::AssignFromHolderOfP: return AssignFrom(P(), manager);
-      case Step::AssignFromHolderOfQ: return AssignFrom(Q(), manager);
-      case Step::AssignFromHolderOfNothing: return AssignFrom(nullptr, manager);
-      case Step::Delete: return Traced([&] { manager.reset(); });
+      case Step::AddCallbackP:
+        return Traced([&] { manager->AddCallback(P()); });
+      case Step::AddCallbackQ:
+        return Traced([&] { manager->AddCallback(Q()); });
+      case Step::AddCallbackNull:
+        return Traced([&] { manager->AddCallback(nullptr); });
+      case Step::AssignFromHolderOfP:
+        return AssignFrom(P(), manager);
+      case Step::AssignFromHolderOfQ:
+        return AssignFrom(Q(), manager);
+      case Step::AssignFromHolderOfNothing:
+        return AssignFrom(nullptr, manager);
+      case Step::Delete:
+        return Traced([&] { manager.reset(); });
     }
   }
 
@@ -149,6 +155,17 @@ TEST_P(ModifSubscriptionTest, StepLeavesSubscriptionsAndReferences) {
   EXPECT_EQ(Operation().Extra(), c.extraP) << "references on p";
   EXPECT_EQ(q.Extra(), c.extraQ) << "references on q";
   EXPECT_THAT(stepBanners, ElementsAreArray(c.banners));
+
+  // An event published by each publisher reaches the handler only where the
+  // manager is subscribed: each call of the handler is one performance event.
+  const std::size_t before = host.GetPerf().Events().size();
+  host.GetDispatch().Publish(P(), kModifEvent, nullptr);
+  EXPECT_EQ(host.GetPerf().Events().size() - before, static_cast<std::size_t>(c.subscribedP))
+      << "handler calls for an event of p";
+  host.GetDispatch().Publish(Q(), kModifEvent, nullptr);
+  EXPECT_EQ(host.GetPerf().Events().size() - before,
+            static_cast<std::size_t>(c.subscribedP + c.subscribedQ))
+      << "handler calls for an event of q";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStates, ModifSubscriptionTest, ::testing::ValuesIn(kStateCases),
@@ -200,7 +217,8 @@ TEST_F(SubscriptionOrderTest, DeletionEndsBothSubscriptionsBeforeReleasingThePub
   Journal().Disable();
   EXPECT_THAT(Journal().Lines(),
               ElementsAre("Dispatch.RemoveSubscriberCallbacks(object, Operation)",
-                          "EventManager.AddRef() -> 2", "QUVOrloExpandServices.GetEventManager() -> EventManager",
+                          "EventManager.AddRef() -> 2",
+                          "QUVOrloExpandServices.GetEventManager() -> EventManager",
                           "Dispatch.RemoveSubscriberCallbacks(object, EventManager)",
                           "EventManager.Release() -> 1", "Operation.Release() -> 1"));
 }

@@ -17,8 +17,7 @@ TEST_F(AuditTest, ReleaseOnceTooOftenIsReportedByNameAndSurvived) {
   ASSERT_TRUE(component != NULL);
   component->Release();  // the handle's own reference
   component->Release();  // one too many: the host's reference is untouched
-  EXPECT_THAT(host.GetAudit().Reports(),
-              ::testing::ElementsAre("released once too often: Rim"));
+  EXPECT_THAT(host.GetAudit().Reports(), ::testing::ElementsAre("released once too often: Rim"));
   EXPECT_EQ(Component("Rim").Count(), 1u);
   component->AddRef();  // gives the handle back its reference for its destructor
 }

@@ -11,7 +11,10 @@ namespace {
 class InterfaceTest : public HostTest {
  protected:
   void SetUp() override {
-    host.Load(sim::Structure().Reference("Bike", {{"Rim.1", "Rim"}}).Reference("Rim").Root("Bike", "Main"));
+    host.Load(sim::Structure()
+                  .Reference("Bike", {{"Rim.1", "Rim"}})
+                  .Reference("Rim")
+                  .Root("Bike", "Main"));
   }
 };
 

@@ -11,7 +11,10 @@ namespace {
 class OperationTest : public HostTest {
  protected:
   void SetUp() override {
-    host.Load(sim::Structure().Reference("Bike", {{"Rim.1", "Rim"}}).Reference("Rim").Root("Bike", "Main"));
+    host.Load(sim::Structure()
+                  .Reference("Bike", {{"Rim.1", "Rim"}})
+                  .Reference("Rim")
+                  .Root("Bike", "Main"));
     op = &Operation();
   }
   void TearDown() override {
@@ -40,6 +43,23 @@ TEST_F(OperationTest, AddComponentTakesOnlyNewPairs) {
     if (references[i]) references[i]->Release();
     if (instances[i]) instances[i]->Release();
   }
+}
+
+TEST_F(OperationTest, PairsOfOneReferenceAreTakenAndRemovedOneByOne) {
+  QUVIPLMComponent_var bike(&Component("Bike"));
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  QUVIPLMComponent_var rim1(&Component("Rim.1"));
+  op->AddComponent(rim, rim1);
+  op->AddComponent(bike, nullptr);
+  op->AddComponent(rim, nullptr);
+  EXPECT_EQ(op->RemoveComponent(rim, rim1), S_OK);
+  EXPECT_EQ(op->RemoveComponent(rim, rim1), S_FALSE) << "removed already";
+  EXPECT_EQ(op->RemoveComponent(bike, rim1), S_FALSE) << "never held";
+  EXPECT_THAT(Pairs(), ::testing::ElementsAre("Bike/-", "Rim/-"));
+  EXPECT_TRUE(Operation().Holds(&Component("Rim"), nullptr));
+  EXPECT_FALSE(Operation().Holds(&Component("Rim"), &Component("Rim.1")));
+  EXPECT_EQ(op->AddComponent(rim, rim1), 0) << "taken again, as a new pair";
+  EXPECT_THAT(Pairs(), ::testing::ElementsAre("Bike/-", "Rim/-", "Rim/Rim.1"));
 }
 
 TEST_F(OperationTest, RemoveComponentKeepsTheAttributes) {

@@ -12,8 +12,8 @@ TEST(TraceTest, TextIsDataAndNumbersAreDecimal) {
   channel.TraPutLN("%s%n%d");
   channel.TraPutLN("count=", -12);
   channel.TraPutLN("\nbanner");
-  EXPECT_THAT(capture.Lines(), ::testing::ElementsAre("SetStringValue:%s%n%d", "count=-12",
-                                                      "\nbanner"));
+  EXPECT_THAT(capture.Lines(),
+              ::testing::ElementsAre("SetStringValue:%s%n%d", "count=-12", "\nbanner"));
   const sim::TraceChannelInfo* info = sim::TraceRegistry::Get().Find("TraceTest");
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->output, "STDERR");

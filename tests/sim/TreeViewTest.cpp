@@ -13,7 +13,10 @@ namespace {
 class TreeViewTest : public HostTest {
  protected:
   void SetUp() override {
-    host.Load(sim::Structure().Reference("Bike", {{"Rim.1", "Rim"}}).Reference("Rim").Root("Bike", "Main"));
+    host.Load(sim::Structure()
+                  .Reference("Bike", {{"Rim.1", "Rim"}})
+                  .Reference("Rim")
+                  .Root("Bike", "Main"));
     host.Expand("Bike");
   }
   QUVTreeView* CopyView() {
@@ -31,6 +34,18 @@ TEST_F(TreeViewTest, ExpandedStateFollowsExpandCollapseAndRedraw) {
   QUVPLMCopyDlgMngt::s_pPLMCopyWindow->RefreshObject(&host.At("Bike/Rim.1"));
   EXPECT_EQ(CopyView()->IsExpanded(rim), 1);
   EXPECT_EQ(host.At("Bike/Rim.1").Redraws(), 1);
+}
+
+TEST_F(TreeViewTest, AnObjectTheHostDidNotMakeKeepsItsStateToo) {
+  QUVBaseUnknown foreign;
+  EXPECT_EQ(sim::HostObjectOf(&foreign), nullptr);
+  EXPECT_EQ(sim::LabelOf(&foreign), "object");
+  EXPECT_EQ(CopyView()->IsExpanded(&foreign), 0);
+  Frame().CopyTreeView()->SetExpanded(&foreign, true);
+  EXPECT_EQ(CopyView()->IsExpanded(&foreign), 1);
+  EXPECT_EQ(CopyView()->IsExpanded(&host.At("Bike/Rim.1")), 0) << "kept apart from host objects";
+  CopyView()->Collapse(&foreign);
+  EXPECT_EQ(CopyView()->IsExpanded(&foreign), 0);
 }
 
 TEST_F(TreeViewTest, DefaultFrameAndItsSwitches) {

@@ -1,0 +1,65 @@
+// Expand of a whole structure with the attribute push that follows it.
+//
+// Every iteration starts from a fresh host whose structure is built to the
+// leaves and whose operation is empty, so that every pair the walk offers is
+// new; making and destroying that host is not timed.
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+#include "Scenarios.h"
+#include "sim/frame/Frame.h"
+#include "sim/nav/Navigator.h"
+#include "sim/nav/Occurrence.h"
+#include "sim/plm/Operation.h"
+
+namespace {
+
+void BM_Expand(benchmark::State& state, int places) {
+  const int n = static_cast<int>(state.range(0));
+  const sim::ProductStructure structure = bench::ExpandStructure(n, places);
+  std::optional<bench::Session> session;
+  std::size_t occurrences = 0;
+  std::size_t pairs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    session.reset();
+    session.emplace(structure);
+    sim::Occurrence& root = session->Root();
+    occurrences = session->Occurrences();
+    // As the host does on the user's expand, before it notifies.
+    if (sim::TreeView* view = session->GetHost().GetFrame().CopyTreeView())
+      view->SetExpanded(&root, true);
+    state.ResumeTiming();
+
+    session->GetHost().GetNavigator().PublishTree(&root, 1);
+
+    state.PauseTiming();
+    pairs = session->GetHost().GetPlm().GetOperation().PairCount();
+    if (pairs == 0) {
+      state.SkipWithError("the expand brought no pair into the operation");
+      break;
+    }
+    state.ResumeTiming();
+  }
+  session.reset();  // the loop is over: not timed
+  state.SetComplexityN(n);
+  state.counters["occurrences"] = static_cast<double>(occurrences);
+  state.counters["pairs"] = static_cast<double>(pairs);
+  state.counters["per_occurrence"] = benchmark::Counter(
+      static_cast<double>(occurrences),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_Expand, own_reference, 1)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK_CAPTURE(BM_Expand, reference_at_8_places, 8)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();

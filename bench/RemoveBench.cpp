@@ -1,0 +1,65 @@
+// Removal of a branch of N occurrences below a chain of 1,000 only children.
+//
+// The branch's top is the only child of the chain's last link, so the
+// removal grows the branch up through the whole chain to the root and takes
+// every pair of the structure out of the operation. Each iteration starts
+// from a fresh host whose operation holds the pair of every occurrence, as
+// after an expand of the root; that setup is not timed.
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+#include "Scenarios.h"
+#include "sim/nav/Navigator.h"
+#include "sim/nav/Occurrence.h"
+#include "sim/plm/Operation.h"
+
+namespace {
+
+constexpr int kChain = 1000;
+
+void BM_RemoveBranch(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const sim::ProductStructure structure = bench::ChainStructure(kChain, n);
+  std::optional<bench::Session> session;
+  std::size_t removed = 0;
+  std::size_t left = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    session.reset();
+    session.emplace(structure);
+    sim::Navigator& navigator = session->GetHost().GetNavigator();
+    sim::Occurrence* top = &session->Root();
+    session->FillOperation();
+    for (int link = 0; link < kChain; ++link) top = top->Children().front();
+    sim::Occurrence* branch = top->Children().front();
+    const std::size_t before = session->GetHost().GetPlm().GetOperation().PairCount();
+    state.ResumeTiming();
+
+    navigator.PublishRemove({branch}, 1);
+
+    state.PauseTiming();
+    left = session->GetHost().GetPlm().GetOperation().PairCount();
+    removed = before - left;
+    if (removed == 0) {
+      state.SkipWithError("the removal took no pair out of the operation");
+      break;
+    }
+    state.ResumeTiming();
+  }
+  session.reset();  // the loop is over: not timed
+  state.SetComplexityN(n);
+  state.counters["removed"] = static_cast<double>(removed);
+  state.counters["left"] = static_cast<double>(left);
+  state.counters["per_occurrence"] = benchmark::Counter(
+      static_cast<double>(removed),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK(BM_RemoveBranch)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();

@@ -1,0 +1,41 @@
+// One expand of a synthetic structure, for instruction counts:
+//
+//   expand_once N [PLACES]
+//
+// builds a structure of N occurrences (fan-out 8, one root tree; PLACES 1:
+// a reference of its own per occurrence, the default; 8: each reference
+// shown at 8 places), then publishes one tree notification on the root,
+// which the manager handles with its attribute push. Everything before the
+// notification is setup: count instructions inside
+// sim::Navigator::PublishTree only (callgrind's --toggle-collect).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Scenarios.h"
+#include "sim/frame/Frame.h"
+#include "sim/nav/Navigator.h"
+#include "sim/nav/Occurrence.h"
+#include "sim/plm/Operation.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::fprintf(stderr, "usage: %s N [PLACES]\n", argv[0]);
+    return 2;
+  }
+  const int n = std::atoi(argv[1]);
+  const int places = argc == 3 ? std::atoi(argv[2]) : 1;
+  if (n < 1 || (places != 1 && places != bench::kFanOut)) {
+    std::fprintf(stderr, "%s: N must be positive and PLACES 1 or 8\n", argv[0]);
+    return 2;
+  }
+  bench::QuietTrace();
+  bench::Session session(bench::ExpandStructure(n, places));
+  sim::Occurrence& root = session.Root();
+  if (sim::TreeView* view = session.GetHost().GetFrame().CopyTreeView())
+    view->SetExpanded(&root, true);
+  session.GetHost().GetNavigator().PublishTree(&root, 1);
+  std::printf("occurrences=%zu pairs=%zu\n", session.Occurrences(),
+              session.GetHost().GetPlm().GetOperation().PairCount());
+  return 0;
+}

@@ -1,0 +1,138 @@
+// The checks of a converted structure that need all of it: ids against each
+// other, references named by instances and roots, and containment cycles.
+#include <unordered_map>
+#include <vector>
+
+#include "sim/io/StructureJson.h"
+
+namespace sim::io {
+
+namespace {
+
+std::string ReferencePath(std::size_t r) { return "references[" + std::to_string(r) + "]"; }
+
+std::string InstancePath(std::size_t r, std::size_t i) {
+  return ReferencePath(r) + ".instances[" + std::to_string(i) + "]";
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+bool CheckIds(const ProductStructure& structure, std::string& error) {
+  std::unordered_map<std::string, std::string> first;  // id -> path of its first use
+  auto claim = [&](const std::string& id, const std::string& path) {
+    auto inserted = first.emplace(id, path);
+    if (inserted.second) return true;
+    error = path + ": duplicate id " + Quoted(id) + ", used first at " + inserted.first->second;
+    return false;
+  };
+  for (std::size_t r = 0; r < structure.references.size(); ++r) {
+    const ReferenceSpec& reference = structure.references[r];
+    if (!claim(reference.id, ReferencePath(r) + ".id")) return false;
+    for (std::size_t i = 0; i < reference.instances.size(); ++i)
+      if (!claim(reference.instances[i].id, InstancePath(r, i) + ".id")) return false;
+  }
+  return true;
+}
+
+// What an id names, for the messages about a reference that is not one.
+std::string Unknown(const ProductStructure& structure, const std::string& id) {
+  for (const ReferenceSpec& reference : structure.references)
+    for (const InstanceSpec& instance : reference.instances)
+      if (instance.id == id) return Quoted(id) + " is an instance, not a reference";
+  return "unknown reference " + Quoted(id);
+}
+
+bool CheckNames(const ProductStructure& structure,
+                const std::unordered_map<std::string, std::size_t>& index, std::string& error) {
+  for (std::size_t r = 0; r < structure.references.size(); ++r)
+    for (std::size_t i = 0; i < structure.references[r].instances.size(); ++i) {
+      const std::string& of = structure.references[r].instances[i].of;
+      if (!index.count(of)) {
+        error = InstancePath(r, i) + ".of: " + Unknown(structure, of);
+        return false;
+      }
+    }
+  std::unordered_map<std::string, std::size_t> rooted;
+  for (std::size_t k = 0; k < structure.roots.size(); ++k) {
+    const std::string& reference = structure.roots[k].reference;
+    const std::string path = "roots[" + std::to_string(k) + "].reference";
+    if (!index.count(reference)) {
+      error = path + ": " + Unknown(structure, reference);
+      return false;
+    }
+    auto inserted = rooted.emplace(reference, k);
+    if (!inserted.second) {
+      error = path + ": " + Quoted(reference) + " is the root of roots[" +
+              std::to_string(inserted.first->second) +
+              "] already; paths start with the root's reference, so it can be one root only";
+      return false;
+    }
+  }
+  return true;
+}
+
+// Depth first over the containment graph without recursion, so that a long
+// chain of references costs no stack.
+bool CheckCycles(const ProductStructure& structure,
+                 const std::unordered_map<std::string, std::size_t>& index, std::string& error) {
+  enum class Mark { New, Open, Done };
+  const std::size_t count = structure.references.size();
+  std::vector<Mark> marks(count, Mark::New);
+  struct Frame {
+    std::size_t reference;
+    std::size_t next;  // the next instance to follow
+  };
+  for (std::size_t start = 0; start < count; ++start) {
+    if (marks[start] != Mark::New) continue;
+    std::vector<Frame> stack{{start, 0}};
+    marks[start] = Mark::Open;
+    while (!stack.empty()) {
+      Frame& top = stack.back();
+      const ReferenceSpec& reference = structure.references[top.reference];
+      if (top.next == reference.instances.size()) {
+        marks[top.reference] = Mark::Done;
+        stack.pop_back();
+        continue;
+      }
+      const std::size_t instance = top.next++;
+      const std::size_t of = index.at(reference.instances[instance].of);
+      if (marks[of] == Mark::New) {
+        marks[of] = Mark::Open;
+        stack.push_back({of, 0});
+        continue;
+      }
+      if (marks[of] == Mark::Done) continue;
+      // A reference on the stack: it contains itself through the frames above it.
+      std::size_t from = stack.size() - 1;
+      while (stack[from].reference != of) --from;
+      std::vector<std::string> chain;
+      for (std::size_t k = from; k < stack.size(); ++k)
+        chain.push_back(structure.references[stack[k].reference].id);
+      std::string shown;
+      const std::size_t kShown = 8;
+      for (std::size_t k = 0; k < chain.size(); ++k) {
+        if (chain.size() > kShown && k == kShown / 2) {
+          shown += "... (" + std::to_string(chain.size() - kShown) + " more) -> ";
+          k = chain.size() - kShown / 2;
+        }
+        shown += chain[k] + " -> ";
+      }
+      error = InstancePath(top.reference, instance) + ".of: reference " + Quoted(chain.front()) +
+              " contains itself: " + shown + chain.front();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CheckStructure(const ProductStructure& structure, std::string& error) {
+  if (!CheckIds(structure, error)) return false;
+  std::unordered_map<std::string, std::size_t> index;
+  for (std::size_t r = 0; r < structure.references.size(); ++r)
+    index.emplace(structure.references[r].id, r);
+  return CheckNames(structure, index, error) && CheckCycles(structure, index, error);
+}
+
+}  // namespace sim::io

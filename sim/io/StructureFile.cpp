@@ -1,0 +1,103 @@
+// Reading a structure file: its size, its JSON syntax, then its content.
+#include "sim/io/StructureFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "sim/io/StructureJson.h"
+
+namespace sim {
+
+namespace {
+
+std::string TooLarge(const std::string& path) {
+  return path + ": larger than the limit of " + std::to_string(kMaxStructureFileBytes >> 20) +
+         " MiB for a structure file";
+}
+
+// Line and column, from 1, of the byte at offset in text.
+std::string Place(const std::string& text, std::size_t offset) {
+  if (offset > text.size()) offset = text.size();
+  std::size_t line = 1;
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < offset; ++i)
+    if (text[i] == '\n') {
+      ++line;
+      lineStart = i + 1;
+    }
+  return std::to_string(line) + ":" + std::to_string(offset - lineStart + 1);
+}
+
+// The parser's description without its own prefix and place.
+std::string Description(const nlohmann::json::parse_error& failure) {
+  const std::string what = failure.what();
+  const std::size_t colon = what.find(": ");
+  return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+}  // namespace
+
+bool ParseStructure(const std::string& text, const std::string& source, ProductStructure& structure,
+                    std::string& error) {
+  if (text.size() > kMaxStructureFileBytes) {
+    error = TooLarge(source);
+    return false;
+  }
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    error = source + ": empty file; a structure file holds one JSON object";
+    return false;
+  }
+  nlohmann::json document;
+  try {
+    document = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& failure) {
+    // byte counts the characters read, the offending one included.
+    const std::size_t offset = failure.byte > 0 ? failure.byte - 1 : 0;
+    error = source + ":" + Place(text, offset) + ": " + Description(failure);
+    return false;
+  }
+  std::string fault;
+  ProductStructure converted;
+  if (!io::ConvertStructure(document, converted, fault) || !io::CheckStructure(converted, fault)) {
+    error = source + ": " + fault;
+    return false;
+  }
+  structure = std::move(converted);
+  return true;
+}
+
+bool ReadStructureFile(const std::string& path, ProductStructure& structure, std::string& error) {
+  std::error_code code;
+  if (std::filesystem::is_directory(path, code)) {
+    error = path + ": is a directory, not a structure file";
+    return false;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, code);
+  if (!code && size > kMaxStructureFileBytes) {
+    error = TooLarge(path);
+    return false;
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = path + ": cannot open: " + std::strerror(errno);
+    return false;
+  }
+  // Read in pieces up to one byte past the limit: a file whose size is not
+  // known beforehand (a pipe) is held to the same limit.
+  std::string text;
+  char buffer[1 << 16];
+  while (file && text.size() <= kMaxStructureFileBytes) {
+    file.read(buffer, sizeof buffer);
+    text.append(buffer, static_cast<std::size_t>(file.gcount()));
+  }
+  if (file.bad()) {
+    error = path + ": cannot read";
+    return false;
+  }
+  return ParseStructure(text, path, structure, error);
+}
+
+}  // namespace sim

@@ -1,0 +1,211 @@
+// Conversion of a parsed structure file into the host's structure model,
+// member by member, with the JSON path of the first member that is wrong.
+#include "sim/io/StructureJson.h"
+
+#include <initializer_list>
+#include <set>
+
+namespace sim::io {
+
+namespace {
+
+using nlohmann::json;
+
+std::string Member(const std::string& path, const char* key) {
+  return path.empty() ? std::string(key) : path + "." + key;
+}
+
+std::string Element(const std::string& path, std::size_t index) {
+  return path + "[" + std::to_string(index) + "]";
+}
+
+// Collects the first fault; every later check is skipped once one is found.
+class Reader {
+ public:
+  bool Failed() const { return !_error.empty(); }
+  const std::string& Error() const { return _error; }
+
+  void Fail(const std::string& path, const std::string& message) {
+    if (!Failed()) _error = (path.empty() ? std::string("top level") : path) + ": " + message;
+  }
+
+  bool Expect(const json& value, json::value_t type, const char* what, const std::string& path) {
+    if (Failed()) return false;
+    if (value.type() == type) return true;
+    Fail(path, std::string("must be ") + what + ", is " + Describe(value));
+    return false;
+  }
+
+  // An object whose members are all among the known keys.
+  bool ExpectObject(const json& value, const std::string& path,
+                    std::initializer_list<const char*> keys) {
+    if (!Expect(value, json::value_t::object, "an object", path)) return false;
+    for (const auto& item : value.items()) {
+      bool known = false;
+      for (const char* key : keys) known = known || item.key() == key;
+      if (!known) {
+        std::string expected;
+        for (const char* key : keys) expected += std::string(expected.empty() ? "" : ", ") + key;
+        Fail(Member(path, item.key().c_str()), "unknown member; expected one of " + expected);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // A required or optional string member; false when absent or wrong.
+  bool String(const json& object, const char* key, const std::string& path, std::string& out,
+              bool required) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+      if (required) Fail(path, std::string("lacks the member \"") + key + "\"");
+      return false;
+    }
+    if (!Expect(*found, json::value_t::string, "a string", Member(path, key))) return false;
+    out = found->get<std::string>();
+    return true;
+  }
+
+  // An id: the path and the commands split on '/' and on blanks.
+  bool Id(const json& object, const char* key, const std::string& path, std::string& out) {
+    if (!String(object, key, path, out, true)) return false;
+    if (out.empty() || out.find_first_of("/ \t\r\n\v\f") != std::string::npos) {
+      Fail(Member(path, key),
+           "\"" + out + "\" is no id: ids are not empty and hold no '/' or blank");
+      return false;
+    }
+    return true;
+  }
+
+  void Bool(const json& object, const char* key, const std::string& path, bool& out) {
+    const auto found = object.find(key);
+    if (found == object.end()) return;
+    if (Expect(*found, json::value_t::boolean, "true or false", Member(path, key)))
+      out = found->get<bool>();
+  }
+
+  // An optional array member; null when absent or wrong.
+  const json* Array(const json& object, const char* key, const std::string& path, bool required) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+      if (required) Fail(path, std::string("lacks the member \"") + key + "\"");
+      return nullptr;
+    }
+    return Expect(*found, json::value_t::array, "an array", Member(path, key)) ? &*found : nullptr;
+  }
+
+ private:
+  static std::string Describe(const json& value) {
+    if (value.is_boolean()) return "a boolean";
+    if (value.is_number()) return "a number";
+    if (value.is_null()) return "null";
+    if (value.is_array()) return "an array";
+    if (value.is_object()) return "an object";
+    return "a string";
+  }
+
+  std::string _error;
+};
+
+void ConvertInstance(Reader& reader, const json& value, const std::string& path,
+                     InstanceSpec& instance) {
+  if (!reader.ExpectObject(value, path, {"id", "of", "component"})) return;
+  reader.Id(value, "id", path, instance.id);
+  reader.Id(value, "of", path, instance.of);
+  reader.Bool(value, "component", path, instance.component);
+}
+
+void ConvertFolder(Reader& reader, const json& object, const std::string& path,
+                   ReferenceSpec& reference) {
+  const json* folder = reader.Array(object, "folder", path, false);
+  if (!folder) return;
+  const std::string folderPath = Member(path, "folder");
+  if (folder->size() != 2) {
+    reader.Fail(folderPath,
+                "must hold two flags, [first, second], holds " + std::to_string(folder->size()));
+    return;
+  }
+  for (std::size_t i = 0; i < 2; ++i)
+    if (!reader.Expect((*folder)[i], json::value_t::boolean, "true or false",
+                       Element(folderPath, i)))
+      return;
+  reference.folderFirst = (*folder)[0].get<bool>();
+  reference.folderSecond = (*folder)[1].get<bool>();
+}
+
+void ConvertReference(Reader& reader, const json& value, const std::string& path,
+                      ReferenceSpec& reference) {
+  if (!reader.ExpectObject(value, path, {"id", "instances", "alias", "folder", "component"}))
+    return;
+  reader.Id(value, "id", path, reference.id);
+  reference.alias = reference.id;
+  const auto alias = value.find("alias");
+  if (alias != value.end() && alias->is_null()) {
+    reference.alias.reset();
+  } else {
+    std::string text;
+    if (reader.String(value, "alias", path, text, false)) reference.alias = text;
+  }
+  ConvertFolder(reader, value, path, reference);
+  reader.Bool(value, "component", path, reference.component);
+  if (const json* instances = reader.Array(value, "instances", path, false))
+    for (std::size_t i = 0; i < instances->size() && !reader.Failed(); ++i) {
+      reference.instances.emplace_back();
+      ConvertInstance(reader, (*instances)[i], Element(Member(path, "instances"), i),
+                      reference.instances.back());
+    }
+}
+
+void ConvertRoot(Reader& reader, const json& value, const std::string& path, RootSpec& root,
+                 bool& hasTree) {
+  if (!reader.ExpectObject(value, path, {"reference", "tree"})) return;
+  reader.Id(value, "reference", path, root.reference);
+  hasTree = reader.String(value, "tree", path, root.tree, false);
+}
+
+// Names the trees of the roots that name none: each gets one of its own,
+// named after its reference and distinct from every other tree.
+void NameOwnTrees(ProductStructure& structure, const std::vector<bool>& hasTree) {
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < structure.roots.size(); ++i)
+    if (hasTree[i]) names.insert(structure.roots[i].tree);
+  for (std::size_t i = 0; i < structure.roots.size(); ++i) {
+    if (hasTree[i]) continue;
+    std::string name = "(" + structure.roots[i].reference + ")";
+    while (names.count(name)) name += "'";
+    names.insert(name);
+    structure.roots[i].tree = name;
+  }
+}
+
+}  // namespace
+
+bool ConvertStructure(const json& document, ProductStructure& structure, std::string& error) {
+  Reader reader;
+  ProductStructure converted;
+  std::vector<bool> hasTree;
+  if (reader.ExpectObject(document, "", {"references", "roots"})) {
+    if (const json* references = reader.Array(document, "references", "", true))
+      for (std::size_t i = 0; i < references->size() && !reader.Failed(); ++i) {
+        converted.references.emplace_back();
+        ConvertReference(reader, (*references)[i], Element("references", i),
+                         converted.references.back());
+      }
+    if (const json* roots = reader.Array(document, "roots", "", true))
+      for (std::size_t i = 0; i < roots->size() && !reader.Failed(); ++i) {
+        converted.roots.emplace_back();
+        bool named = false;
+        ConvertRoot(reader, (*roots)[i], Element("roots", i), converted.roots.back(), named);
+        hasTree.push_back(named);
+      }
+  }
+  if (reader.Failed()) {
+    error = reader.Error();
+    return false;
+  }
+  NameOwnTrees(converted, hasTree);
+  structure = std::move(converted);
+  return true;
+}
+
+}  // namespace sim::io

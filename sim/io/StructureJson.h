@@ -1,0 +1,25 @@
+// The steps of reading a structure file, each reporting the first fault as
+// "PATH: message" with a JSON path such as references[2].instances[0].of.
+#ifndef SIM_IO_STRUCTUREJSON_H
+#define SIM_IO_STRUCTUREJSON_H
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "sim/nav/ProductStructure.h"
+
+namespace sim::io {
+
+// Converts the parsed document, checking every member's type; ids are
+// checked for their form but not against each other.
+bool ConvertStructure(const nlohmann::json& document, ProductStructure& structure,
+                      std::string& error);
+
+// Checks what the host's Load relies on: ids unique across references and
+// instances, every instance and root naming a reference, each reference at
+// most one root, and no reference that contains itself, directly or not.
+bool CheckStructure(const ProductStructure& structure, std::string& error);
+
+}  // namespace sim::io
+
+#endif

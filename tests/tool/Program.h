@@ -1,0 +1,42 @@
+// Runs plmcopy-sim as a user would, in a scratch directory of its own.
+#ifndef TESTS_TOOL_PROGRAM_H
+#define TESTS_TOOL_PROGRAM_H
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tooltest {
+
+struct ProgramRun {
+  int exitCode = -1;  // -1: ended by a signal
+  std::string out;
+  std::string err;
+};
+
+// A directory under the system's temporary directory, removed with its
+// contents at destruction.
+class Scratch {
+ public:
+  Scratch();
+  ~Scratch();
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  const std::filesystem::path& Dir() const { return _dir; }
+  // Writes text into the named file and gives its path.
+  std::string Write(const std::string& name, const std::string& text) const;
+
+ private:
+  std::filesystem::path _dir;
+};
+
+// Runs the program with the arguments; standard input comes from stdinFile.
+ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& arguments,
+                      const std::string& stdinFile = "/dev/null");
+
+std::string ReadFile(const std::string& path);
+
+}  // namespace tooltest
+
+#endif

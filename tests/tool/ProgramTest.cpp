@@ -1,0 +1,78 @@
+// The program as a user runs it: a script against a small structure, the
+// trace option, and the demo.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Program.h"
+
+namespace tooltest {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string Data(const std::string& name) { return std::string(TOOL_DATA) + "/" + name; }
+
+// Every behaviour of the library in one script: expand of the root and of
+// sub-assemblies, an inherited duplicationStatus, a modification event, a
+// collapse, a working-area folder left out, and a removal that grows through
+// an only-child father. The expected state is written from those behaviours.
+TEST(ProgramTest, ScriptEndsInTheExpectedState) {
+  Scratch scratch;
+  const ProgramRun run =
+      RunProgram(scratch, {"--structure", Data("bicycle.json"), "--script", Data("bicycle.script"),
+                           "--trace", (scratch.Dir() / "trace").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto dump = nlohmann::json::parse(run.out, nullptr, false);
+  ASSERT_FALSE(dump.is_discarded()) << "no JSON on standard output:\n" << run.out;
+  const auto expected = nlohmann::json::parse(ReadFile(Data("bicycle.expected.json")));
+  EXPECT_EQ(dump, expected) << "differences from the expected state:\n"
+                            << nlohmann::json::diff(expected, dump).dump(2);
+}
+
+TEST(ProgramTest, TraceGoesToStandardErrorUnlessAFileIsNamed) {
+  Scratch scratch;
+  const std::string banner = "------------- QUVPLMCopyRLKNavManager CONSTRUCTOR";
+  const std::string script = scratch.Write("run.script", "expand Bicycle\n");
+  const std::string structure = Data("bicycle.json");
+
+  const ProgramRun plain = RunProgram(scratch, {"--structure", structure, "--script", script});
+  EXPECT_EQ(plain.exitCode, 0) << plain.err;
+  EXPECT_THAT(plain.err, HasSubstr(banner));
+
+  const std::string trace = (scratch.Dir() / "trace.txt").string();
+  const ProgramRun traced =
+      RunProgram(scratch, {"--structure", structure, "--script", script, "--trace", trace});
+  EXPECT_EQ(traced.exitCode, 0) << traced.err;
+  EXPECT_THAT(traced.err, Not(HasSubstr(banner)));
+  const std::string lines = ReadFile(trace);
+  EXPECT_THAT(lines, HasSubstr(banner));
+  EXPECT_THAT(lines, HasSubstr("QUVPLMCopyRLKNavManager::OnExpandStatusChange"));
+  EXPECT_THAT(lines, HasSubstr("QUVPLMCopyRLKNavManager DESTRUCTOR"));
+}
+
+TEST(ProgramTest, CommandsComeFromStandardInputWithoutAScript) {
+  Scratch scratch;
+  const std::string commands = scratch.Write("commands", "expand Bicycle\nop\nquit\ndump\n");
+  const ProgramRun run = RunProgram(scratch, {"--structure", Data("bicycle.json")}, commands);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("pairs:"));
+  EXPECT_THAT(run.out, Not(HasSubstr("\"operation\""))) << "quit ends the session";
+}
+
+// The demo plays every step on the built-in sample; the host's audit, which
+// the program checks at its end, finds no reference fault.
+TEST(ProgramTest, DemoPlaysToTheEnd) {
+  Scratch scratch;
+  const ProgramRun run =
+      RunProgram(scratch, {"--demo", "--trace", (scratch.Dir() / "trace").string()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_THAT(run.out, HasSubstr("\n7. "));
+  EXPECT_THAT(run.out, HasSubstr("Report.1 (StressReport)"));
+}
+
+}  // namespace
+}  // namespace tooltest

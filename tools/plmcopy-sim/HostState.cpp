@@ -1,0 +1,33 @@
+#include "HostState.h"
+
+#include "QUVIPLMComponent.h"
+#include "sim/Host.h"
+#include "sim/frame/Frame.h"
+#include "sim/nav/Occurrence.h"
+#include "sim/plm/Component.h"
+#include "sim/plm/Operation.h"
+#include "sim/plm/Plm.h"
+
+namespace plmsim {
+
+bool Expanded(sim::Host& host, sim::Occurrence& occurrence) {
+  const sim::TreeView* view = host.GetFrame().CopyWindow().View();
+  return view && view->Expanded(&occurrence);
+}
+
+bool Held(sim::Host& host, const sim::Occurrence& occurrence) {
+  sim::Component* instance = occurrence.Instance();
+  if (instance && !instance->Offers(IID_QUVIPLMComponent)) instance = nullptr;
+  return host.GetPlm().GetOperation().Holds(&occurrence.Reference(), instance);
+}
+
+std::string Joined(const std::vector<std::pair<std::string, std::string>>& values) {
+  std::string text;
+  for (const auto& value : values) {
+    if (!text.empty()) text += ' ';
+    text += value.first + "=" + value.second;
+  }
+  return text;
+}
+
+}  // namespace plmsim

@@ -1,0 +1,28 @@
+// Reading the host's state for the printers.
+#ifndef PLMCOPY_SIM_HOSTSTATE_H
+#define PLMCOPY_SIM_HOSTSTATE_H
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sim {
+class Host;
+class Occurrence;
+}  // namespace sim
+
+namespace plmsim {
+
+// Whether the copy window's tree view shows the occurrence expanded.
+bool Expanded(sim::Host& host, sim::Occurrence& occurrence);
+
+// Whether the operation holds the occurrence's pair. An instance without the
+// component interface joins the operation as no instance.
+bool Held(sim::Host& host, const sim::Occurrence& occurrence);
+
+// "name=value name=value", in the order given.
+std::string Joined(const std::vector<std::pair<std::string, std::string>>& values);
+
+}  // namespace plmsim
+
+#endif

@@ -1,0 +1,131 @@
+// plmcopy-sim: plays the host of the PLM copy command around the navigator
+// manager, on the built-in sample or a structure file, with commands from a
+// script, standard input or the terminal, or the built-in demo.
+//
+// Exit codes: 0 done; 1 the host's audit found a reference fault; 2 bad
+// input (arguments, structure file, command), with nothing run after it.
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "Demo.h"
+#include "Interpreter.h"
+#include "LineReader.h"
+#include "Options.h"
+#include "Sample.h"
+#include "Simulation.h"
+#include "sim/core/TraceRegistry.h"
+#include "sim/io/StructureFile.h"
+#include "sim/nav/Navigator.h"
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+void Report(const std::string& message) {
+  std::cout.flush();
+  std::fprintf(stderr, "plmcopy-sim: %s\n", message.c_str());
+}
+
+bool LoadStructure(const plmsim::Options& options, sim::ProductStructure& structure) {
+  std::string error;
+  const bool loaded =
+      options.structure.empty()
+          ? sim::ParseStructure(plmsim::SampleText(), plmsim::SampleName(), structure, error)
+          : sim::ReadStructureFile(options.structure, structure, error);
+  if (!loaded) Report(error);
+  return loaded;
+}
+
+// Runs the commands of one source; false after a bad command of a script.
+bool RunCommands(plmsim::Simulation& simulation, plmsim::LineReader& lines,
+                 const std::string& source, bool interactive) {
+  plmsim::Interpreter interpreter(simulation.GetHost(), std::cout, interactive);
+  std::string line;
+  for (int number = 1; lines.Next(line); ++number) {
+    std::string error;
+    const plmsim::Interpreter::Outcome outcome = interpreter.Run(line, error);
+    if (outcome == plmsim::Interpreter::Outcome::Quit) break;
+    if (outcome != plmsim::Interpreter::Outcome::Error) continue;
+    if (interactive) {
+      Report("line " + std::to_string(number) + ": " + error);
+      continue;
+    }
+    Report(source + ":" + std::to_string(number) + ": " + error);
+    return false;
+  }
+  return true;
+}
+
+int Play(const plmsim::Options& options, plmsim::Simulation& simulation) {
+  if (options.demo) {
+    std::string error;
+    if (!plmsim::PlayDemo(simulation.GetHost(), std::cout, error)) {
+      Report(error);
+      return kBadInput;
+    }
+    return 0;
+  }
+  if (!options.script.empty()) {
+    std::ifstream script(options.script);
+    if (!script) {
+      Report(options.script + ": cannot open the script");
+      return kBadInput;
+    }
+    return RunCommands(simulation, *plmsim::StreamLines(script), options.script, false) ? 0
+                                                                                        : kBadInput;
+  }
+  if (isatty(STDIN_FILENO)) {
+    std::cout << "plmcopy-sim on "
+              << (options.structure.empty() ? plmsim::SampleName() : options.structure.c_str())
+              << "; type help for the commands.\n";
+    return RunCommands(simulation, *plmsim::TerminalLines("plmcopy> "), "", true) ? 0 : kBadInput;
+  }
+  return RunCommands(simulation, *plmsim::StreamLines(std::cin), "<stdin>", false) ? 0 : kBadInput;
+}
+
+int Run(const plmsim::Options& options) {
+  sim::ProductStructure structure;
+  if (!LoadStructure(options, structure)) return kBadInput;
+  plmsim::Simulation simulation(structure);
+  const int status = Play(options, simulation);
+  std::cout.flush();
+  const std::vector<std::string> reports = simulation.Finish();
+  for (const std::string& report : reports) Report("host audit: " + report);
+  return reports.empty() ? status : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  plmsim::Options options;
+  std::string error;
+  if (!plmsim::ParseOptions(argc, argv, options, error)) {
+    Report(error);
+    std::fputs(plmsim::Usage(), stderr);
+    return kBadInput;
+  }
+  if (options.help) {
+    std::fputs(plmsim::Usage(), stdout);
+    return 0;
+  }
+  std::FILE* trace = nullptr;
+  if (!options.trace.empty()) {
+    trace = std::fopen(options.trace.c_str(), "w");
+    if (!trace) {
+      Report(options.trace + ": cannot write the trace there");
+      return kBadInput;
+    }
+    sim::TraceRegistry::Get().Redirect("STDERR", trace);
+  }
+  const int status = Run(options);
+  if (trace) {
+    sim::TraceRegistry::Get().Redirect("STDERR", nullptr);
+    std::fclose(trace);
+  }
+  return status;
+}

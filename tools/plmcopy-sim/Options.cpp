@@ -1,0 +1,80 @@
+#include "Options.h"
+
+#include <cstring>
+
+namespace plmsim {
+
+namespace {
+
+// Matches "--name VALUE" and "--name=VALUE"; advances index past the value.
+bool TakeValue(const char* name, int argc, const char* const* argv, int& index, std::string& value,
+               std::string& error, bool& matched) {
+  const char* argument = argv[index];
+  const std::size_t length = std::strlen(name);
+  matched = false;
+  if (std::strncmp(argument, name, length) != 0) return true;
+  if (argument[length] == '=') {
+    matched = true;
+    value = argument + length + 1;
+  } else if (argument[length] == '\0') {
+    matched = true;
+    if (index + 1 >= argc) {
+      error = std::string(name) + " needs a file name";
+      return false;
+    }
+    value = argv[++index];
+  } else {
+    return true;
+  }
+  if (value.empty()) {
+    error = std::string(name) + " needs a file name";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
+  for (int index = 1; index < argc; ++index) {
+    const std::string argument = argv[index];
+    if (argument == "--demo") {
+      options.demo = true;
+      continue;
+    }
+    if (argument == "--help" || argument == "-h") {
+      options.help = true;
+      continue;
+    }
+    bool matched = false;
+    for (auto option :
+         {std::make_pair("--structure", &options.structure),
+          std::make_pair("--script", &options.script), std::make_pair("--trace", &options.trace)}) {
+      if (!TakeValue(option.first, argc, argv, index, *option.second, error, matched)) return false;
+      if (matched) break;
+    }
+    if (!matched) {
+      error = "unknown argument \"" + argument + "\"";
+      return false;
+    }
+  }
+  if (options.demo && (!options.structure.empty() || !options.script.empty())) {
+    error = "--demo plays its own scenario on the built-in sample; it takes only --trace";
+    return false;
+  }
+  return true;
+}
+
+const char* Usage() {
+  return "usage: plmcopy-sim --demo [--trace FILE]\n"
+         "       plmcopy-sim [--structure FILE] [--script FILE] [--trace FILE]\n"
+         "\n"
+         "Plays the host of the PLM copy command around the navigator manager:\n"
+         "  --demo            play the built-in scenario on the built-in sample\n"
+         "  --structure FILE  the product structure (JSON); default: the built-in sample\n"
+         "  --script FILE     the commands; default: standard input\n"
+         "  --trace FILE      the library's trace lines; default: standard error\n"
+         "Type 'help' for the commands. Bad input ends the program with exit code 2.\n";
+}
+
+}  // namespace plmsim

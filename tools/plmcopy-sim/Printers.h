@@ -1,0 +1,30 @@
+// What the simulator shows of the host's state.
+#ifndef PLMCOPY_SIM_PRINTERS_H
+#define PLMCOPY_SIM_PRINTERS_H
+
+#include <ostream>
+
+namespace sim {
+class Host;
+}
+
+namespace plmsim {
+
+// The copy navigator as its tree view shows it: each root, and the children
+// of every expanded occurrence, with the expanded mark, whether the
+// operation holds the occurrence's pair, and the texts written into the
+// occurrence's navigator object.
+void PrintTree(sim::Host& host, std::ostream& out);
+
+// The operation's pairs in order and the attributes of each component.
+void PrintOperation(sim::Host& host, std::ostream& out);
+
+// One line: pairs, updates and compass refreshes.
+void PrintSummary(sim::Host& host, std::ostream& out);
+
+// The whole state as one JSON object.
+void PrintDump(sim::Host& host, std::ostream& out);
+
+}  // namespace plmsim
+
+#endif

@@ -1,0 +1,14 @@
+// The built-in sample: the text of examples/cargo-bike.json, built into the
+// program so that it runs from anywhere.
+#ifndef PLMCOPY_SIM_SAMPLE_H
+#define PLMCOPY_SIM_SAMPLE_H
+
+namespace plmsim {
+
+const char* SampleText();
+// How errors and the banner name it.
+const char* SampleName();
+
+}  // namespace plmsim
+
+#endif
