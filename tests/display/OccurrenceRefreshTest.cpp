@@ -5,17 +5,12 @@
 #include "QUVIPLMCacheCustomization.h"
 #include "QUVIPLMNavVisuUpdate.h"
 #include "display/DisplaySync.h"
+#include "support/CaseName.h"
 #include "support/HostTest.h"
 
 namespace {
 
-// Names each instance of a table after its case.
-struct CaseName {
-  template <class Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& param) const {
-    return param.param.name;
-  }
-};
+using plmtest::CaseName;
 
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;

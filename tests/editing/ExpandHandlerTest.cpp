@@ -11,6 +11,7 @@
 #include "QUVIRuxParm.h"
 #include "QUVImmNavTreeNotification.h"
 #include "editing/ExpandTest.h"
+#include "support/CaseName.h"
 
 namespace plmtest {
 namespace {
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "expandStatus=1", true, false, true},
         AdmissionCase{"Handled", [](sim::Host& h) { h.Expand("Bike"); }, "expandStatus=1", true,
                       true, true}),
-    [](const ::testing::TestParamInfo<AdmissionCase>& param) { return param.param.name; });
+    plmtest::CaseName());
 
 TEST_F(ExpandHandlerTest, PushesEveryComponentOfTheOperationThroughOneRootTreeList) {
   Journal().Enable();
@@ -241,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {{"duplicationStatus", "2"}},
                  1}),
-    [](const ::testing::TestParamInfo<PushCase>& param) { return param.param.name; });
+    plmtest::CaseName());
 
 }  // namespace
 }  // namespace plmtest

@@ -4,6 +4,7 @@
 
 #include "QUVIPLMComponent.h"
 #include "editing/DuplicationFilter.h"
+#include "support/CaseName.h"
 #include "support/HostTest.h"
 
 namespace plmtest {
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Neither flag: whatever the alias.
         FilterCase{"NeitherResults", false, false, "Results", 1},
         FilterCase{"NeitherWorkingArea", false, false, "_Working_Area", 1}),
-    [](const ::testing::TestParamInfo<FilterCase>& param) { return param.param.name; });
+    plmtest::CaseName());
 
 using FilterNullTest = HostTest;
 

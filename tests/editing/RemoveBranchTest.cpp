@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "editing/RemoveFixture.h"
+#include "support/CaseName.h"
 
 namespace plmtest {
 namespace {
@@ -47,9 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"Bike"},
                                  {"Bike/-", "Frame/Frame.1", "Fork/Fork.1", "Stem/Stem.1",
                                   "Bolt/Bolt.1", "Wheel/Wheel.1", "Rim/Rim.1", "Tyre/Tyre.1"}}),
-    [](const ::testing::TestParamInfo<GrowthCase>& param) {
-      return std::string(param.param.name);
-    });
+    plmtest::CaseName());
 
 TEST_F(RemoveTest, NullInstanceSidesAndReferencesThatAreNoComponent) {
   Journal().Enable();

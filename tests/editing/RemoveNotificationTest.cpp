@@ -5,6 +5,7 @@
 #include "QUVImmNavRemoveBranchNotif.h"
 #include "editing/RemoveFixture.h"
 #include "manager/Banners.h"
+#include "support/CaseName.h"
 
 namespace plmtest {
 namespace {
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                                1,
                                {"Frame/Frame.1", "Spare/-", "Hub/Hub.1", "Axle/Axle.1"},
                                1}),
-    [](const ::testing::TestParamInfo<ModeCase>& param) { return std::string(param.param.name); });
+    plmtest::CaseName());
 
 struct MissingCase {
   const char* name;
@@ -87,9 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MissingCase{"NoSession", [](sim::Plm& plm) { plm.SetSessionAvailable(false); }},
         MissingCase{"NoCurrentOperation", [](sim::Plm& plm) { plm.SetOperationCurrent(false); }}),
-    [](const ::testing::TestParamInfo<MissingCase>& param) {
-      return std::string(param.param.name);
-    });
+    plmtest::CaseName());
 
 TEST_F(RemoveTest, EveryNotificationWritesTheBannerANullOrForeignOneNothingElse) {
   sim::EventManager& publisher = Navigator().Publisher();

@@ -6,6 +6,7 @@
 
 #include "QUVIPLMComponent.h"
 #include "editing/ExpandTest.h"
+#include "support/CaseName.h"
 
 namespace plmtest {
 namespace {
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                           SetStatus(h, "Wheel.1", 7);
                         },
                         "Operation.AddComponent(Wheel, null) -> -2147467259", false, "6"}),
-    [](const ::testing::TestParamInfo<MiddleLevelCase>& param) { return param.param.name; });
+    plmtest::CaseName());
 
 // A chain 100,000 levels deep, which a recursive walk would not survive.
 TEST_F(StructureWalkTest, WalksAStructureOneHundredThousandLevelsDeep) {
