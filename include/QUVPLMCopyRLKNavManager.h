@@ -33,7 +33,7 @@ class ExportedByPLMCopyModelRLKNav QUVPLMCopyRLKNavManager : public QUVBaseUnkno
   // subscribing to it; keeps everything when it is the same publisher.
   QUVPLMCopyRLKNavManager& operator=(const QUVPLMCopyRLKNavManager& other);
   // Ends every subscription and releases the publisher.
-  virtual ~QUVPLMCopyRLKNavManager();
+  ~QUVPLMCopyRLKNavManager() override;
 
   // Subscribes UpdateModif to the publisher's modification events, in place
   // of the publisher held before; holds one reference on it. Null is ignored.

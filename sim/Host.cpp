@@ -127,6 +127,7 @@ void Host::Collapse(const std::string& path) {
 
 void Host::Remove(const std::vector<std::string>& paths) {
   std::vector<QUVBaseUnknown*> objects;
+  objects.reserve(paths.size());
   for (const std::string& path : paths) objects.push_back(&At(path));
   GetNavigator().PublishRemove(std::move(objects), 1);
 }

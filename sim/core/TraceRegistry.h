@@ -32,9 +32,9 @@ class TraceRegistry {
 
   // Used by QUVTrace.
   void* Open(const char* name, const char* description, int mode, const char* output, int size);
-  void Close(void* channel);
-  void Put(void* channel, const char* text);
-  void EndLine(void* channel);
+  void Close(void* handle);
+  void Put(void* handle, const char* text);
+  void EndLine(void* handle);
 
  private:
   friend class TraceCapture;

@@ -73,7 +73,7 @@ class Navigator {
   // Builds the children of the occurrence unless built already.
   void Build(Occurrence& occurrence);
   // Builds the whole structure below the occurrence, without recursion.
-  void BuildAll(Occurrence& occurrence);
+  void BuildAll(Occurrence& top);
   // The built occurrence at the path, or null.
   Occurrence* Find(const std::string& path) const;
   // The navigator object of the reference, or null before its first occurrence.

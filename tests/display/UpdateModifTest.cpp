@@ -143,7 +143,7 @@ TEST_F(UpdateModif, OnlyNamesWithAValueAreWritten) {
     Plm().PublishModifications({{&Component("Wheel"), c.names, c.values, {}}});
 
     std::vector<std::string> expected{"---- nb Modified obj=1", kFound};
-    if (!c.names.empty()) expected.push_back("SetStringValue:1");
+    if (!c.names.empty()) expected.emplace_back("SetStringValue:1");
     EXPECT_EQ(trace.Lines(), expected);
     EXPECT_EQ(Nav("Wheel").Writes() - writesBefore, c.names.empty() ? 0 : 1);
     EXPECT_EQ(host.At("Bike/Wheel.1").Redraws() - redrawsBefore, 1);

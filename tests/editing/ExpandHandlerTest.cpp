@@ -17,7 +17,6 @@ namespace plmtest {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using Values = std::vector<std::pair<std::string, std::string>>;
 
 const char kBanner[] =

@@ -90,6 +90,7 @@ void CollectRecursively(QUVIImmOccurrenceNavigate* occurrence,
 std::vector<std::string> Uncounted(const std::vector<std::string>& lines) {
   static const std::regex count(R"(\.(AddRef|Release)\(\) -> \d+$)");
   std::vector<std::string> uncounted;
+  uncounted.reserve(lines.size());
   for (const std::string& line : lines)
     uncounted.push_back(std::regex_replace(line, count, ".$1()"));
   return uncounted;

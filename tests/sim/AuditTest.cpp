@@ -14,7 +14,7 @@ class AuditTest : public HostTest {
 
 TEST_F(AuditTest, ReleaseOnceTooOftenIsReportedByNameAndSurvived) {
   QUVIPLMComponent_var component(&Component("Rim"));
-  ASSERT_TRUE(component != NULL);
+  ASSERT_TRUE(component != nullptr);
   component->Release();  // the handle's own reference
   component->Release();  // one too many: the host's reference is untouched
   EXPECT_THAT(host.GetAudit().Reports(), ::testing::ElementsAre("released once too often: Rim"));

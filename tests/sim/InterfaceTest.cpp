@@ -46,7 +46,7 @@ TEST_F(InterfaceTest, WithheldInterfaceGivesANullHandleAndNoReference) {
   EXPECT_EQ(rim.Count(), 1u);
   rim.Withhold(IID_QUVIPLMComponent, false);
   component = &rim;
-  EXPECT_TRUE(component != NULL);
+  EXPECT_TRUE(component != nullptr);
 }
 
 TEST_F(InterfaceTest, QueryByNameAndIsAKindOf) {
@@ -65,10 +65,13 @@ TEST_F(InterfaceTest, HandlesHoldOneReferenceAndCastBetweenInterfaces) {
   {
     QUVBaseUnknown_var object(&bike);
     QUVIImmOccurrenceNavigate_var occurrence(object);
+    // The copy is what is counted: it holds a reference of its own.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     QUVIImmOccurrenceNavigate_var copy(occurrence);
     EXPECT_EQ(bike.Count(), 4u);
+    EXPECT_EQ(copy.Get(), occurrence.Get());
     QUVIPLMComponent_var none(occurrence);  // an occurrence is no component
-    EXPECT_TRUE(none == NULL);
+    EXPECT_TRUE(none == nullptr);
   }
   EXPECT_EQ(bike.Count(), 1u);
 }

@@ -29,7 +29,7 @@ class NavigatorTest : public HostTest {
     QUVBaseUnknown* found = nullptr;
     tos->FindObject(id, &found);
     id->Release();
-    const std::string label = sim::LabelOf(found);
+    std::string label = sim::LabelOf(found);
     if (found) found->Release();
     return label;
   }

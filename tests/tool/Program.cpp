@@ -10,8 +10,6 @@
 #include <sstream>
 #include <stdexcept>
 
-extern char** environ;
-
 namespace tooltest {
 
 Scratch::Scratch() {
@@ -26,7 +24,7 @@ Scratch::~Scratch() {
 }
 
 std::string Scratch::Write(const std::string& name, const std::string& text) const {
-  const std::string path = (_dir / name).string();
+  std::string path = (_dir / name).string();
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
@@ -45,6 +43,7 @@ ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& ar
   std::vector<std::string> words{PLMCOPY_SIM};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 

@@ -50,7 +50,11 @@ bool PlayDemo(sim::Host& host, std::ostream& out, std::string& error) {
       out << "   > " << command << "\n";
       out.flush();
       if (interpreter.Run(command, error) != Interpreter::Outcome::Done) {
-        error = std::string("demo step ") + std::to_string(number) + ": " + command + ": " + error;
+        std::string where = "demo step " + std::to_string(number);
+        where += ": ";
+        where += command;
+        where += ": ";
+        error.insert(0, where);
         return false;
       }
     }

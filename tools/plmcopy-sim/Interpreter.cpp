@@ -89,7 +89,7 @@ Interpreter::Outcome Interpreter::Run(const std::string& line, std::string& erro
             std::to_string(count) + (count == 1 ? " word" : " words");
     return Outcome::Error;
   }
-  const std::string name = words[0];
+  const std::string& name = words[0];
   // Every argument is checked before the host acts: the host's own entry
   // points end the process on a path or component that it does not know.
   if (name == "expand" || name == "collapse" || name == "remove") {

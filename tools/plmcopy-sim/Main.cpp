@@ -51,12 +51,12 @@ bool RunCommands(plmsim::Simulation& simulation, plmsim::LineReader& lines,
     const plmsim::Interpreter::Outcome outcome = interpreter.Run(line, error);
     if (outcome == plmsim::Interpreter::Outcome::Quit) break;
     if (outcome != plmsim::Interpreter::Outcome::Error) continue;
-    if (interactive) {
-      Report("line " + std::to_string(number) + ": " + error);
-      continue;
-    }
-    Report(source + ":" + std::to_string(number) + ": " + error);
-    return false;
+    // A terminal session names the line and goes on; a script stops.
+    std::string where = interactive ? std::string("line ") : source + ":";
+    where += std::to_string(number);
+    where += ": ";
+    Report(where + error);
+    if (!interactive) return false;
   }
   return true;
 }
