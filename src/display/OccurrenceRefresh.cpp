@@ -13,6 +13,7 @@
 #include "QUVTreeView.h"
 #include "QUVViewBase.h"
 #include "display/DisplaySync.h"
+#include "manager/ReferencedList.h"
 
 namespace {
 
@@ -99,11 +100,6 @@ HRESULT RefreshReferenceOccurrences(QUVBaseUnknown* object) {
     QUVIImmOccurrenceNavigate* occurrence = occurrences[i];
     if (occurrence) status = RedrawOccurrence(occurrence);
   }
-  for (int i = 1; i <= count; ++i) {
-    if (!occurrences[i]) continue;
-    occurrences[i]->Release();
-    occurrences[i] = nullptr;
-  }
-  occurrences.RemoveAll(1);
+  ReleaseReferencedList(occurrences);
   return status;
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "QUVPLMCopyRLKNavManager.h"
-#include "editing/OccurrenceList.h"
+#include "manager/ReferencedList.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void QUVPLMCopyRLKNavManager::_GetBranch(QUVIImmOccurrenceNavigate_var& occurren
     QUVListPtrQUVIImmOccurrenceNavigate children(0);  // one reference per element
     father->GetChildOccurrences(children, 0);
     const bool onlyChild = children.Size() == 1;
-    ReleaseOccurrenceList(children);
+    ReleaseReferencedList(children);
     father->Release();
     if (!onlyChild) break;
     current = father;
@@ -67,7 +67,7 @@ void QUVPLMCopyRLKNavManager::_GetAllChildren(QUVIImmOccurrenceNavigate*& occurr
     while (!entering && level.next <= level.children.Size())
       entering = level.children[level.next++];
     if (!entering) {
-      ReleaseOccurrenceList(level.children);
+      ReleaseReferencedList(level.children);
       levels.pop_back();
     }
   }

@@ -17,6 +17,7 @@
 #include "display/DisplaySync.h"
 #include "editing/OperationAttributes.h"
 #include "manager/ManagerTrace.h"
+#include "manager/ReferencedList.h"
 
 namespace {
 
@@ -83,17 +84,6 @@ void PushComponentValues(QUVIPLMOperation* operation, QUVIPLMComponent* componen
   }
 }
 
-// Releases every element that GetComponents handed out, then empties the list.
-void ReleaseComponents(QUVListPtrQUVIPLMComponent& components) {
-  for (int i = 1; i <= components.Size(); ++i) {
-    QUVIPLMComponent* component = components[i];
-    if (!component) continue;
-    component->Release();
-    components[i] = nullptr;
-  }
-  components.RemoveAll(1);
-}
-
 // Carries the values of every reference component of the operation, not
 // only those of the expanded part, into the navigator. The copy roots are
 // listed once, for all lookups.
@@ -109,8 +99,8 @@ void PushOperationValues(QUVIPLMOperation* operation) {
   const int count = references.Size();
   for (int i = 1; i <= count; ++i) PushComponentValues(operation, references[i], rootTrees);
 
-  ReleaseComponents(references);
-  ReleaseComponents(instances);
+  ReleaseReferencedList(references);
+  ReleaseReferencedList(instances);
 }
 
 }  // namespace

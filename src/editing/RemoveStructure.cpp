@@ -2,7 +2,7 @@
 #include "QUVIPLMComponent.h"
 #include "QUVIPLMOperation.h"
 #include "QUVPLMCopyRLKNavManager.h"
-#include "editing/OccurrenceList.h"
+#include "manager/ReferencedList.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void QUVPLMCopyRLKNavManager::RemoveStructure(QUVListValQUVBaseUnknown_var& obje
     _GetBranch(occurrence, branch);
     for (int j = 1; j <= branch.Size(); ++j)
       if (QUVIImmOccurrenceNavigate* member = branch[j]) RemoveOccurrencePair(member, operation);
-    ReleaseOccurrenceList(branch);
+    ReleaseReferencedList(branch);
     // The occurrence handle, then the entry's handle, are dropped here.
   }
 }
