@@ -16,11 +16,11 @@
 #include "Interpreter.h"
 #include "LineReader.h"
 #include "Options.h"
-#include "Sample.h"
 #include "Simulation.h"
+#include "StructureSource.h"
 #include "sim/core/TraceRegistry.h"
-#include "sim/io/StructureFile.h"
 #include "sim/nav/Navigator.h"
+#include "sim/nav/ProductStructure.h"
 
 namespace {
 
@@ -33,10 +33,7 @@ void Report(const std::string& message) {
 
 bool LoadStructure(const plmsim::Options& options, sim::ProductStructure& structure) {
   std::string error;
-  const bool loaded =
-      options.structure.empty()
-          ? sim::ParseStructure(plmsim::SampleText(), plmsim::SampleName(), structure, error)
-          : sim::ReadStructureFile(options.structure, structure, error);
+  const bool loaded = plmsim::LoadStructure(options.structure, structure, error);
   if (!loaded) Report(error);
   return loaded;
 }
@@ -80,8 +77,7 @@ int Play(const plmsim::Options& options, plmsim::Simulation& simulation) {
                                                                                         : kBadInput;
   }
   if (isatty(STDIN_FILENO)) {
-    std::cout << "plmcopy-sim on "
-              << (options.structure.empty() ? plmsim::SampleName() : options.structure.c_str())
+    std::cout << "plmcopy-sim on " << plmsim::StructureName(options.structure)
               << "; type help for the commands.\n";
     return RunCommands(simulation, *plmsim::TerminalLines("plmcopy> "), "", true) ? 0 : kBadInput;
   }

@@ -1,6 +1,6 @@
 // Reading the host's state for the printers.
-#ifndef PLMCOPY_SIM_HOSTSTATE_H
-#define PLMCOPY_SIM_HOSTSTATE_H
+#ifndef PLMCOPY_SESSION_HOSTSTATE_H
+#define PLMCOPY_SESSION_HOSTSTATE_H
 
 #include <string>
 #include <utility>

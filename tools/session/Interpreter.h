@@ -6,8 +6,8 @@
 //
 // A path is the root reference's id followed by instance ids, joined by
 // '/'. A word that starts with '#' starts a comment.
-#ifndef PLMCOPY_SIM_INTERPRETER_H
-#define PLMCOPY_SIM_INTERPRETER_H
+#ifndef PLMCOPY_SESSION_INTERPRETER_H
+#define PLMCOPY_SESSION_INTERPRETER_H
 
 #include <ostream>
 #include <string>

@@ -1,8 +1,8 @@
 // The copy command as the host runs it: the substitute host loaded with a
 // product structure, and the navigator manager made and subscribed for the
 // copy navigator.
-#ifndef PLMCOPY_SIM_SIMULATION_H
-#define PLMCOPY_SIM_SIMULATION_H
+#ifndef PLMCOPY_SESSION_SIMULATION_H
+#define PLMCOPY_SESSION_SIMULATION_H
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // What the simulator shows of the host's state.
-#ifndef PLMCOPY_SIM_PRINTERS_H
-#define PLMCOPY_SIM_PRINTERS_H
+#ifndef PLMCOPY_SESSION_PRINTERS_H
+#define PLMCOPY_SESSION_PRINTERS_H
 
 #include <ostream>
 

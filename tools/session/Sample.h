@@ -1,7 +1,7 @@
 // The built-in sample: the text of examples/cargo-bike.json, built into the
-// program so that it runs from anywhere.
-#ifndef PLMCOPY_SIM_SAMPLE_H
-#define PLMCOPY_SIM_SAMPLE_H
+// programs so that it runs from anywhere.
+#ifndef PLMCOPY_SESSION_SAMPLE_H
+#define PLMCOPY_SESSION_SAMPLE_H
 
 namespace plmsim {
 

@@ -1,7 +1,7 @@
 // The built-in scenario: every behaviour of the library, one step at a
 // time, on the built-in sample.
-#ifndef PLMCOPY_SIM_DEMO_H
-#define PLMCOPY_SIM_DEMO_H
+#ifndef PLMCOPY_SESSION_DEMO_H
+#define PLMCOPY_SESSION_DEMO_H
 
 #include <ostream>
 #include <string>

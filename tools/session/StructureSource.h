@@ -1,0 +1,24 @@
+// Where a session's product structure comes from: a structure file, or the
+// built-in sample when no file is named.
+#ifndef PLMCOPY_SESSION_STRUCTURESOURCE_H
+#define PLMCOPY_SESSION_STRUCTURESOURCE_H
+
+#include <string>
+
+namespace sim {
+struct ProductStructure;
+}
+
+namespace plmsim {
+
+// Loads the file at path, or the built-in sample when path is empty; false
+// with error set (the loader's message, which names the file) when it does
+// not load.
+bool LoadStructure(const std::string& path, sim::ProductStructure& structure, std::string& error);
+
+// How the banner names the structure: the path, or the built-in sample.
+std::string StructureName(const std::string& path);
+
+}  // namespace plmsim
+
+#endif
