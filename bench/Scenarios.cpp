@@ -101,11 +101,12 @@ void QuietTrace() {
   sim::TraceRegistry::Get().Redirect("STDERR", sink);
 }
 
-Session::Session(const sim::ProductStructure& structure) {
+Session::Session(const sim::ProductStructure& structure, bool built) {
   _host.GetJournal().Disable();
   _host.Load(structure);
   sim::Navigator& navigator = _host.GetNavigator();
-  for (sim::Occurrence* root : navigator.Roots()) navigator.BuildAll(*root);
+  if (built)
+    for (sim::Occurrence* root : navigator.Roots()) navigator.BuildAll(*root);
   QUVIRLKNavTOS* tos = navigator.Trees().empty() ? nullptr : navigator.Trees()[0]->TOS();
   _manager = std::make_unique<QUVPLMCopyRLKNavManager>(tos);
   _manager->AddCallbackToExpand();

@@ -6,7 +6,7 @@
 //   session.GetHost().GetNavigator().PublishTree(&session.Root(), 1);
 //
 // A session is a current substitute host with its journal off, the structure
-// loaded and built to the leaves, and a manager subscribed as the copy
+// loaded and (unless told otherwise) built to the leaves, and a manager subscribed as the copy
 // command subscribes it. Only one session can live at a time, as only one
 // host can be current.
 #ifndef BENCH_SCENARIOS_H
@@ -58,7 +58,7 @@ void QuietTrace();
 
 class Session {
  public:
-  explicit Session(const sim::ProductStructure& structure);
+  explicit Session(const sim::ProductStructure& structure, bool built = true);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

@@ -2,12 +2,13 @@
 //
 //   expand_once N [PLACES]
 //
-// builds a structure of N occurrences (fan-out 8, one root tree; PLACES 1:
+// loads a structure of N occurrences (fan-out 8, one root tree; PLACES 1:
 // a reference of its own per occurrence, the default; 8: each reference
-// shown at 8 places), then publishes one tree notification on the root,
-// which the manager handles with its attribute push. Everything before the
-// notification is setup: count instructions inside
-// sim::Navigator::PublishTree only (callgrind's --toggle-collect).
+// shown at 8 places), builds its occurrences as the host's expands would,
+// then publishes one tree notification on the root, which the manager
+// handles with its attribute push. Loading is setup: count instructions
+// inside sim::Navigator::BuildAll and sim::Navigator::PublishTree only
+// (callgrind's --toggle-collect).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,8 +31,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   bench::QuietTrace();
-  bench::Session session(bench::ExpandStructure(n, places));
+  bench::Session session(bench::ExpandStructure(n, places), false);
   sim::Occurrence& root = session.Root();
+  session.GetHost().GetNavigator().BuildAll(root);
   if (sim::TreeView* view = session.GetHost().GetFrame().CopyTreeView())
     view->SetExpanded(&root, true);
   session.GetHost().GetNavigator().PublishTree(&root, 1);

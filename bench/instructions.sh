@@ -6,14 +6,15 @@
 # Runs the driver bench/expand_once for N = 10,000 and N = 100,000
 # occurrences (PLACES 1, the default: a reference of its own per occurrence;
 # 8: each reference shown at 8 places) and prints for each the instructions
-# executed inside the tree notification, the instructions per occurrence,
-# and how they split by object: the library's own code
-# (libPLMCopyModelRLKNav), the substitute host's (libQUVHost) and the rest
-# (the C and C++ runtimes that both call). Only the notification is counted
-# (--toggle-collect on sim::Navigator::PublishTree), so building the
-# structure is not; symbols are bound at start-up so that the dynamic
-# linker's lazy binding is not counted either. Instruction counts do not
-# depend on the machine's load.
+# executed in building the occurrences and inside the tree notification, the
+# instructions per occurrence, and how they split by object: the library's
+# own code (libPLMCopyModelRLKNav), the substitute host's (libQUVHost) and
+# the rest (the C and C++ runtimes that both call). Only the building and
+# the notification are counted (--toggle-collect on sim::Navigator::BuildAll
+# and sim::Navigator::PublishTree), not the loading of the structure; the
+# building's share is its inclusive count. Symbols are bound at start-up so
+# that the dynamic linker's lazy binding is not counted. Instruction counts
+# do not depend on the machine's load.
 #
 # BUILD_DIR defaults to build/release (cmake --preset release && cmake
 # --build --preset release). Needs valgrind.
@@ -82,7 +83,8 @@ echo "expand with attribute push, one notification, PLACES=$places ($(date -u '+
 for n in 10000 100000; do
   out=$work/callgrind.$n
   LD_BIND_NOW=1 valgrind --tool=callgrind --dump-instr=no --collect-atstart=no \
-    --toggle-collect='sim::Navigator::PublishTree*' --callgrind-out-file="$out" \
+    --toggle-collect='sim::Navigator::BuildAll*' --toggle-collect='sim::Navigator::PublishTree*' \
+    --callgrind-out-file="$out" \
     "$driver" "$n" "$places" >"$work/driver.$n" 2>"$work/valgrind.$n" || {
     cat "$work/valgrind.$n" >&2
     exit 1
@@ -99,11 +101,15 @@ for n in 10000 100000; do
     echo "instructions.sh: the split ($total) does not add up to callgrind's total ($summary)" >&2
     exit 1
   fi
+  building=$(callgrind_annotate --inclusive=yes "$out" 2>/dev/null |
+    awk '/sim::Navigator::BuildAll/ { gsub(/,/, "", $1); print $1; exit }')
+  building=${building:-0}
   eval "total_$n=$total"
   echo
   echo "N=$n: $occurrences occurrences, $pairs pairs in the operation"
   echo "  instructions          $total"
   echo "  per occurrence        $(awk -v t="$total" -v o="$occurrences" 'BEGIN { printf "%.0f", t / o }')"
+  echo "  building (inclusive)  $building ($(percent "$building" "$total")%)"
   echo "  library (own code)    $library ($(percent "$library" "$total")%)"
   echo "  substitute host       $host ($(percent "$host" "$total")%)"
   echo "  rest (C/C++ runtime)  $rest ($(percent "$rest" "$total")%)"
