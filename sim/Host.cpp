@@ -42,6 +42,7 @@ Host::~Host() {
   _frame.reset();
   _navigator.reset();
   _plm.reset();
+  for (HostObject* object : _objects) object->~HostObject();
   _objects.clear();
 }
 

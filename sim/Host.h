@@ -18,10 +18,12 @@
 
 #include <deque>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "sim/core/Arena.h"
 #include "sim/core/Audit.h"
 #include "sim/core/Dispatch.h"
 #include "sim/core/HostObject.h"
@@ -61,11 +63,13 @@ class Host {
   // Makes a host object, owned by the host until it is destroyed.
   template <class T, class... Args>
   T& Make(Args&&... args) {
-    auto object = std::make_unique<T>(*this, std::forward<Args>(args)...);
-    T& made = *object;
-    _objects.push_back(std::move(object));
-    return made;
+    void* memory = _arena.Allocate(sizeof(T), alignof(T));
+    T* object = ::new (memory) T(*this, std::forward<Args>(args)...);
+    _objects.push_back(object);
+    return *object;
   }
+  // The memory of the host's objects and of their ties.
+  Arena& GetArena() { return _arena; }
 
   // The next object's serial number (HostObject::Serial).
   std::size_t TakeSerial() { return _serials++; }
@@ -107,8 +111,11 @@ class Host {
   PerfEvents _perf{_audit};
   unsigned _nullCalls = 0;
   std::size_t _serials = 0;
+  // Every object lives here; ~Host destroys them, then the arena goes.
+  Arena _arena;
+  // In the order of making; each lives in the arena, destroyed by ~Host.
   // A deque: a million objects are never moved to make room.
-  std::deque<std::unique_ptr<HostObject>> _objects;
+  std::deque<HostObject*> _objects;
   std::unique_ptr<Plm> _plm;
   std::unique_ptr<Navigator> _navigator;
   std::unique_ptr<Frame> _frame;

@@ -1,13 +1,19 @@
 #include "sim/core/HostObject.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
 
 #include "sim/Host.h"
 
 namespace sim {
 
 HostObject::HostObject(Host& host) : _host(&host), _serial(host.TakeSerial()) {}
-HostObject::~HostObject() = default;
+HostObject::~HostObject() {
+  // The ties' memory is the arena's; each one's destructor still runs.
+  for (TieEntry* entry = _ties; entry; entry = entry->next) delete entry->tie;
+}
 
 ULONG HostObject::Acquire() {
   ++_count;
@@ -30,19 +36,24 @@ ULONG HostObject::Drop() {
 }
 
 namespace {
-// Most objects offer one or two interfaces: room for two at the first.
-constexpr std::size_t kTieRoom = 2;
+const IID kHostObjectIid = {
+    0x51560fffu, 0x0fff, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x0f, 0xff, 0xff}};
 }  // namespace
 
-const IID& HostObjectIid() {
-  static const IID iid = {
-      0x51560fffu, 0x0fff, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x0f, 0xff, 0xff}};
-  return iid;
+const IID& HostObjectIid() { return kHostObjectIid; }
+
+void* TieMemory(std::size_t size) {
+  Host* host = Host::Current();
+  if (!host) {
+    std::fprintf(stderr, "host: fatal: an interface was made with no current host\n");
+    std::abort();
+  }
+  return host->GetArena().Allocate(size, alignof(std::max_align_t));
 }
 
 QUVBaseUnknown* HostObject::FindTie(const IID& iid) const {
-  for (const TieEntry& entry : _ties)
-    if (entry.iid == iid) return entry.tie.get();
+  for (const TieEntry* entry = _ties; entry; entry = entry->next)
+    if (entry->iid == iid) return entry->tie;
   return nullptr;
 }
 
@@ -52,13 +63,13 @@ bool HostObject::IsWithheld(const IID& iid) const {
 }
 
 void HostObject::AddTie(const IID& iid, QUVBaseUnknown* tie) {
-  if (_ties.empty()) _ties.reserve(kTieRoom);
-  _ties.push_back({iid, std::unique_ptr<QUVBaseUnknown>(tie)});
+  void* memory = _host->GetArena().Allocate(sizeof(TieEntry), alignof(TieEntry));
+  _ties = ::new (memory) TieEntry{iid, tie, _ties};
 }
 
 HRESULT HostObject::Query(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
-  if (iid == HostObjectIid()) {
+  if (iid == kHostObjectIid) {
     *out = this;
     return S_OK;
   }

@@ -63,9 +63,11 @@ class HostObject {
   virtual QUVBaseUnknown* MakeTie(const IID& iid);
 
  private:
+  // A chain in the host's arena, newest first: an object has a handful.
   struct TieEntry {
     IID iid;
-    std::unique_ptr<QUVBaseUnknown> tie;
+    QUVBaseUnknown* tie;
+    TieEntry* next;
   };
   QUVBaseUnknown* FindTie(const IID& iid) const;
   bool IsWithheld(const IID& iid) const;
@@ -75,9 +77,12 @@ class HostObject {
   std::size_t _serial;
   ULONG _count = 1;
   unsigned _nullCalls = 0;
-  std::vector<TieEntry> _ties;
+  TieEntry* _ties = nullptr;
   std::vector<IID> _withheld;
 };
+
+// Memory for a tie in the current host's arena; no host is a fatal error.
+void* TieMemory(std::size_t size);
 
 // The identifier, known to the host alone, under which a host object gives
 // its HostObject.
