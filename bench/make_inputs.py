@@ -8,7 +8,7 @@ DIR/wide-N.json     a root with N children, each a reference of its own
 DIR/same-K.json     a root with K instances of one reference (K = 1,000,
                     2,000, 4,000)
 DIR/roots-40000.json  40,000 roots, each in a tree of its own
-DIR/attrs-200000.txt  `set Leaf attr<i> 1` for 200,000 distinct names, on
+DIR/attrs-200000.txt  `set Root attr<i> 1` for 200,000 distinct names, on
                     wide-10000.json
 """
 import json
@@ -59,7 +59,7 @@ def main():
     write(os.path.join(out, "expand-root.txt"), "expand Root\nquit\n")
     write(os.path.join(out, "quit.txt"), "quit\n")
     write(os.path.join(out, "attrs-200000.txt"),
-          "".join("set C1 attr%d 1\n" % i for i in range(200000)))
+          "".join("set Root attr%d 1\n" % i for i in range(200000)))
 
 
 if __name__ == "__main__":

@@ -28,6 +28,7 @@
 #include "sim/core/Dispatch.h"
 #include "sim/core/HostObject.h"
 #include "sim/core/Journal.h"
+#include "sim/core/Names.h"
 #include "sim/core/NullCall.h"
 #include "sim/core/PerfEvents.h"
 
@@ -56,6 +57,7 @@ class Host {
   Journal& GetJournal() { return _journal; }
   Dispatch& GetDispatch() { return _dispatch; }
   PerfEvents& GetPerf() { return _perf; }
+  Names& GetNames() { return _names; }
   Plm& GetPlm() { return *_plm; }
   Navigator& GetNavigator() { return *_navigator; }
   Frame& GetFrame() { return *_frame; }
@@ -109,6 +111,7 @@ class Host {
   Journal _journal;
   Dispatch _dispatch{_journal};
   PerfEvents _perf{_audit};
+  Names _names;
   unsigned _nullCalls = 0;
   std::size_t _serials = 0;
   // Every object lives here; ~Host destroys them, then the arena goes.

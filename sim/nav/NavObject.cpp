@@ -29,10 +29,32 @@ class AttrWriteTie final : public Tie<QUVIRLKNavObjAttrWrite, NavObject> {
 
 std::string NavObject::Label() const { return "Nav(" + _reference.Id() + ")"; }
 
+namespace {
+// Up to this many texts an object's are scanned; beyond, hashed.
+constexpr std::size_t kScannedTexts = 8;
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> NavObject::Values() const {
+  std::vector<std::pair<std::string, std::string>> values;
+  values.reserve(_values.size());
+  for (const auto& entry : _values) values.emplace_back(*entry.first, entry.second);
+  return values;
+}
+
+std::size_t NavObject::IndexOf(const std::string& name) const {
+  if (_byName.empty()) {
+    for (std::size_t i = 0; i < _values.size(); ++i)
+      if (_values[i].first == &name) return i;
+    return _values.size();
+  }
+  auto found = _byName.find(&name);
+  return found == _byName.end() ? _values.size() : found->second;
+}
+
 const std::string* NavObject::Value(const std::string& name) const {
-  for (const auto& entry : _values)
-    if (entry.first == name) return &entry.second;
-  return nullptr;
+  const std::string* interned = GetHost().GetNames().Find(name.c_str());
+  const std::size_t index = interned ? IndexOf(*interned) : _values.size();
+  return index < _values.size() ? &_values[index].second : nullptr;
 }
 
 void NavObject::KnownTo(const StructureTree& tree) {
@@ -57,13 +79,20 @@ HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrenc
 HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString& value) {
   ++_writes;
   const char* key = name.CastToCharPtr();
-  bool written = false;
-  for (auto& entry : _values)
-    if (entry.first == key) {
-      entry.second = value.ConvertToChar();  // in place: no new text once sized
-      written = true;
+  const std::string& interned = GetHost().GetNames().Intern(key);
+  const std::size_t index = IndexOf(interned);
+  if (index < _values.size()) {
+    _values[index].second = value.ConvertToChar();  // in place: no new text once sized
+  } else {
+    // A pushed object gets "isViewToBeUpdated" and "duplicationStatus".
+    if (_values.empty()) _values.reserve(2);
+    _values.emplace_back(&interned, value.ConvertToChar());
+    if (!_byName.empty()) {
+      _byName.emplace(&interned, index);
+    } else if (_values.size() > kScannedTexts) {
+      for (std::size_t i = 0; i < _values.size(); ++i) _byName.emplace(_values[i].first, i);
     }
-  if (!written) _values.emplace_back(key, value.ConvertToChar());
+  }
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) journal.Record(Label(), "SetStringValue", {key, value.ConvertToChar()});
   return S_OK;

@@ -4,6 +4,7 @@
 #define SIM_NAV_NAVOBJECT_H
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,7 @@ class NavObject final : public Object<QUVBaseUnknown> {
   // A test may put null entries here; GetOccurrences gives them as null elements.
   std::vector<Occurrence*>& Occurrences() { return _occurrences; }
   // Last text written for each name, in the order names were first written.
-  const std::vector<std::pair<std::string, std::string>>& Values() const { return _values; }
+  std::vector<std::pair<std::string, std::string>> Values() const;
   // The last text written for the name, or null.
   const std::string* Value(const std::string& name) const;
   int Writes() const { return _writes; }
@@ -45,7 +46,13 @@ class NavObject final : public Object<QUVBaseUnknown> {
  private:
   Component& _reference;
   std::vector<Occurrence*> _occurrences;
-  std::vector<std::pair<std::string, std::string>> _values;
+  // The position of the name's text, or the count of texts when none.
+  std::size_t IndexOf(const std::string& name) const;
+
+  // By the host's one copy of each name (Names).
+  std::vector<std::pair<const std::string*, std::string>> _values;
+  // The texts by name, once there are too many to scan.
+  std::unordered_map<const std::string*, std::size_t> _byName;
   int _writes = 0;
   std::vector<const StructureTree*> _trees;
 };

@@ -41,21 +41,23 @@ Navigator::Navigator(Host& host) : _host(host) {
 }
 
 StructureTree& Navigator::Tree(const std::string& name) {
-  if (StructureTree* tree = FindTree(name)) return *tree;
+  auto [entry, added] = _treeByName.try_emplace(name, nullptr);
+  if (!added) return *entry->second;
   StructureTree& tree = _host.Make<StructureTree>(name);
   _trees.push_back(&tree);
+  entry->second = &tree;
   return tree;
 }
 
 StructureTree* Navigator::FindTree(const std::string& name) const {
-  for (StructureTree* tree : _trees)
-    if (tree->Name() == name) return tree;
-  return nullptr;
+  auto found = _treeByName.find(name);
+  return found == _treeByName.end() ? nullptr : found->second;
 }
 
 Occurrence& Navigator::AddRoot(Component& reference, StructureTree& tree) {
   Occurrence& root = MakeOccurrence(nullptr, reference, nullptr, tree);
   _roots.push_back(&root);
+  _rootById.try_emplace(reference.Id(), &root);
   _host.GetPlm().CopyRoots().push_back(&root);
   return root;
 }
@@ -97,13 +99,8 @@ void Navigator::BuildAll(Occurrence& top) {
 
 Occurrence* Navigator::Find(const std::string& path) const {
   const std::size_t slash = path.find('/');
-  const std::string rootId = path.substr(0, slash);
-  Occurrence* current = nullptr;
-  for (Occurrence* root : _roots)
-    if (root->Reference().Id() == rootId) {
-      current = root;
-      break;
-    }
+  auto root = _rootById.find(path.substr(0, slash));
+  Occurrence* current = root == _rootById.end() ? nullptr : root->second;
   std::size_t start = slash;
   while (current && start != std::string::npos) {
     const std::size_t next = path.find('/', start + 1);

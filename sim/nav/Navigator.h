@@ -119,7 +119,10 @@ class Navigator {
   RemoveBranchNotification* _removeNotification;
   bool _eventManagerAvailable = true;
   std::vector<StructureTree*> _trees;
+  std::unordered_map<std::string, StructureTree*> _treeByName;
   std::vector<Occurrence*> _roots;
+  // The first root of each reference id, which a path names.
+  std::unordered_map<std::string, Occurrence*> _rootById;
   std::vector<NavObject*> _objects;
   std::size_t _occurrenceCount = 0;
 };

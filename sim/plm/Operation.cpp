@@ -48,6 +48,9 @@ class OperationTie final : public Tie<QUVIPLMOperation, Operation> {
 
 const std::vector<Operation::Attribute> kNoAttributes;
 
+// Up to this many attributes a component's are scanned; beyond, hashed.
+constexpr std::size_t kScannedAttributes = 8;
+
 // Hands out one reference on the component's QUVIPLMComponent, or null.
 QUVIPLMComponent* ComponentInterface(Component* component) {
   if (!component) return nullptr;
@@ -99,10 +102,23 @@ const std::vector<Operation::Attribute>& Operation::Attributes(const Component& 
   return entry ? entry->attributes : kNoAttributes;
 }
 
+std::size_t Operation::IndexOf(const Entry& entry, const std::string& name) {
+  const std::vector<Attribute>& attributes = entry.attributes;
+  if (entry.byName.empty()) {
+    for (std::size_t i = 0; i < attributes.size(); ++i)
+      if (&attributes[i].name == &name) return i;
+    return attributes.size();
+  }
+  auto found = entry.byName.find(&name);
+  return found == entry.byName.end() ? attributes.size() : found->second;
+}
+
 const Operation::Attribute* Operation::Find(const Component& component, const char* name) const {
-  for (const Attribute& attribute : Attributes(component))
-    if (attribute.name == name) return &attribute;
-  return nullptr;
+  const Entry* entry = FindEntry(component);
+  const std::string* interned = entry ? GetHost().GetNames().Find(name) : nullptr;
+  if (!interned) return nullptr;
+  const std::size_t index = IndexOf(*entry, *interned);
+  return index < entry->attributes.size() ? &entry->attributes[index] : nullptr;
 }
 
 bool Operation::Value(const Component& component, const std::string& name, short& value) const {
@@ -116,17 +132,25 @@ KnowledgeParm& Operation::Set(Component& component, const std::string& name, sho
 }
 
 KnowledgeParm& Operation::Put(Component& component, const char* name, short value) {
-  std::vector<Attribute>& attributes = EntryOf(component).attributes;
-  for (Attribute& attribute : attributes)
-    if (attribute.name == name) {
-      attribute.parm->SetValue(value);
-      return *attribute.parm;
-    }
+  Entry& entry = EntryOf(component);
+  std::vector<Attribute>& attributes = entry.attributes;
+  const std::string& interned = GetHost().GetNames().Intern(name);
+  const std::size_t index = IndexOf(entry, interned);
+  if (index < attributes.size()) {
+    attributes[index].parm->SetValue(value);
+    return *attributes[index].parm;
+  }
   // A component of the operation has "isViewToBeUpdated" and
   // "duplicationStatus": room for both at the first.
   if (attributes.empty()) attributes.reserve(2);
   KnowledgeParm& parm = GetHost().Make<KnowledgeParm>(*this, component, attributes.size(), value);
-  attributes.push_back({name, &parm});
+  attributes.push_back({interned, &parm});
+  if (!entry.byName.empty()) {
+    entry.byName.emplace(&interned, index);
+  } else if (attributes.size() > kScannedAttributes) {
+    for (std::size_t i = 0; i < attributes.size(); ++i)
+      entry.byName.emplace(&attributes[i].name, i);
+  }
   return parm;
 }
 

@@ -57,7 +57,7 @@ class Operation final : public Object<QUVBaseUnknown> {
     Component* instance;  // null when none
   };
   struct Attribute {
-    std::string name;
+    const std::string& name;  // the host's one copy (Names)
     KnowledgeParm* parm;
   };
 
@@ -97,12 +97,16 @@ class Operation final : public Object<QUVBaseUnknown> {
  private:
   // The attribute of that name, or null; names are compared in place.
   const Attribute* Find(const Component& component, const char* name) const;
+  struct Entry;
+  static std::size_t IndexOf(const Entry& entry, const std::string& name);
   KnowledgeParm& Put(Component& component, const char* name, short value);
 
   // What the operation keeps of one component, found by the component's
   // dense key: no hashing at the calls that the library makes per node.
   struct Entry {
     std::vector<Attribute> attributes;
+    // The attributes by name, once there are too many to scan.
+    std::unordered_map<const std::string*, std::size_t> byName;
     // The pairs whose reference this component is, by their instance.
     std::vector<std::pair<const Component*, std::list<Pair>::iterator>> pairs;
   };

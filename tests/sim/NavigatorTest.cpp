@@ -4,6 +4,7 @@
 #include "QUVIImmOccurrenceNavigate.h"
 #include "QUVIImmReferenceNavigate.h"
 #include "QUVIPLMComponent.h"
+#include "QUVIRLKNavObjAttrWrite.h"
 #include "QUVIRLKNavTOS.h"
 #include "support/HostTest.h"
 
@@ -106,6 +107,33 @@ TEST(NavigatorDeepTest, BuildsAndNamesADeepChainWithoutRecursion) {
   host.Load(structure);
   host.GetNavigator().BuildAll(host.At("R0"));
   EXPECT_EQ(host.GetNavigator().OccurrenceCount(), static_cast<std::size_t>(depth));
+}
+
+TEST_F(NavigatorTest, ManyTextsKeepTheirOrderAndTheirLastWrite) {
+  // Enough names that the object's texts are hashed, some written again.
+  QUVIRLKNavObjAttrWrite_var bike(&Nav("Bike"));
+  ASSERT_TRUE(bike != nullptr);
+  constexpr int kNames = 20;
+  for (int i = 0; i < kNames; ++i)
+    bike->SetStringValue(("t" + std::to_string(i)).c_str(), std::to_string(i).c_str());
+  for (int i = 0; i < kNames; i += 4)
+    bike->SetStringValue(("t" + std::to_string(i)).c_str(), ("again" + std::to_string(i)).c_str());
+  QUVIRLKNavObjAttrWrite_var spare(&Nav("Spare"));
+  spare->SetStringValue("onlyOnSpare", "1");
+
+  const auto values = Nav("Bike").Values();
+  ASSERT_EQ(values.size(), static_cast<std::size_t>(kNames));
+  for (int i = 0; i < kNames; ++i) {
+    const std::string name = "t" + std::to_string(i);
+    const std::string expected = i % 4 == 0 ? "again" + std::to_string(i) : std::to_string(i);
+    EXPECT_EQ(values[static_cast<std::size_t>(i)], std::make_pair(name, expected));
+    const std::string* shown = Nav("Bike").Value(name);
+    ASSERT_NE(shown, nullptr) << name;
+    EXPECT_EQ(*shown, expected);
+  }
+  EXPECT_EQ(Nav("Bike").Value("onlyOnSpare"), nullptr);
+  EXPECT_EQ(Nav("Bike").Value("neverWritten"), nullptr);
+  EXPECT_EQ(Nav("Bike").Writes(), kNames + kNames / 4);
 }
 
 }  // namespace

@@ -92,5 +92,37 @@ TEST_F(OperationTest, GetAttributesGivesFirstSetOrderAsDecimalText) {
   EXPECT_EQ(values[2]->ValueAsString(), QUVUnicodeString("-7"));
 }
 
+TEST_F(OperationTest, ManyAttributesKeepTheirOrderAndTheirLastValues) {
+  // Enough names that the component's attributes are hashed, each set
+  // twice out of order, and names that are set on another component only.
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  QUVIPLMComponent_var bike(&Component("Bike"));
+  constexpr int kNames = 20;
+  for (int i = 0; i < kNames; ++i)
+    op->SetAttributeValue(rim, ("a" + std::to_string(i)).c_str(), static_cast<short>(i));
+  for (int i = kNames - 1; i >= 0; i -= 3)
+    op->SetAttributeValue(rim, ("a" + std::to_string(i)).c_str(), static_cast<short>(100 + i));
+  op->SetAttributeValue(bike, "onlyOnBike", 5);
+
+  QUVListValQUVString names;
+  QUVListValQUVIRuxParm_var values;
+  op->GetAttributes(Component("Rim").Plmid(), names, values);
+  ASSERT_EQ(names.Size(), kNames);
+  ASSERT_EQ(values.Size(), kNames);
+  for (int i = 0; i < kNames; ++i) {
+    const bool reset = (kNames - 1 - i) % 3 == 0;
+    const std::string expected = std::to_string(reset ? 100 + i : i);
+    EXPECT_EQ(names[i + 1], QUVString("a" + std::to_string(i))) << i;
+    EXPECT_EQ(values[i + 1]->ValueAsString(), QUVUnicodeString(expected)) << i;
+    short value = -1;
+    EXPECT_EQ(op->GetAttributeValue(rim, ("a" + std::to_string(i)).c_str(), value), 0) << i;
+    EXPECT_EQ(std::to_string(value), expected) << i;
+  }
+  short value = -1;
+  EXPECT_LT(op->GetAttributeValue(rim, "onlyOnBike", value), 0);
+  EXPECT_LT(op->GetAttributeValue(rim, "neverSet", value), 0);
+  EXPECT_EQ(value, -1);
+}
+
 }  // namespace
 }  // namespace plmtest
