@@ -2,6 +2,7 @@
 #ifndef QUVDataType_h
 #define QUVDataType_h
 
+#include <cstdint>
 #include <cstring>
 
 #include "QUVHostExport.h"
@@ -31,7 +32,12 @@ struct IID {
 };
 
 inline bool operator==(const IID& left, const IID& right) {
-  return std::memcmp(&left, &right, sizeof(IID)) == 0;
+  // As two 8-byte words: every interface cast compares identifiers.
+  std::uint64_t a[2];
+  std::uint64_t b[2];
+  std::memcpy(a, &left, sizeof(IID));
+  std::memcpy(b, &right, sizeof(IID));
+  return a[0] == b[0] && a[1] == b[1];
 }
 inline bool operator!=(const IID& left, const IID& right) { return !(left == right); }
 

@@ -33,9 +33,14 @@ class QUVRawCollPV {
     if (index < 1 || index > Size()) QUVListIndexOutOfRange(_listType, index, Size());
     return _items[static_cast<std::size_t>(index - 1)];
   }
-  void Add(void* item) { _items.push_back(item); }
+  void Add(void* item) {
+    // Most lists hold a few pointers: one block for them, not one per growth.
+    if (_items.capacity() == 0) _items.reserve(kFirstRoom);
+    _items.push_back(item);
+  }
 
  private:
+  static constexpr std::size_t kFirstRoom = 4;
   const char* _listType;
   std::vector<void*> _items;
 };

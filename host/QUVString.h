@@ -2,6 +2,7 @@
 #ifndef QUVString_h
 #define QUVString_h
 
+#include <cstddef>
 #include <string>
 
 #include "QUVHostExport.h"
@@ -11,6 +12,9 @@ class ExportedByQUVHost QUVString {
   QUVString();
   QUVString(const char* text);
   QUVString(const std::string& text);
+  QUVString(const QUVString& other);
+  QUVString& operator=(const QUVString& other);
+  ~QUVString();
 
   operator const char*() const;
   const char* CastToCharPtr() const;
@@ -19,7 +23,13 @@ class ExportedByQUVHost QUVString {
   bool operator!=(const QUVString& other) const;
 
  private:
-  std::string _text;
+  void Assign(const char* text, std::size_t size);
+
+  // Attribute names fit in place; a longer text takes a heap block.
+  static constexpr std::size_t kInPlace = 40;
+  char* _text;
+  std::size_t _size;
+  char _inPlace[kInPlace];
 };
 
 #endif

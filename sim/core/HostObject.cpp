@@ -9,29 +9,21 @@
 
 namespace sim {
 
-HostObject::HostObject(Host& host) : _host(&host), _serial(host.TakeSerial()) {}
+HostObject::HostObject(Host& host)
+    : _host(&host),
+      _journal(&host.GetJournal()),
+      _serial(static_cast<std::uint32_t>(host.TakeSerial())) {}
 HostObject::~HostObject() {
   // The ties' memory is the arena's; each one's destructor still runs.
   for (TieEntry* entry = _ties; entry; entry = entry->next) delete entry->tie;
 }
 
-ULONG HostObject::Acquire() {
-  ++_count;
-  Journal& journal = _host->GetJournal();
-  if (journal.On(Journal::References))
-    journal.Record(Label(), "AddRef", {}, std::to_string(_count));
-  return _count;
+void HostObject::RecordCount(const char* method) const {
+  _host->GetJournal().Record(Label(), method, {}, std::to_string(_count));
 }
 
-ULONG HostObject::Drop() {
-  if (_count <= 1) {
-    _host->GetAudit().OverRelease(Label());
-    return _count;
-  }
-  --_count;
-  Journal& journal = _host->GetJournal();
-  if (journal.On(Journal::References))
-    journal.Record(Label(), "Release", {}, std::to_string(_count));
+ULONG HostObject::OverRelease() const {
+  _host->GetAudit().OverRelease(Label());
   return _count;
 }
 

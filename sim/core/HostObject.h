@@ -8,6 +8,7 @@
 #ifndef SIM_CORE_HOSTOBJECT_H
 #define SIM_CORE_HOSTOBJECT_H
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "QUVBaseUnknown.h"
+#include "sim/core/Journal.h"
 #include "sim/core/NullCall.h"
 
 namespace sim {
@@ -34,8 +36,19 @@ class HostObject {
   // The implementation object, which GetImpl(0) gives for every tie.
   virtual QUVBaseUnknown* Self() = 0;
 
-  ULONG Acquire();  // AddRef
-  ULONG Drop();     // Release, audited
+  // AddRef and Release, audited; inline, as every interface call of the
+  // library makes a pair of them.
+  ULONG Acquire() {
+    ++_count;
+    if (_journal->On(Journal::References)) RecordCount("AddRef");
+    return _count;
+  }
+  ULONG Drop() {
+    if (_count <= 1) return OverRelease();
+    --_count;
+    if (_journal->On(Journal::References)) RecordCount("Release");
+    return _count;
+  }
   ULONG Count() const { return _count; }
   // References held by others than the host.
   ULONG Extra() const { return _count - 1; }
@@ -69,13 +82,16 @@ class HostObject {
     QUVBaseUnknown* tie;
     TieEntry* next;
   };
+  void RecordCount(const char* method) const;
+  ULONG OverRelease() const;
   QUVBaseUnknown* FindTie(const IID& iid) const;
   bool IsWithheld(const IID& iid) const;
   void AddTie(const IID& iid, QUVBaseUnknown* tie);
 
   Host* _host;
-  std::size_t _serial;
+  const Journal* _journal;  // the host's
   ULONG _count = 1;
+  std::uint32_t _serial;
   unsigned _nullCalls = 0;
   TieEntry* _ties = nullptr;
   std::vector<IID> _withheld;

@@ -11,9 +11,10 @@ const std::string& Names::Intern(const char* name) {
 }
 
 const std::string* Names::Find(const char* name) const {
+  const std::string_view text(name);
   for (const std::string* recent : _recent)
-    if (recent && *recent == name) return recent;
-  auto found = _byText.find(name);
+    if (recent && recent->size() == text.size() && *recent == text) return recent;
+  auto found = _byText.find(text);
   if (found == _byText.end()) return nullptr;
   Remember(found->second);
   return found->second;

@@ -1,15 +1,40 @@
 // The host's texts.
+#include <cstring>
+
 #include "QUVString.h"
 #include "QUVUnicodeString.h"
 
-QUVString::QUVString() = default;
-QUVString::QUVString(const char* text) : _text(text ? text : "") {}
-QUVString::QUVString(const std::string& text) : _text(text) {}
-QUVString::operator const char*() const { return _text.c_str(); }
-const char* QUVString::CastToCharPtr() const { return _text.c_str(); }
-int QUVString::GetLengthInChar() const { return static_cast<int>(_text.size()); }
-bool QUVString::operator==(const QUVString& other) const { return _text == other._text; }
-bool QUVString::operator!=(const QUVString& other) const { return _text != other._text; }
+void QUVString::Assign(const char* text, std::size_t size) {
+  _text = size < kInPlace ? _inPlace : new char[size + 1];
+  std::memcpy(_text, text, size);
+  _text[size] = '\0';
+  _size = size;
+}
+
+QUVString::QUVString() { Assign("", 0); }
+QUVString::QUVString(const char* text) {
+  if (!text) text = "";
+  Assign(text, std::strlen(text));
+}
+QUVString::QUVString(const std::string& text) { Assign(text.data(), text.size()); }
+QUVString::QUVString(const QUVString& other) { Assign(other._text, other._size); }
+QUVString& QUVString::operator=(const QUVString& other) {
+  if (this != &other) {
+    if (_text != _inPlace) delete[] _text;
+    Assign(other._text, other._size);
+  }
+  return *this;
+}
+QUVString::~QUVString() {
+  if (_text != _inPlace) delete[] _text;
+}
+QUVString::operator const char*() const { return _text; }
+const char* QUVString::CastToCharPtr() const { return _text; }
+int QUVString::GetLengthInChar() const { return static_cast<int>(_size); }
+bool QUVString::operator==(const QUVString& other) const {
+  return _size == other._size && std::memcmp(_text, other._text, _size) == 0;
+}
+bool QUVString::operator!=(const QUVString& other) const { return !(*this == other); }
 
 QUVUnicodeString::QUVUnicodeString() = default;
 QUVUnicodeString::QUVUnicodeString(const char* text) : _text(text ? text : "") {}
