@@ -92,6 +92,7 @@ void Host::Load(const ProductStructure& structure) {
         Fatal("instance " + instanceSpec.id + " of unknown reference " + instanceSpec.of);
       Component& instance = plm.AddComponent(Component::Kind::Instance, instanceSpec.id);
       instance.SetOf(of);
+      instance.SetPosition(reference.Instances().size());
       instance.SetAlias(instanceSpec.id);
       if (!instanceSpec.component) instance.Withhold(IID_QUVIPLMComponent);
       reference.Instances().push_back(&instance);

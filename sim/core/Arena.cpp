@@ -5,10 +5,11 @@
 namespace sim {
 
 namespace {
-// Blocks grow with the host, from a small test's few kilobytes to a
-// megabyte for the large structures.
+// Blocks grow with the host, from a small test's few kilobytes to 64 KiB:
+// below the C library's threshold for a mapping of its own, so that blocks
+// reuse what the structure file's reading gave back.
 constexpr std::size_t kFirstBlock = 4096;
-constexpr std::size_t kLargestBlock = std::size_t{1} << 20;
+constexpr std::size_t kLargestBlock = std::size_t{64} << 10;
 }  // namespace
 
 void* Arena::Grow(std::size_t size) {

@@ -50,8 +50,7 @@ QUVBaseUnknown* HostObject::FindTie(const IID& iid) const {
 }
 
 bool HostObject::IsWithheld(const IID& iid) const {
-  return !_withheld.empty() &&
-         std::find(_withheld.begin(), _withheld.end(), iid) != _withheld.end();
+  return _withheld && std::find(_withheld->begin(), _withheld->end(), iid) != _withheld->end();
 }
 
 void HostObject::AddTie(const IID& iid, QUVBaseUnknown* tie) {
@@ -66,10 +65,8 @@ HRESULT HostObject::Query(const IID& iid, void** out) {
     return S_OK;
   }
   *out = nullptr;
-  HRESULT status = E_NOINTERFACE;
   if (iid == IID_QUVBaseUnknown) {
     *out = Self();
-    status = S_OK;
   } else if (!IsWithheld(iid)) {
     *out = FindTie(iid);
     if (!*out) {
@@ -78,19 +75,22 @@ HRESULT HostObject::Query(const IID& iid, void** out) {
         *out = tie;
       }
     }
-    if (*out) status = S_OK;
   }
-  Journal& journal = _host->GetJournal();
-  if (journal.On(Journal::References))
-    journal.Record(Label(), "QueryInterface", {InterfaceName(iid)},
-                   *out ? "S_OK" : "E_NOINTERFACE");
-  if (*out) Acquire();
-  return status;
+  if (_journal->On(Journal::References)) RecordQuery(iid, *out != nullptr);
+  if (!*out) return E_NOINTERFACE;
+  Acquire();
+  return S_OK;
+}
+
+void HostObject::RecordQuery(const IID& iid, bool found) const {
+  _host->GetJournal().Record(Label(), "QueryInterface", {InterfaceName(iid)},
+                             found ? "S_OK" : "E_NOINTERFACE");
 }
 
 void HostObject::Withhold(const IID& iid, bool withheld) {
-  _withheld.erase(std::remove(_withheld.begin(), _withheld.end(), iid), _withheld.end());
-  if (withheld) _withheld.push_back(iid);
+  if (!_withheld) _withheld = std::make_unique<std::vector<IID>>();
+  _withheld->erase(std::remove(_withheld->begin(), _withheld->end(), iid), _withheld->end());
+  if (withheld) _withheld->push_back(iid);
 }
 
 bool HostObject::Offers(const IID& iid) {

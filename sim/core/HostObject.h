@@ -83,6 +83,7 @@ class HostObject {
     TieEntry* next;
   };
   void RecordCount(const char* method) const;
+  void RecordQuery(const IID& iid, bool found) const;
   ULONG OverRelease() const;
   QUVBaseUnknown* FindTie(const IID& iid) const;
   bool IsWithheld(const IID& iid) const;
@@ -94,7 +95,8 @@ class HostObject {
   std::uint32_t _serial;
   unsigned _nullCalls = 0;
   TieEntry* _ties = nullptr;
-  std::vector<IID> _withheld;
+  // Rare: a test's switch. Null while the object withholds nothing.
+  std::unique_ptr<std::vector<IID>> _withheld;
 };
 
 // Memory for a tie in the current host's arena; no host is a fatal error.

@@ -58,11 +58,16 @@ const std::string* NavObject::Value(const std::string& name) const {
 }
 
 void NavObject::KnownTo(const StructureTree& tree) {
-  if (!IsKnownTo(tree)) _trees.push_back(&tree);
+  if (IsKnownTo(tree)) return;
+  if (!_firstTree)
+    _firstTree = &tree;
+  else
+    _moreTrees.push_back(&tree);
 }
 
 bool NavObject::IsKnownTo(const StructureTree& tree) const {
-  for (const StructureTree* known : _trees)
+  if (_firstTree == &tree) return true;
+  for (const StructureTree* known : _moreTrees)
     if (known == &tree) return true;
   return false;
 }

@@ -54,7 +54,9 @@ class NavObject final : public Object<QUVBaseUnknown> {
   // The texts by name, once there are too many to scan.
   std::unordered_map<const std::string*, std::size_t> _byName;
   int _writes = 0;
-  std::vector<const StructureTree*> _trees;
+  // Most objects stand in one tree: that one in place, any others after.
+  const StructureTree* _firstTree = nullptr;
+  std::vector<const StructureTree*> _moreTrees;
 };
 
 }  // namespace sim

@@ -83,7 +83,6 @@ void Navigator::Build(Occurrence& occurrence) {
   for (Component* instance : occurrence.Reference().Instances()) {
     Occurrence& child = MakeOccurrence(&occurrence, *instance->Of(), instance, occurrence.Tree());
     occurrence.Children().push_back(&child);
-    _childByInstance.emplace(ChildKey{&occurrence, instance}, &child);
   }
 }
 
@@ -113,9 +112,14 @@ Occurrence* Navigator::Find(const std::string& path) const {
 }
 
 Occurrence* Navigator::ChildOf(Occurrence& father, const std::string& instanceId) const {
+  // Built children stand in the order of their reference's instances, so
+  // that a path is found in one step per level however wide a level is.
+  const std::vector<Occurrence*>& children = father.Children();
   if (Component* instance = _host.GetPlm().Find(instanceId)) {
-    auto found = _childByInstance.find(ChildKey{&father, instance});
-    if (found != _childByInstance.end()) return found->second;
+    const std::size_t position = instance->Position();
+    if (position < children.size() && children[position] &&
+        children[position]->Instance() == instance)
+      return children[position];
   }
   // A child that was not built here: the first one of that instance.
   for (Occurrence* child : father.Children())

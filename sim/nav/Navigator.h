@@ -96,24 +96,9 @@ class Navigator {
   Occurrence& MakeOccurrence(Occurrence* father, Component& reference, Component* instance,
                              StructureTree& tree);
 
-  // The built child of a father by its instance, so that a path is found in
-  // one step per level however many children a level has.
-  struct ChildKey {
-    const Occurrence* father;
-    const Component* instance;
-    bool operator==(const ChildKey& other) const {
-      return father == other.father && instance == other.instance;
-    }
-  };
-  struct ChildKeyHash {
-    std::size_t operator()(const ChildKey& key) const {
-      return std::hash<const void*>()(key.father) * 31u ^ std::hash<const void*>()(key.instance);
-    }
-  };
   Occurrence* ChildOf(Occurrence& father, const std::string& instanceId) const;
 
   Host& _host;
-  std::unordered_map<ChildKey, Occurrence*, ChildKeyHash> _childByInstance;
   EventManager* _eventManager;
   TreeNotification* _treeNotification;
   RemoveBranchNotification* _removeNotification;

@@ -3,6 +3,7 @@
 #ifndef SIM_PLM_COMPONENT_H
 #define SIM_PLM_COMPONENT_H
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ class Component final : public Object<QUVBaseUnknown> {
   std::vector<Component*>& Instances() { return _instances; }
   Component* Of() const { return _of; }
   void SetOf(Component* reference) { _of = reference; }
+  // An instance's place among its reference's instances, from 0.
+  std::size_t Position() const { return _position; }
+  void SetPosition(std::size_t position) { _position = static_cast<std::uint32_t>(position); }
 
   // The navigator object of a reference, once it has a built occurrence.
   NavObject* GetNavObject() const { return _navObject; }
@@ -62,6 +66,7 @@ class Component final : public Object<QUVBaseUnknown> {
   std::optional<std::string> _alias;
   bool _folderFirst = false;
   bool _folderSecond = false;
+  std::uint32_t _position = 0;
   std::vector<Component*> _instances;
   Component* _of = nullptr;
   NavObject* _navObject = nullptr;

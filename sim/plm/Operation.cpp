@@ -62,7 +62,6 @@ QUVIPLMComponent* ComponentInterface(Component* component) {
 }  // namespace
 
 std::string KnowledgeParm::Label() const {
-  if (!_component) return _label;
   return "Parm(" + _component->Id() + "." + _operation->Attributes(*_component)[_index].name + ")";
 }
 

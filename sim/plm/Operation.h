@@ -24,8 +24,6 @@ class Operation;
 // A knowledge parameter: the current value of one attribute of one component.
 class KnowledgeParm final : public Object<QUVBaseUnknown> {
  public:
-  KnowledgeParm(Host& host, std::string label, short value)
-      : Object(host), _label(std::move(label)), _value(value) {}
   // The parameter of the operation's attribute at that index of the
   // component's attributes, labelled "Parm(component.name)" when asked.
   KnowledgeParm(Host& host, const Operation& operation, const Component& component,
@@ -43,7 +41,6 @@ class KnowledgeParm final : public Object<QUVBaseUnknown> {
   QUVBaseUnknown* MakeTie(const IID& iid) override;
 
  private:
-  std::string _label;
   const Operation* _operation = nullptr;
   const Component* _component = nullptr;
   std::size_t _index = 0;
