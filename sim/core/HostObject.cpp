@@ -27,12 +27,11 @@ ULONG HostObject::OverRelease() const {
   return _count;
 }
 
-namespace {
-const IID kHostObjectIid = {
-    0x51560fffu, 0x0fff, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x0f, 0xff, 0xff}};
-}  // namespace
-
-const IID& HostObjectIid() { return kHostObjectIid; }
+const IID& HostObjectIid() {
+  static const IID iid = {
+      0x51560fffu, 0x0fff, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x0f, 0xff, 0xff}};
+  return iid;
+}
 
 void* TieMemory(std::size_t size) {
   Host* host = Host::Current();
@@ -49,8 +48,8 @@ QUVBaseUnknown* HostObject::FindTie(const IID& iid) const {
   return nullptr;
 }
 
-bool HostObject::IsWithheld(const IID& iid) const {
-  return _withheld && std::find(_withheld->begin(), _withheld->end(), iid) != _withheld->end();
+bool HostObject::IsListedWithheld(const IID& iid) const {
+  return std::find(_withheld->begin(), _withheld->end(), iid) != _withheld->end();
 }
 
 void HostObject::AddTie(const IID& iid, QUVBaseUnknown* tie) {
@@ -60,7 +59,7 @@ void HostObject::AddTie(const IID& iid, QUVBaseUnknown* tie) {
 
 HRESULT HostObject::Query(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
-  if (iid == kHostObjectIid) {
+  if (IsHostObjectIid(iid)) {
     *out = this;
     return S_OK;
   }

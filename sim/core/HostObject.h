@@ -86,7 +86,8 @@ class HostObject {
   void RecordQuery(const IID& iid, bool found) const;
   ULONG OverRelease() const;
   QUVBaseUnknown* FindTie(const IID& iid) const;
-  bool IsWithheld(const IID& iid) const;
+  bool IsWithheld(const IID& iid) const { return _withheld && IsListedWithheld(iid); }
+  bool IsListedWithheld(const IID& iid) const;
   void AddTie(const IID& iid, QUVBaseUnknown* tie);
 
   Host* _host;
@@ -105,6 +106,13 @@ void* TieMemory(std::size_t size);
 // The identifier, known to the host alone, under which a host object gives
 // its HostObject.
 const IID& HostObjectIid();
+// Whether the identifier is that one: inline, as the host asks it of every
+// pointer that it is given.
+inline bool IsHostObjectIid(const IID& iid) {
+  constexpr IID kHostObject = {
+      0x51560fffu, 0x0fff, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x0f, 0xff, 0xff}};
+  return iid == kHostObject;
+}
 
 // The host object behind a pointer (a tie or the object itself), or null
 // for null and for objects that the host did not make.

@@ -15,7 +15,15 @@ class Object : public Base, public HostObject {
   explicit Object(Host& host) : HostObject(host) {}
 
   using Base::QueryInterface;
-  HRESULT QueryInterface(const IID& iid, void** out) override { return Query(iid, out); }
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    // The host's own question, asked of every pointer the library passes
+    // it, answered before the interface search.
+    if (out && IsHostObjectIid(iid)) {
+      *out = static_cast<HostObject*>(this);
+      return S_OK;
+    }
+    return Query(iid, out);
+  }
   ULONG AddRef() override { return Acquire(); }
   ULONG Release() override { return Drop(); }
   QUVBaseUnknown* GetImpl(int) override { return this; }
