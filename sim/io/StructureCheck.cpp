@@ -1,5 +1,6 @@
 // The checks of a converted structure that need all of it: ids against each
 // other, references named by instances and roots, and containment cycles.
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,19 +18,38 @@ std::string InstancePath(std::size_t r, std::size_t i) {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// Where an id is used: a reference's own (no instance) or an instance's.
+struct IdUse {
+  std::size_t reference;
+  std::size_t instance;
+};
+constexpr std::size_t kOwnId = static_cast<std::size_t>(-1);
+
+std::string IdPath(const IdUse& use) {
+  return (use.instance == kOwnId ? ReferencePath(use.reference)
+                                 : InstancePath(use.reference, use.instance)) +
+         ".id";
+}
+
 bool CheckIds(const ProductStructure& structure, std::string& error) {
-  std::unordered_map<std::string, std::string> first;  // id -> path of its first use
-  auto claim = [&](const std::string& id, const std::string& path) {
-    auto inserted = first.emplace(id, path);
+  // By the ids in the structure, which outlives the map; the paths are made
+  // for the message only.
+  std::unordered_map<std::string_view, IdUse> first;
+  std::size_t count = structure.references.size();
+  for (const ReferenceSpec& reference : structure.references) count += reference.instances.size();
+  first.reserve(count);
+  auto claim = [&](const std::string& id, IdUse use) {
+    auto inserted = first.emplace(id, use);
     if (inserted.second) return true;
-    error = path + ": duplicate id " + Quoted(id) + ", used first at " + inserted.first->second;
+    error = IdPath(use) + ": duplicate id " + Quoted(id) + ", used first at " +
+            IdPath(inserted.first->second);
     return false;
   };
   for (std::size_t r = 0; r < structure.references.size(); ++r) {
     const ReferenceSpec& reference = structure.references[r];
-    if (!claim(reference.id, ReferencePath(r) + ".id")) return false;
+    if (!claim(reference.id, {r, kOwnId})) return false;
     for (std::size_t i = 0; i < reference.instances.size(); ++i)
-      if (!claim(reference.instances[i].id, InstancePath(r, i) + ".id")) return false;
+      if (!claim(reference.instances[i].id, {r, i})) return false;
   }
   return true;
 }
@@ -55,14 +75,14 @@ bool CheckNames(const ProductStructure& structure,
   std::unordered_map<std::string, std::size_t> rooted;
   for (std::size_t k = 0; k < structure.roots.size(); ++k) {
     const std::string& reference = structure.roots[k].reference;
-    const std::string path = "roots[" + std::to_string(k) + "].reference";
+    auto path = [k] { return "roots[" + std::to_string(k) + "].reference"; };
     if (!index.count(reference)) {
-      error = path + ": " + Unknown(structure, reference);
+      error = path() + ": " + Unknown(structure, reference);
       return false;
     }
     auto inserted = rooted.emplace(reference, k);
     if (!inserted.second) {
-      error = path + ": " + Quoted(reference) + " is the root of roots[" +
+      error = path() + ": " + Quoted(reference) + " is the root of roots[" +
               std::to_string(inserted.first->second) +
               "] already; paths start with the root's reference, so it can be one root only";
       return false;
@@ -130,6 +150,7 @@ bool CheckCycles(const ProductStructure& structure,
 bool CheckStructure(const ProductStructure& structure, std::string& error) {
   if (!CheckIds(structure, error)) return false;
   std::unordered_map<std::string, std::size_t> index;
+  index.reserve(structure.references.size());
   for (std::size_t r = 0; r < structure.references.size(); ++r)
     index.emplace(structure.references[r].id, r);
   return CheckNames(structure, index, error) && CheckCycles(structure, index, error);

@@ -35,6 +35,14 @@ class Reader {
     Fail(path, std::string("must be ") + what + ", is " + Describe(value));
     return false;
   }
+  // The same for the object's member key: its path is made only for the
+  // error, not for each of a large file's members.
+  bool ExpectMember(const json& value, json::value_t type, const char* what,
+                    const std::string& path, const char* key) {
+    if (Failed()) return false;
+    if (value.type() == type) return true;
+    return Expect(value, type, what, Member(path, key));
+  }
 
   // An object whose members are all among the known keys.
   bool ExpectObject(const json& value, const std::string& path,
@@ -61,7 +69,7 @@ class Reader {
       if (required) Fail(path, std::string("lacks the member \"") + key + "\"");
       return false;
     }
-    if (!Expect(*found, json::value_t::string, "a string", Member(path, key))) return false;
+    if (!ExpectMember(*found, json::value_t::string, "a string", path, key)) return false;
     out = found->get<std::string>();
     return true;
   }
@@ -80,7 +88,7 @@ class Reader {
   void Bool(const json& object, const char* key, const std::string& path, bool& out) {
     const auto found = object.find(key);
     if (found == object.end()) return;
-    if (Expect(*found, json::value_t::boolean, "true or false", Member(path, key)))
+    if (ExpectMember(*found, json::value_t::boolean, "true or false", path, key))
       out = found->get<bool>();
   }
 
@@ -91,7 +99,7 @@ class Reader {
       if (required) Fail(path, std::string("lacks the member \"") + key + "\"");
       return nullptr;
     }
-    return Expect(*found, json::value_t::array, "an array", Member(path, key)) ? &*found : nullptr;
+    return ExpectMember(*found, json::value_t::array, "an array", path, key) ? &*found : nullptr;
   }
 
  private:
@@ -148,12 +156,15 @@ void ConvertReference(Reader& reader, const json& value, const std::string& path
   }
   ConvertFolder(reader, value, path, reference);
   reader.Bool(value, "component", path, reference.component);
-  if (const json* instances = reader.Array(value, "instances", path, false))
+  if (const json* instances = reader.Array(value, "instances", path, false)) {
+    const std::string instancesPath = Member(path, "instances");
+    reference.instances.reserve(instances->size());
     for (std::size_t i = 0; i < instances->size() && !reader.Failed(); ++i) {
       reference.instances.emplace_back();
-      ConvertInstance(reader, (*instances)[i], Element(Member(path, "instances"), i),
+      ConvertInstance(reader, (*instances)[i], Element(instancesPath, i),
                       reference.instances.back());
     }
+  }
 }
 
 void ConvertRoot(Reader& reader, const json& value, const std::string& path, RootSpec& root,
