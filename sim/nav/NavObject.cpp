@@ -42,13 +42,13 @@ std::vector<std::pair<std::string, std::string>> NavObject::Values() const {
 }
 
 std::size_t NavObject::IndexOf(const std::string& name) const {
-  if (_byName.empty()) {
+  if (!_byName) {
     for (std::size_t i = 0; i < _values.size(); ++i)
       if (_values[i].first == &name) return i;
     return _values.size();
   }
-  auto found = _byName.find(&name);
-  return found == _byName.end() ? _values.size() : found->second;
+  auto found = _byName->find(&name);
+  return found == _byName->end() ? _values.size() : found->second;
 }
 
 const std::string* NavObject::Value(const std::string& name) const {
@@ -92,10 +92,11 @@ HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString&
     // A pushed object gets "isViewToBeUpdated" and "duplicationStatus".
     if (_values.empty()) _values.reserve(2);
     _values.emplace_back(&interned, value.ConvertToChar());
-    if (!_byName.empty()) {
-      _byName.emplace(&interned, index);
+    if (_byName) {
+      _byName->emplace(&interned, index);
     } else if (_values.size() > kScannedTexts) {
-      for (std::size_t i = 0; i < _values.size(); ++i) _byName.emplace(_values[i].first, i);
+      _byName = std::make_unique<std::unordered_map<const std::string*, std::size_t>>();
+      for (std::size_t i = 0; i < _values.size(); ++i) _byName->emplace(_values[i].first, i);
     }
   }
   Journal& journal = GetHost().GetJournal();

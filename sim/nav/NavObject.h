@@ -3,6 +3,7 @@
 #ifndef SIM_NAV_NAVOBJECT_H
 #define SIM_NAV_NAVOBJECT_H
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -52,7 +53,7 @@ class NavObject final : public Object<QUVBaseUnknown> {
   // By the host's one copy of each name (Names).
   std::vector<std::pair<const std::string*, std::string>> _values;
   // The texts by name, once there are too many to scan.
-  std::unordered_map<const std::string*, std::size_t> _byName;
+  std::unique_ptr<std::unordered_map<const std::string*, std::size_t>> _byName;
   int _writes = 0;
   // Most objects stand in one tree: that one in place, any others after.
   const StructureTree* _firstTree = nullptr;

@@ -36,11 +36,13 @@ class IdentificatorTie final : public Tie<QUVIAdpPLMIdentificator, Identificator
 }  // namespace
 
 Component::Component(Host& host, Kind kind, std::string id, unsigned long long key)
-    : Object(host),
-      _kind(kind),
-      _id(std::move(id)),
-      _key(key),
-      _identificator(&host.Make<Identificator>(*this)) {}
+    : Object(host), _kind(kind), _id(std::move(id)), _key(key) {}
+
+Identificator& Component::GetIdentificator() const {
+  if (!_identificator)
+    _identificator = &GetHost().Make<Identificator>(const_cast<Component&>(*this));
+  return *_identificator;
+}
 
 HRESULT Component::GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator) {
   if (!identificator) return E_INVALIDARG;
@@ -48,7 +50,7 @@ HRESULT Component::GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator) 
   HRESULT status = E_FAIL;
   if (!GivesNull(NullCall::GetAdpIdentificator)) {
     void* out = nullptr;
-    status = _identificator->Query(IID_QUVIAdpPLMIdentificator, &out);
+    status = GetIdentificator().Query(IID_QUVIAdpPLMIdentificator, &out);
     *identificator = static_cast<QUVIAdpPLMIdentificator*>(out);
   }
   Journal& journal = GetHost().GetJournal();

@@ -29,7 +29,9 @@ class Component final : public Object<QUVBaseUnknown> {
   Kind GetKind() const { return _kind; }
   bool IsReference() const { return _kind == Kind::Reference; }
   QUVPLMID Plmid() const { return QUVPLMID(_key); }
-  Identificator& GetIdentificator() const { return *_identificator; }
+  // Made at its first use: most components of a large structure are never
+  // asked for theirs.
+  Identificator& GetIdentificator() const;
 
   void SetAlias(std::optional<std::string> alias) { _alias = std::move(alias); }
   const std::optional<std::string>& Alias() const { return _alias; }
@@ -62,7 +64,7 @@ class Component final : public Object<QUVBaseUnknown> {
   Kind _kind;
   std::string _id;
   unsigned long long _key;
-  Identificator* _identificator;
+  mutable Identificator* _identificator = nullptr;
   std::optional<std::string> _alias;
   bool _folderFirst = false;
   bool _folderSecond = false;

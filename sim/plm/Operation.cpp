@@ -103,13 +103,13 @@ const std::vector<Operation::Attribute>& Operation::Attributes(const Component& 
 
 std::size_t Operation::IndexOf(const Entry& entry, const std::string& name) {
   const std::vector<Attribute>& attributes = entry.attributes;
-  if (entry.byName.empty()) {
+  if (!entry.byName) {
     for (std::size_t i = 0; i < attributes.size(); ++i)
       if (&attributes[i].name == &name) return i;
     return attributes.size();
   }
-  auto found = entry.byName.find(&name);
-  return found == entry.byName.end() ? attributes.size() : found->second;
+  auto found = entry.byName->find(&name);
+  return found == entry.byName->end() ? attributes.size() : found->second;
 }
 
 const Operation::Attribute* Operation::Find(const Component& component, const char* name) const {
@@ -144,11 +144,12 @@ KnowledgeParm& Operation::Put(Component& component, const char* name, short valu
   if (attributes.empty()) attributes.reserve(2);
   KnowledgeParm& parm = GetHost().Make<KnowledgeParm>(*this, component, attributes.size(), value);
   attributes.push_back({interned, &parm});
-  if (!entry.byName.empty()) {
-    entry.byName.emplace(&interned, index);
+  if (entry.byName) {
+    entry.byName->emplace(&interned, index);
   } else if (attributes.size() > kScannedAttributes) {
+    entry.byName = std::make_unique<std::unordered_map<const std::string*, std::size_t>>();
     for (std::size_t i = 0; i < attributes.size(); ++i)
-      entry.byName.emplace(&attributes[i].name, i);
+      entry.byName->emplace(&attributes[i].name, i);
   }
   return parm;
 }

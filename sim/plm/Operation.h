@@ -6,6 +6,7 @@
 #define SIM_PLM_OPERATION_H
 
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -103,7 +104,7 @@ class Operation final : public Object<QUVBaseUnknown> {
   struct Entry {
     std::vector<Attribute> attributes;
     // The attributes by name, once there are too many to scan.
-    std::unordered_map<const std::string*, std::size_t> byName;
+    std::unique_ptr<std::unordered_map<const std::string*, std::size_t>> byName;
     // The pairs whose reference this component is, by their instance.
     std::vector<std::pair<const Component*, std::list<Pair>::iterator>> pairs;
   };
