@@ -148,9 +148,10 @@ const Case kCases[] = {
     {"UnknownCommand", kBike, "expand Bike\n\nexplode Bike\ndump\n",
      "run.script:3: unknown command \"explode\""},
     {"UnknownPath", kBike, "expand Bike/Wheel.1\ndump\n",
-     "run.script:1: no built occurrence at \"Bike/Wheel.1\""},
+     "run.script:1: no occurrence at \"Bike/Wheel.1\": not built yet: expand Bike first"},
     {"UnknownPathAmongOthers", kBike, "expand Bike\nremove Bike/Wheel.1 Bike/Wheel.2\ndump\n",
-     "run.script:2: no built occurrence at \"Bike/Wheel.2\""},
+     "run.script:2: no occurrence at \"Bike/Wheel.2\": Bike has no child \"Wheel.2\" (its "
+     "children: Wheel.1); did you mean \"Wheel.1\"?"},
     {"UnknownComponent", kBike, "# set\nset Spoke duplicationStatus 1\ndump\n",
      "run.script:2: unknown component \"Spoke\""},
     {"ValueAbove16Bits", kBike, "set Bike duplicationStatus 32768\ndump\n",

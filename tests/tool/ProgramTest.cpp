@@ -22,8 +22,8 @@ std::string Data(const std::string& name) { return std::string(TOOL_DATA) + "/" 
 TEST(ProgramTest, ScriptEndsInTheExpectedState) {
   Scratch scratch;
   const ProgramRun run =
-      RunProgram(scratch, {"--structure", Data("bicycle.json"), "--script", Data("bicycle.script"),
-                           "--trace", (scratch.Dir() / "trace").string()});
+      RunProgram(scratch, {"--quiet", "--structure", Data("bicycle.json"), "--script",
+                           Data("bicycle.script"), "--trace", (scratch.Dir() / "trace").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto dump = nlohmann::json::parse(run.out, nullptr, false);
   ASSERT_FALSE(dump.is_discarded()) << "no JSON on standard output:\n" << run.out;

@@ -42,7 +42,7 @@ bool PlayDemo(sim::Host& host, std::ostream& out, std::string& error) {
   out << "The copy navigator and the operation, step by step, on the built-in sample. Rows:\n"
          "[-] expanded, [+] collapsed; op: the operation holds its pair; its navigator object's "
          "texts.\n";
-  Interpreter interpreter(host, out);
+  Interpreter interpreter(host, out, true);
   int number = 0;
   for (const Step& step : kSteps) {
     out << "\n" << ++number << ". " << step.caption << "\n";
@@ -58,7 +58,7 @@ bool PlayDemo(sim::Host& host, std::ostream& out, std::string& error) {
         return false;
       }
     }
-    PrintTree(host, out);
+    PrintTree(host, out, &interpreter.History());
     PrintSummary(host, out);
   }
   out.flush();
