@@ -58,7 +58,7 @@ TEST(ProgramTest, CommandsComeFromStandardInputWithoutAScript) {
   const std::string commands = scratch.Write("commands", "expand Bicycle\nop\nquit\ndump\n");
   const ProgramRun run = RunProgram(scratch, {"--structure", Data("bicycle.json")}, commands);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_THAT(run.out, HasSubstr("pairs:"));
+  EXPECT_THAT(run.out, HasSubstr("pairs (reference, instance):"));
   EXPECT_THAT(run.out, Not(HasSubstr("\"operation\""))) << "quit ends the session";
 }
 

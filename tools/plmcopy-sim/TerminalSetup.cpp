@@ -6,6 +6,10 @@
 #include <cstdio>
 // clang-format on
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -41,12 +45,42 @@ char** Attempt(const char* text, int start, int /*end*/) {
   return rl_completion_matches(text, NextMatch);
 }
 
-// Ctrl-C: the line being typed is dropped and a fresh prompt shown. The
-// editor is in the middle of a read; it redraws from its own state.
-void ClearLine(int /*signal*/) {
-  rl_replace_line("", 0);
-  rl_crlf();
-  rl_forced_update_display();
+// The editor's emacs binding that cuts the whole line.
+constexpr int kKillLine = 0x15;  // Ctrl-U
+
+// Ctrl-C interrupts the read of the next key without ending the session;
+// the key reader then hands the editor a cut of the whole line.
+void Interrupted(int /*signal*/) {}
+
+// The editor's key reader: one character, decoded from UTF-8, as the
+// editor's own reader would give it.
+int ReadKey(FILE* stream) {
+  const int fd = fileno(stream);
+  unsigned char byte = 0;
+  while (true) {
+    const ssize_t count = read(fd, &byte, 1);
+    if (count == 1) break;
+    if (count == 0 || errno != EINTR) return EOF;
+    return kKillLine;
+  }
+  int length = 0;
+  int code = byte;
+  if (byte >= 0xF0) {
+    length = 3;
+    code = byte & 0x07;
+  } else if (byte >= 0xE0) {
+    length = 2;
+    code = byte & 0x0F;
+  } else if (byte >= 0xC0) {
+    length = 1;
+    code = byte & 0x1F;
+  }
+  for (int i = 0; i < length; ++i) {
+    unsigned char next = 0;
+    if (read(fd, &next, 1) != 1 || (next & 0xC0) != 0x80) return byte;
+    code = (code << 6) | (next & 0x3F);
+  }
+  return code;
 }
 
 }  // namespace
@@ -65,13 +99,16 @@ std::string TerminalSetup::HistoryPath() {
 
 TerminalSetup::TerminalSetup(sim::Host& host) : _history(HistoryPath()) {
   g_host = &host;
+  // The user's character set, so that the editor takes what is typed in it.
+  std::setlocale(LC_CTYPE, "");
   static char breaks[] = " \t";
   rl_completer_word_break_characters = breaks;
   rl_attempted_completion_function = Attempt;
   rl_catch_signals = 0;
+  rl_getc_function = ReadKey;
   struct sigaction action {};
-  action.sa_handler = ClearLine;
-  action.sa_flags = SA_RESTART;
+  action.sa_handler = Interrupted;
+  action.sa_flags = 0;  // no restart: the read returns, and the line is cut
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
   using_history();
