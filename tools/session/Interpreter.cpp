@@ -147,7 +147,8 @@ Interpreter::Outcome Interpreter::Run(const std::string& line, std::string& erro
     return Outcome::Error;
   }
   const std::string& name = words[0];
-  const HostSnapshot before = command->acts && _reports ? TakeSnapshot(_host) : HostSnapshot();
+  // Also without reports: the history tells removed pairs from refused ones.
+  const HostSnapshot before = command->acts ? TakeSnapshot(_host) : HostSnapshot();
   // Every argument is checked before the host acts: the host's own entry
   // points end the process on a path or component that it does not know.
   if (name == "expand" || name == "collapse" || name == "remove") {
