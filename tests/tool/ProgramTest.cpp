@@ -62,6 +62,27 @@ TEST(ProgramTest, CommandsComeFromStandardInputWithoutAScript) {
   EXPECT_THAT(run.out, Not(HasSubstr("\"operation\""))) << "quit ends the session";
 }
 
+// Options and commands that only print: what each prints, with exit code 0.
+TEST(ProgramTest, VersionAndHelpPrintWhatTheyAreAskedFor) {
+  Scratch scratch;
+  const struct {
+    std::vector<std::string> arguments;
+    std::string commands;
+    std::string expected;
+  } cases[] = {
+      {{"--version"}, "", "plmcopy-sim " PLMCOPY_VERSION "\n"},
+      {{"--help"}, "", "  --journal FILE    the host's journal of calls for the whole run\n"},
+      {{"--quiet"}, "help remove\n", "remove PATH [PATH ...]: publishes one remove-branch"},
+      {{"--quiet"}, "help\n", "  why PATH                  why the occurrence is where it is\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string input = scratch.Write("input", c.commands);
+    const ProgramRun run = RunProgram(scratch, c.arguments, input);
+    EXPECT_EQ(run.exitCode, 0) << c.expected << run.err;
+    EXPECT_THAT(run.out, HasSubstr(c.expected));
+  }
+}
+
 // The demo plays every step on the built-in sample; the host's audit, which
 // the program checks at its end, finds no reference fault.
 TEST(ProgramTest, DemoPlaysToTheEnd) {
