@@ -37,6 +37,7 @@ Terminal::Terminal(const std::vector<std::string>& arguments,
         setenv(variable.substr(0, equals).c_str(), variable.c_str() + equals + 1, 1);
     }
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     execv(argv[0], argv.data());

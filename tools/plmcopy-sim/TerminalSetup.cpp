@@ -40,7 +40,7 @@ char** Attempt(const char* text, int start, int /*end*/) {
   const Completions completions =
       Complete(*g_host, std::string(rl_line_buffer, static_cast<std::size_t>(start)), text);
   g_matches = completions.words;
-  rl_completion_append_character = completions.pathGoesOn ? '/' : ' ';
+  rl_completion_append_character = completions.pathGoesOn ? int{'/'} : int{' '};
   if (g_matches.empty()) return nullptr;
   return rl_completion_matches(text, NextMatch);
 }

@@ -124,6 +124,9 @@ std::string NearMiss(const std::string& word, const std::vector<std::string>& ca
 }
 
 sim::Occurrence* ResolvePath(sim::Host& host, const std::string& path, std::string& error) {
+  // The host finds a path in one step per level; the walk below only says
+  // why it did not.
+  if (sim::Occurrence* found = host.Find(path)) return found;
   const std::vector<std::string> segments = Split(path);
   const std::string prefix = "no occurrence at " + Quoted(path) + ": ";
   for (std::size_t i = 0; i < segments.size(); ++i)
@@ -145,10 +148,6 @@ sim::Occurrence* ResolvePath(sim::Host& host, const std::string& path, std::stri
   }
   for (std::size_t i = 1; i < segments.size(); ++i) {
     const std::string& segment = segments[i];
-    const std::vector<sim::Component*>& instances = current->Reference().Instances();
-    std::vector<std::string> ids;
-    for (const sim::Component* instance : instances) ids.push_back(instance->Id());
-    const std::string father = current->Path();
     if (!current->Built()) {
       error = prefix + Unbuilt(*current, segments, i);
       return nullptr;
@@ -161,7 +160,8 @@ sim::Occurrence* ResolvePath(sim::Host& host, const std::string& path, std::stri
       if (built.back() == segment) next = child;
     }
     if (!next) {
-      error = prefix + father + " has no child " + Quoted(segment) +
+      const std::vector<sim::Component*>& instances = current->Reference().Instances();
+      error = prefix + current->Path() + " has no child " + Quoted(segment) +
               " (its children: " + Listed(built) + ")" + Suggestion(segment, built, instances);
       return nullptr;
     }
