@@ -18,6 +18,14 @@ using ::testing::Not;
 
 const char kPrompt[] = "plmcopy> ";
 
+// Types the keys at the next prompt: keys typed before the line editor
+// takes the terminal are read by the terminal's own line mode, where
+// Ctrl-D, for one, means something else.
+void AtPrompt(Terminal& terminal, const std::string& keys) {
+  ASSERT_TRUE(terminal.WaitFor(kPrompt)) << terminal.Screen();
+  terminal.Type(keys);
+}
+
 // A session whose history lives in the scratch directory.
 std::vector<std::string> StateIn(const Scratch& scratch) {
   return {"XDG_STATE_HOME=" + (scratch.Dir() / "state").string()};
@@ -38,20 +46,19 @@ TEST(TerminalTest, StartUpLineNamesTheBuiltInSampleAndHowToLoadTheFile) {
 TEST(TerminalTest, TabCompletesCommandsPathsComponentsAndAttributes) {
   Scratch scratch;
   Terminal terminal({"--trace", "/dev/null"}, StateIn(scratch));
-  ASSERT_TRUE(terminal.WaitFor(kPrompt)) << terminal.Screen();
-  terminal.Type("exp\tCa\t\r");
+  AtPrompt(terminal, "exp\tCa\t\r");
   ASSERT_TRUE(terminal.WaitFor("changed: +6 pairs")) << terminal.Screen();
-  terminal.Type("expand CargoBike/Dri\t\r");
+  AtPrompt(terminal, "expand CargoBike/Dri\t\r");
   ASSERT_TRUE(terminal.WaitFor("changed: +4 pairs (Motor.1 (Motor)")) << terminal.Screen();
-  terminal.Type("set Seat.\tdupl\t4\r");
+  AtPrompt(terminal, "set Seat.\tdupl\t4\r");
   ASSERT_TRUE(terminal.WaitFor("changed: ")) << terminal.Screen();
-  terminal.Type("why CargoBike/Seat.1\r");
+  AtPrompt(terminal, "why CargoBike/Seat.1\r");
   ASSERT_TRUE(terminal.WaitFor("instance    Seat.1: component interface")) << terminal.Screen();
   EXPECT_TRUE(
       terminal.WaitFor("attributes in the operation: isViewToBeUpdated=1 "
                        "duplicationStatus=4"))
       << terminal.Screen();
-  terminal.Type("quit\r");
+  AtPrompt(terminal, "quit\r");
   EXPECT_EQ(terminal.Exit(), 0) << terminal.Screen();
   EXPECT_THAT(terminal.Screen(), Not(HasSubstr("plmcopy-sim: line")));
 }
@@ -59,8 +66,7 @@ TEST(TerminalTest, TabCompletesCommandsPathsComponentsAndAttributes) {
 TEST(TerminalTest, CtrlCClearsTheLineAndCtrlDEndsTheSession) {
   Scratch scratch;
   Terminal terminal({"--trace", "/dev/null"}, StateIn(scratch));
-  ASSERT_TRUE(terminal.WaitFor(kPrompt)) << terminal.Screen();
-  terminal.Type("explode everything");
+  AtPrompt(terminal, "explode everything");
   ASSERT_TRUE(terminal.WaitFor("everything")) << terminal.Screen();
   terminal.Type("\x03");
   // The editor redraws the cut line; keys typed before that are flushed
@@ -68,7 +74,7 @@ TEST(TerminalTest, CtrlCClearsTheLineAndCtrlDEndsTheSession) {
   ASSERT_TRUE(terminal.WaitFor("\033[K")) << terminal.Screen();
   terminal.Type("tree\r");
   ASSERT_TRUE(terminal.WaitFor("[+] CargoBike")) << terminal.Screen();
-  terminal.Type("\x04");
+  AtPrompt(terminal, "\x04");
   EXPECT_EQ(terminal.Exit(), 0) << terminal.Screen();
   EXPECT_THAT(terminal.Screen(), Not(HasSubstr("unknown command")));
 }
@@ -78,6 +84,8 @@ struct HistoryCase {
   std::vector<std::string> environment;  // "@" stands for the scratch directory
   std::string file;                      // below the scratch directory
 };
+
+std::ostream& operator<<(std::ostream& out, const HistoryCase& c) { return out << c.name; }
 
 class HistoryTest : public ::testing::TestWithParam<HistoryCase> {};
 
@@ -90,18 +98,16 @@ TEST_P(HistoryTest, IsKeptBetweenSessions) {
       variable.replace(at, 1, scratch.Dir().string());
   {
     Terminal first({"--trace", "/dev/null"}, environment);
-    ASSERT_TRUE(first.WaitFor(kPrompt)) << first.Screen();
-    first.Type("expand CargoBike\r");
+    AtPrompt(first, "expand CargoBike\r");
     ASSERT_TRUE(first.WaitFor("changed: +6 pairs")) << first.Screen();
-    first.Type("quit\r");
+    AtPrompt(first, "quit\r");
     ASSERT_EQ(first.Exit(), 0) << first.Screen();
   }
   EXPECT_THAT(ReadFile((scratch.Dir() / GetParam().file).string()), HasSubstr("CargoBike"));
   Terminal second({"--trace", "/dev/null"}, environment);
-  ASSERT_TRUE(second.WaitFor(kPrompt)) << second.Screen();
-  second.Type("\033[A\033[A\r");
+  AtPrompt(second, "\033[A\033[A\r");
   EXPECT_TRUE(second.WaitFor("changed: +6 pairs")) << second.Screen();
-  second.Type("quit\r");
+  AtPrompt(second, "quit\r");
   EXPECT_EQ(second.Exit(), 0) << second.Screen();
 }
 
@@ -141,11 +147,10 @@ TEST(TerminalTest, TraceFileIsWrittenAsTheSessionRuns) {
   Scratch scratch;
   const std::string trace = (scratch.Dir() / "trace.txt").string();
   Terminal terminal({"--trace", trace}, StateIn(scratch));
-  ASSERT_TRUE(terminal.WaitFor(kPrompt)) << terminal.Screen();
-  terminal.Type("expand CargoBike\r");
+  AtPrompt(terminal, "expand CargoBike\r");
   ASSERT_TRUE(terminal.WaitFor("changed: +6 pairs")) << terminal.Screen();
   EXPECT_THAT(ReadFile(trace), HasSubstr("expandStatus=1\n"));
-  terminal.Type("quit\r");
+  AtPrompt(terminal, "quit\r");
   EXPECT_EQ(terminal.Exit(), 0) << terminal.Screen();
 }
 
