@@ -84,6 +84,13 @@ TEST(ReportTest, QuietLeavesOutEchoAndReports) {
   EXPECT_THAT(quiet.out, Not(HasSubstr("changed:")));
   EXPECT_THAT(quiet.out, HasSubstr("operation: 3 pairs, 4 updates, 5 compass refreshes"))
       << "the steps still ran";
+  // op aligns its columns.
+  EXPECT_THAT(quiet.out, HasSubstr("pairs (reference, instance):\n"
+                                   "  Bicycle  -\n"
+                                   "  Frame    Frame.1\n"
+                                   "  Wheel    Wheel.2\n"
+                                   "attributes:\n"
+                                   "  Bicycle    isViewToBeUpdated=1 duplicationStatus=0\n"));
 }
 
 // The set's modification event writes into Hub's navigator object only.

@@ -74,8 +74,9 @@ const Command kCommands[] = {
     {"set", 3, 3, "COMPONENT ATTR VALUE", true,
      "set COMPONENT ATTR VALUE: the operation sets the attribute of the component (a reference\n"
      "id, or an instance id) to the 16-bit VALUE and publishes a modification event; the\n"
-     "library writes the value into the navigator object that shows the component's\n"
-     "reference.\n"},
+     "library writes the value of a reference into its navigator object, which all its\n"
+     "occurrences show (no navigator object shows an instance: its expand hands the\n"
+     "instance's duplicationStatus to the children it brings in).\n"},
     {"tree", 0, 0, "", false,
      "tree: the navigator as its tree view shows it: [-] expanded, [+] collapsed; op when the\n"
      "operation holds the occurrence's pair, else -- and why not; then the texts written\n"
@@ -102,13 +103,14 @@ const Command* FindCommand(const std::string& name) {
   return nullptr;
 }
 
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
 std::vector<std::string> ComponentIds(sim::Host& host) {
   std::vector<std::string> ids;
+  ids.reserve(host.GetPlm().Components().size());
   for (const sim::Component* component : host.GetPlm().Components()) ids.push_back(component->Id());
   return ids;
 }
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 
@@ -174,7 +176,7 @@ Interpreter::Outcome Interpreter::Run(const std::string& line, std::string& erro
       // The host sets any name; a user more likely mistyped one.
       _out << "warning: the operation holds " << Quoted(words[2])
            << " for no component; set all the same (known names:";
-      for (const std::string& known_name : known) _out << ' ' << known_name;
+      for (const std::string& knownName : known) _out << ' ' << knownName;
       _out << ")\n";
     }
     _host.SetAttribute(words[1], words[2], value);
