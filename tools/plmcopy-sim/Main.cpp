@@ -90,7 +90,6 @@ int Play(const plmsim::Options& options, plmsim::Simulation& simulation,
                : kBadInput;
   }
   if (isatty(STDIN_FILENO)) {
-    Banner(options);
     const plmsim::TerminalSetup terminal(simulation.GetHost());
     interpreter.SetEcho(false);
     return RunCommands(interpreter, *plmsim::TerminalLines("plmcopy> "), "", true) ? 0 : kBadInput;
@@ -109,6 +108,8 @@ int Run(const plmsim::Options& options) {
       return kBadInput;
     }
   }
+  // Before the manager's first trace lines.
+  if (!options.demo && options.script.empty() && isatty(STDIN_FILENO)) Banner(options);
   plmsim::Simulation simulation(structure);
   // Scripts echo their commands; every front end reports what each step
   // changed, unless asked to be quiet.
