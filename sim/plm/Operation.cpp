@@ -144,6 +144,7 @@ KnowledgeParm& Operation::Put(Component& component, const char* name, short valu
   if (attributes.empty()) attributes.reserve(2);
   KnowledgeParm& parm = GetHost().Make<KnowledgeParm>(*this, component, attributes.size(), value);
   attributes.push_back({interned, &parm});
+  if (_held.insert(&interned).second) _heldNames.push_back(&interned);
   if (entry.byName) {
     entry.byName->emplace(&interned, index);
   } else if (attributes.size() > kScannedAttributes) {
@@ -152,6 +153,11 @@ KnowledgeParm& Operation::Put(Component& component, const char* name, short valu
       entry.byName->emplace(&attributes[i].name, i);
   }
   return parm;
+}
+
+bool Operation::AnyHolds(const std::string& name) const {
+  const std::string* interned = GetHost().GetNames().Find(name.c_str());
+  return interned && _held.count(interned) != 0;
 }
 
 void Operation::Refuse(const Component& reference, bool on) {

@@ -72,6 +72,11 @@ class Operation final : public Object<QUVBaseUnknown> {
   bool Value(const Component& component, const std::string& name, short& value) const;
   // Sets the attribute as the operation itself would, and gives its parameter.
   KnowledgeParm& Set(Component& component, const std::string& name, short value);
+  // The attribute names that some component holds, in the order each was
+  // first set on one; attributes stay when pairs go.
+  const std::vector<const std::string*>& HeldNames() const { return _heldNames; }
+  // Whether some component holds an attribute of that name, in one lookup.
+  bool AnyHolds(const std::string& name) const;
   int Updates() const { return _updates; }
   // Faults: AddComponent refuses (E_FAIL) every new pair of the reference;
   // GetAttributes gives the component one value fewer than names.
@@ -115,6 +120,8 @@ class Operation final : public Object<QUVBaseUnknown> {
   std::list<Pair> _pairs;
   std::vector<Entry> _entries;  // at key - 1
   int _updates = 0;
+  std::vector<const std::string*> _heldNames;
+  std::unordered_set<const std::string*> _held;
   std::unordered_set<const Component*> _refused;
   std::unordered_set<const Component*> _shortened;
 };

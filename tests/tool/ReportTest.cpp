@@ -124,6 +124,27 @@ TEST(ReportTest, KnownAttributeNameGetsNoWarning) {
   EXPECT_EQ(run.out, "");
 }
 
+// A name held before, on another component, is known; a new one is warned
+// of with the first sixteen known names and the count of the others.
+TEST(ReportTest, ManyNamesAreWarnedOfWithACutList) {
+  Scratch scratch;
+  std::string commands;
+  for (int i = 0; i < 20; ++i) commands += "set Frame a" + std::to_string(i) + " 1\n";
+  commands += "set Hub a3 2\nset Hub fresh 3\n";
+  const ProgramRun run = RunScript(scratch, commands, {"--quiet"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 21u) << run.out;
+  EXPECT_EQ(lines[19],
+            "warning: the operation holds \"a19\" for no component; set all the same (known "
+            "names: isViewToBeUpdated duplicationStatus a0 a1 a2 a3 a4 a5 a6 a7 a8 a9 a10 a11 a12 "
+            "a13 and 5 more)");
+  EXPECT_EQ(lines[20],
+            "warning: the operation holds \"fresh\" for no component; set all the same (known "
+            "names: isViewToBeUpdated duplicationStatus a0 a1 a2 a3 a4 a5 a6 a7 a8 a9 a10 a11 a12 "
+            "a13 and 6 more)");
+}
+
 TEST(ReportTest, JournalCommandRecordsShowsAndClears) {
   Scratch scratch;
   const ProgramRun run = RunScript(scratch,

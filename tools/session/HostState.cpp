@@ -25,11 +25,9 @@ bool Held(sim::Host& host, const sim::Occurrence& occurrence) {
 
 std::vector<std::string> KnownAttributes(sim::Host& host) {
   std::vector<std::string> names{"isViewToBeUpdated", "duplicationStatus"};
-  sim::Plm& plm = host.GetPlm();
-  for (const sim::Component* component : plm.Components())
-    for (const auto& attribute : plm.GetOperation().Attributes(*component))
-      if (std::find(names.begin(), names.end(), attribute.name) == names.end())
-        names.push_back(attribute.name);
+  // The operation's own list of held names: no walk over every component.
+  for (const std::string* name : host.GetPlm().GetOperation().HeldNames())
+    if (*name != names[0] && *name != names[1]) names.push_back(*name);
   return names;
 }
 

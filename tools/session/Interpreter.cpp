@@ -171,12 +171,26 @@ Interpreter::Outcome Interpreter::Run(const std::string& line, std::string& erro
       error = "the value " + Quoted(words[3]) + " is no 16-bit integer (-32768 to 32767)";
       return Outcome::Error;
     }
-    const std::vector<std::string> known = KnownAttributes(_host);
-    if (std::find(known.begin(), known.end(), words[2]) == known.end()) {
-      // The host sets any name; a user more likely mistyped one.
+    if (words[2] != "isViewToBeUpdated" && words[2] != "duplicationStatus" &&
+        !_host.GetPlm().GetOperation().AnyHolds(words[2])) {
+      // The host sets any name; a user more likely mistyped one. A script
+      // of many new names gets a line each, so the list is cut.
+      const sim::Operation& operation = _host.GetPlm().GetOperation();
+      constexpr std::size_t kShown = 16;
       _out << "warning: the operation holds " << Quoted(words[2])
-           << " for no component; set all the same (known names:";
-      for (const std::string& knownName : known) _out << ' ' << knownName;
+           << " for no component; set all the same (known names: isViewToBeUpdated "
+              "duplicationStatus";
+      std::size_t listed = 0;
+      for (const std::string* held : operation.HeldNames()) {
+        if (listed == kShown - 2) break;
+        if (*held == "isViewToBeUpdated" || *held == "duplicationStatus") continue;
+        _out << ' ' << *held;
+        ++listed;
+      }
+      const std::size_t fixedHeld = (operation.AnyHolds("isViewToBeUpdated") ? 1u : 0u) +
+                                    (operation.AnyHolds("duplicationStatus") ? 1u : 0u);
+      const std::size_t others = operation.HeldNames().size() - fixedHeld - listed;
+      if (others > 0) _out << " and " << others << " more";
       _out << ")\n";
     }
     _host.SetAttribute(words[1], words[2], value);
