@@ -63,6 +63,23 @@ sim::ProductStructure ExpandStructure(int occurrences, int places) {
   return structure;
 }
 
+sim::ProductStructure InstancesStructure(int instances) {
+  sim::ProductStructure structure;
+  sim::ReferenceSpec assembly;
+  assembly.id = "Assembly";
+  assembly.alias = assembly.id;
+  assembly.instances.reserve(static_cast<std::size_t>(instances));
+  for (int i = 1; i <= instances; ++i)
+    assembly.instances.push_back({"Part." + std::to_string(i), "Part", true});
+  structure.references.push_back(std::move(assembly));
+  sim::ReferenceSpec part;
+  part.id = "Part";
+  part.alias = part.id;
+  structure.references.push_back(std::move(part));
+  structure.roots.push_back({"Assembly", "Main"});
+  return structure;
+}
+
 sim::ProductStructure ChainStructure(int chain, int branch) {
   sim::ProductStructure structure;
   for (int i = 0; i <= chain; ++i) {

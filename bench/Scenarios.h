@@ -40,6 +40,11 @@ std::string AppendFanOut(sim::ProductStructure& structure, const std::string& pr
 // occurrences.
 sim::ProductStructure ExpandStructure(int occurrences, int places);
 
+// A root, Assembly, with `instances` instances of one part, Part, that has
+// no children: Part is in `instances` pairs of the operation and has that
+// many occurrences.
+sim::ProductStructure InstancesStructure(int instances);
+
 // A root, below it a chain of `chain` only children, and below the chain's
 // last one a branch of `branch` occurrences with fan-out 8.
 sim::ProductStructure ChainStructure(int chain, int branch);
