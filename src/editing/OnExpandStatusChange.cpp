@@ -1,5 +1,7 @@
 // The expand handler: brings the expanded structure into the copy operation,
 // then carries the operation's values into the navigator.
+#include <unordered_set>
+
 #include "PLMCopyCompassServices.h"
 #include "QUVIAdpPLMIdentificator.h"
 #include "QUVIImmOccurrenceNavigate.h"
@@ -84,6 +86,14 @@ void PushComponentValues(QUVIPLMOperation* operation, QUVIPLMComponent* componen
   }
 }
 
+// The object behind a component pointer: a host may hand out a new
+// interface pointer at each cast, so the pointer alone does not tell two
+// components apart. Borrowed; the pointer itself when it names no object.
+const QUVBaseUnknown* ComponentIdentity(QUVIPLMComponent* component) {
+  const QUVBaseUnknown* implementation = component->GetImpl(0);
+  return implementation ? implementation : component;
+}
+
 // Carries the values of every reference component of the operation, not
 // only those of the expanded part, into the navigator. The copy roots are
 // listed once, for all lookups.
@@ -97,7 +107,17 @@ void PushOperationValues(QUVIPLMOperation* operation) {
   QUVListPtrQUVIPLMComponent instances(0);
   operation->GetComponents(references, instances, 1);
   const int count = references.Size();
-  for (int i = 1; i <= count; ++i) PushComponentValues(operation, references[i], rootTrees);
+  // A reference is listed once per pair, and a push redraws all its
+  // occurrences: pushing it again would write the same values and make a
+  // part with k instances cost k * k redraws. Each is pushed at its first
+  // element only.
+  std::unordered_set<const QUVBaseUnknown*> pushed;
+  pushed.reserve(static_cast<std::size_t>(count));
+  for (int i = 1; i <= count; ++i) {
+    QUVIPLMComponent* reference = references[i];  // owned by the list
+    if (reference && !pushed.insert(ComponentIdentity(reference)).second) continue;
+    PushComponentValues(operation, reference, rootTrees);
+  }
 
   ReleaseReferencedList(references);
   ReleaseReferencedList(instances);
