@@ -23,6 +23,7 @@ void BM_Expand(benchmark::State& state, MakeStructure make) {
   std::optional<bench::Session> session;
   std::size_t occurrences = 0;
   std::size_t pairs = 0;
+  long long redraws = 0;
   for (auto _ : state) {
     state.PauseTiming();
     session.reset();
@@ -42,12 +43,14 @@ void BM_Expand(benchmark::State& state, MakeStructure make) {
       state.SkipWithError("the expand brought no pair into the operation");
       break;
     }
+    redraws = session->Redraws();
     state.ResumeTiming();
   }
   session.reset();  // the loop is over: not timed
   state.SetComplexityN(n);
   state.counters["occurrences"] = static_cast<double>(occurrences);
   state.counters["pairs"] = static_cast<double>(pairs);
+  state.counters["redraws"] = static_cast<double>(redraws);
   state.counters["per_occurrence"] = benchmark::Counter(
       static_cast<double>(occurrences),
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -139,6 +139,18 @@ sim::Occurrence& Session::Root(std::size_t index) {
 
 std::size_t Session::Occurrences() { return _host.GetNavigator().OccurrenceCount(); }
 
+long long Session::Redraws() {
+  long long redraws = 0;
+  std::vector<sim::Occurrence*> pending(_host.GetNavigator().Roots());
+  while (!pending.empty()) {
+    sim::Occurrence* occurrence = pending.back();
+    pending.pop_back();
+    redraws += occurrence->Redraws();
+    for (sim::Occurrence* child : occurrence->Children()) pending.push_back(child);
+  }
+  return redraws;
+}
+
 void Session::FillOperation() {
   sim::Operation& operation = _host.GetPlm().GetOperation();
   // Each component interface comes with one reference, given back at once.

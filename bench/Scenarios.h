@@ -72,6 +72,9 @@ class Session {
   // The root occurrence of the copy root at that index, from 0.
   sim::Occurrence& Root(std::size_t index = 0);
   std::size_t Occurrences();
+  // The redraws of every built occurrence, summed: the display work of the
+  // notifications published so far.
+  long long Redraws();
 
   // Puts the pair of every built occurrence into the operation, as an
   // expand of the roots would, without the library.
