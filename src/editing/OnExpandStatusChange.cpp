@@ -1,7 +1,5 @@
 // The expand handler: brings the expanded structure into the copy operation,
 // then carries the operation's values into the navigator.
-#include <unordered_set>
-
 #include "PLMCopyCompassServices.h"
 #include "QUVIAdpPLMIdentificator.h"
 #include "QUVIImmOccurrenceNavigate.h"
@@ -17,6 +15,7 @@
 #include "QUVPLMDeskSession.h"
 #include "QUVPLMID.h"
 #include "display/DisplaySync.h"
+#include "editing/ObjectSet.h"
 #include "editing/OperationAttributes.h"
 #include "manager/ManagerTrace.h"
 #include "manager/ReferencedList.h"
@@ -111,11 +110,10 @@ void PushOperationValues(QUVIPLMOperation* operation) {
   // occurrences: pushing it again would write the same values and make a
   // part with k instances cost k * k redraws. Each is pushed at its first
   // element only.
-  std::unordered_set<const QUVBaseUnknown*> pushed;
-  pushed.reserve(static_cast<std::size_t>(count));
+  ObjectSet pushed(static_cast<std::size_t>(count));
   for (int i = 1; i <= count; ++i) {
     QUVIPLMComponent* reference = references[i];  // owned by the list
-    if (reference && !pushed.insert(ComponentIdentity(reference)).second) continue;
+    if (reference && !pushed.Insert(ComponentIdentity(reference))) continue;
     PushComponentValues(operation, reference, rootTrees);
   }
 
