@@ -290,17 +290,25 @@ TEST_P(RepeatedReferenceTest, PushesEachReferenceOnceInTheOrderOfItsFirstPair) {
   for (const std::string& line : Journal().Lines())
     if (!push.empty() || line.rfind("Operation.GetComponents", 0) == 0) push.push_back(line);
   // One identificator, one lookup and one read of the values per reference.
-  EXPECT_THAT(
-      With(push, {"GetAdpIdentificator", "FindObject", "GetAttributes"}),
-      ElementsAre(
-          "Spare.GetAdpIdentificator() -> Id(Spare)", "Tree(Main).FindObject(Id(Spare)) -> null",
-          "Tree(Other).FindObject(Id(Spare)) -> Nav(Spare)", "Operation.GetAttributes(Spare) -> 1",
-          "Bike.GetAdpIdentificator() -> Id(Bike)", "Tree(Main).FindObject(Id(Bike)) -> Nav(Bike)",
-          "Operation.GetAttributes(Bike) -> 2", "Wheel.GetAdpIdentificator() -> Id(Wheel)",
-          "Tree(Main).FindObject(Id(Wheel)) -> Nav(Wheel)", "Operation.GetAttributes(Wheel) -> 2",
-          "Rim.GetAdpIdentificator() -> Id(Rim)", "Tree(Main).FindObject(Id(Rim)) -> Nav(Rim)",
-          "Operation.GetAttributes(Rim) -> 2", "Frame.GetAdpIdentificator() -> Id(Frame)",
-          "Tree(Main).FindObject(Id(Frame)) -> Nav(Frame)", "Operation.GetAttributes(Frame) -> 2"));
+  const std::vector<std::string> perReference{
+      "Spare.GetAdpIdentificator() -> Id(Spare)",
+      "Tree(Main).FindObject(Id(Spare)) -> null",
+      "Tree(Other).FindObject(Id(Spare)) -> Nav(Spare)",
+      "Operation.GetAttributes(Spare) -> 1",
+      "Bike.GetAdpIdentificator() -> Id(Bike)",
+      "Tree(Main).FindObject(Id(Bike)) -> Nav(Bike)",
+      "Operation.GetAttributes(Bike) -> 2",
+      "Wheel.GetAdpIdentificator() -> Id(Wheel)",
+      "Tree(Main).FindObject(Id(Wheel)) -> Nav(Wheel)",
+      "Operation.GetAttributes(Wheel) -> 2",
+      "Rim.GetAdpIdentificator() -> Id(Rim)",
+      "Tree(Main).FindObject(Id(Rim)) -> Nav(Rim)",
+      "Operation.GetAttributes(Rim) -> 2",
+      "Frame.GetAdpIdentificator() -> Id(Frame)",
+      "Tree(Main).FindObject(Id(Frame)) -> Nav(Frame)",
+      "Operation.GetAttributes(Frame) -> 2",
+  };
+  EXPECT_EQ(With(push, {"GetAdpIdentificator", "FindObject", "GetAttributes"}), perReference);
   EXPECT_THAT(With(push, {"Nav(Wheel).SetStringValue"}),
               ElementsAre("Nav(Wheel).SetStringValue(isViewToBeUpdated, 1)",
                           "Nav(Wheel).SetStringValue(duplicationStatus, 0)"));
