@@ -26,6 +26,9 @@ awk -v k="$k" 'BEGIN {
 }' >"$work/structure.json"
 printf 'expand Assembly\nquit\n' >"$work/script"
 
-measured=$(/usr/bin/time -f '%e s %M KB' "$sim" --structure "$work/structure.json" \
-  --script "$work/script" --trace /dev/null 2>&1 >/dev/null | tail -n 1)
-echo "$k: $measured"
+if ! /usr/bin/time -o "$work/time" -f '%e s %M KB' "$sim" --structure "$work/structure.json" \
+  --script "$work/script" --trace /dev/null >"$work/out" 2>&1; then
+  cat "$work/out" "$work/time" >&2
+  exit 1
+fi
+echo "$k: $(tail -n 1 "$work/time")"
