@@ -1,0 +1,202 @@
+// Reading one STEP file with Open CASCADE: its parser builds the model of
+// entities, and the product structure is taken from the entities alone, with
+// no geometry transferred.
+#include "sim/io/StepModel.h"
+
+#include <IFSelect_ReturnStatus.hxx>
+#include <Interface_Check.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
+#include <STEPControl_Reader.hxx>
+#include <Standard_Failure.hxx>
+#include <StepAP214_AppliedDocumentReference.hxx>
+#include <StepAP214_DocumentReferenceItem.hxx>
+#include <StepBasic_DocumentFile.hxx>
+#include <StepBasic_Product.hxx>
+#include <StepBasic_ProductDefinition.hxx>
+#include <StepBasic_ProductDefinitionFormation.hxx>
+#include <StepData_StepModel.hxx>
+#include <StepRepr_CharacterizedDefinition.hxx>
+#include <StepRepr_NextAssemblyUsageOccurrence.hxx>
+#include <StepRepr_ProductDefinitionShape.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <TCollection_HAsciiString.hxx>
+#include <unordered_map>
+#include <utility>
+
+namespace sim::io {
+
+namespace {
+
+// Keeps the first failure that Open CASCADE reports while it reads.
+class FailureCollector : public Message_Printer {
+ public:
+  const std::string& First() const { return _first; }
+
+ protected:
+  void send(const TCollection_AsciiString& text, const Message_Gravity gravity) const override {
+    if (gravity >= Message_Fail && _first.empty()) _first = text.ToCString();
+  }
+
+ private:
+  mutable std::string _first;
+};
+
+// Open CASCADE's default messenger prints to standard output in colour,
+// which would mix its lines into the program's own. While a file is read,
+// its printers are set aside and one collector takes their place.
+class QuietMessenger {
+ public:
+  QuietMessenger() : _messenger(Message::DefaultMessenger()), _collector(new FailureCollector) {
+    _saved = _messenger->Printers();
+    _messenger->ChangePrinters().Clear();
+    _messenger->AddPrinter(_collector);
+  }
+  ~QuietMessenger() { _messenger->ChangePrinters() = _saved; }
+  QuietMessenger(const QuietMessenger&) = delete;
+  QuietMessenger& operator=(const QuietMessenger&) = delete;
+
+  const std::string& FirstFailure() const { return _collector->First(); }
+
+ private:
+  Handle(Message_Messenger) _messenger;
+  Handle(FailureCollector) _collector;
+  Message_SequenceOfPrinters _saved;
+};
+
+std::string Text(const Handle(TCollection_HAsciiString) & text) {
+  return text.IsNull() ? std::string() : std::string(text->ToCString());
+}
+
+// The parser's failure as "LINE: what", or as it stands where it names no
+// line: "Undefined Parsing: Line 21: Incorrect syntax: ..." becomes
+// "21: Incorrect syntax: ...".
+std::string Failure(std::string text) {
+  const std::string decorations[] = {"**** ERR StepFile : ", "Undefined Parsing: "};
+  for (const std::string& decoration : decorations) {
+    const std::size_t at = text.find(decoration);
+    if (at != std::string::npos) text.erase(0, at + decoration.size());
+  }
+  while (!text.empty() && (text.back() == ' ' || text.back() == '*')) text.pop_back();
+  const std::string line = "Line ";
+  if (text.compare(0, line.size(), line) == 0) text.erase(0, line.size());
+  return text;
+}
+
+class ContentReader {
+ public:
+  ContentReader(const Handle(StepData_StepModel) & model, StepFileContent& content)
+      : _model(model), _content(content) {}
+
+  bool Read(std::string& error) {
+    std::vector<std::pair<Handle(StepRepr_NextAssemblyUsageOccurrence), Standard_Integer>> usages;
+    const Standard_Integer count = _model->NbEntities();
+    for (Standard_Integer number = 1; number <= count; ++number) {
+      const Handle(Standard_Transient)& entity = _model->Value(number);
+      if (const auto definition = Handle(StepBasic_ProductDefinition)::DownCast(entity)) {
+        if (!AddDefinition(definition, number, error)) return false;
+      } else if (const auto usage =
+                     Handle(StepRepr_NextAssemblyUsageOccurrence)::DownCast(entity)) {
+        usages.emplace_back(usage, number);
+      }
+    }
+    // Shapes and documents name definitions that may come later in the file.
+    for (Standard_Integer number = 1; number <= count; ++number) {
+      const Handle(Standard_Transient)& entity = _model->Value(number);
+      if (const auto shape = Handle(StepRepr_ProductDefinitionShape)::DownCast(entity)) {
+        if (StepDefinition* described = Find(shape->Definition().ProductDefinition()))
+          described->hasShape = true;
+      } else if (const auto reference =
+                     Handle(StepAP214_AppliedDocumentReference)::DownCast(entity)) {
+        AddDocument(reference);
+      }
+    }
+    for (const auto& [usage, number] : usages) {
+      const auto relating = _index.find(usage->RelatingProductDefinition().get());
+      const auto related = _index.find(usage->RelatedProductDefinition().get());
+      if (relating == _index.end() || related == _index.end()) {
+        error = Label(number) +
+                ": NEXT_ASSEMBLY_USAGE_OCCURRENCE does not relate two PRODUCT_DEFINITIONs";
+        return false;
+      }
+      _content.usages.push_back(
+          {Text(usage->Id()), Text(usage->Name()), relating->second, related->second});
+    }
+    return true;
+  }
+
+ private:
+  std::string Label(Standard_Integer number) const {
+    return Text(_model->StringLabel(_model->Value(number)));
+  }
+
+  bool AddDefinition(const Handle(StepBasic_ProductDefinition) & definition,
+                     Standard_Integer number, std::string& error) {
+    const Handle(StepBasic_ProductDefinitionFormation) formation = definition->Formation();
+    const Handle(StepBasic_Product) product =
+        formation.IsNull() ? Handle(StepBasic_Product)() : formation->OfProduct();
+    if (product.IsNull()) {
+      error = Label(number) + ": PRODUCT_DEFINITION without its PRODUCT";
+      return false;
+    }
+    _index.emplace(definition.get(), _content.definitions.size());
+    StepDefinition added;
+    added.label = Label(number);
+    added.productId = Text(product->Id());
+    added.productName = Text(product->Name());
+    _content.definitions.push_back(std::move(added));
+    return true;
+  }
+
+  void AddDocument(const Handle(StepAP214_AppliedDocumentReference) & reference) {
+    const auto file = Handle(StepBasic_DocumentFile)::DownCast(reference->AssignedDocument());
+    if (file.IsNull()) return;
+    const std::string name = Text(file->Id());
+    for (Standard_Integer item = 1; item <= reference->NbItems(); ++item)
+      if (StepDefinition* definition = Find(reference->ItemsValue(item).ProductDefinition()))
+        definition->documentFiles.push_back(name);
+  }
+
+  StepDefinition* Find(const Handle(StepBasic_ProductDefinition) & definition) {
+    const auto found = _index.find(definition.get());
+    return found == _index.end() ? nullptr : &_content.definitions[found->second];
+  }
+
+  Handle(StepData_StepModel) _model;
+  StepFileContent& _content;
+  std::unordered_map<const Standard_Transient*, std::size_t> _index;
+};
+
+}  // namespace
+
+bool ReadStepContent(std::istream& in, const std::string& source, StepFileContent& content,
+                     std::string& error) {
+  QuietMessenger quiet;
+  try {
+    STEPControl_Reader reader;
+    const IFSelect_ReturnStatus status = reader.ReadStream(source.c_str(), in);
+    const Handle(StepData_StepModel) model = reader.StepModel();
+    if (status != IFSelect_RetDone || model.IsNull()) {
+      error = quiet.FirstFailure().empty() ? std::string("not readable as STEP")
+                                           : Failure(quiet.FirstFailure());
+      return false;
+    }
+    // The parser recovers from some faults and notes them in the model's
+    // check; a file with any of them is refused all the same.
+    const Handle(Interface_Check)& check = model->GlobalCheck();
+    if (check->NbFails() > 0) {
+      error = Failure(check->CFail(1));
+      return false;
+    }
+    StepFileContent read;
+    if (!ContentReader(model, read).Read(error)) return false;
+    content = std::move(read);
+    return true;
+  } catch (const Standard_Failure& failure) {
+    error = std::string("the STEP reader failed: ") + failure.GetMessageString();
+    return false;
+  }
+}
+
+}  // namespace sim::io
