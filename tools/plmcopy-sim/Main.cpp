@@ -3,7 +3,8 @@
 // script, standard input or the terminal, or the built-in demo.
 //
 // Exit codes: 0 done; 1 the host's audit found a reference fault; 2 bad
-// input (arguments, structure file, command), with nothing run after it.
+// input (arguments, structure file, command), with nothing run after it, or
+// an export that could not be written.
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Demo.h"
 #include "Interpreter.h"
@@ -19,6 +21,7 @@
 #include "Simulation.h"
 #include "StructureSource.h"
 #include "sim/core/TraceRegistry.h"
+#include "sim/io/StructureWriter.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/ProductStructure.h"
 
@@ -33,7 +36,9 @@ void Report(const std::string& message) {
 
 bool LoadStructure(const plmsim::Options& options, sim::ProductStructure& structure) {
   std::string error;
-  const bool loaded = plmsim::LoadStructure(options.structure, structure, error);
+  std::vector<std::string> warnings;
+  const bool loaded = plmsim::LoadStructure(options.structure, structure, warnings, error);
+  for (const std::string& warning : warnings) Report("warning: " + warning);
   if (!loaded) Report(error);
   return loaded;
 }
@@ -58,10 +63,15 @@ bool RunCommands(plmsim::Simulation& simulation, plmsim::LineReader& lines,
   return true;
 }
 
-int Play(const plmsim::Options& options, plmsim::Simulation& simulation) {
+int Play(const plmsim::Options& options, const sim::ProductStructure& structure,
+         plmsim::Simulation& simulation) {
   if (options.demo) {
     std::string error;
-    if (!plmsim::PlayDemo(simulation.GetHost(), std::cout, error)) {
+    const bool played =
+        options.structure.empty()
+            ? plmsim::PlayDemo(simulation.GetHost(), std::cout, error)
+            : plmsim::PlayStructureDemo(simulation.GetHost(), structure, std::cout, error);
+    if (!played) {
       Report(error);
       return kBadInput;
     }
@@ -87,8 +97,14 @@ int Play(const plmsim::Options& options, plmsim::Simulation& simulation) {
 int Run(const plmsim::Options& options) {
   sim::ProductStructure structure;
   if (!LoadStructure(options, structure)) return kBadInput;
+  if (!options.exportTo.empty()) {
+    std::string error;
+    if (sim::WriteStructureFile(structure, options.exportTo, error)) return 0;
+    Report(error);
+    return kBadInput;
+  }
   plmsim::Simulation simulation(structure);
-  const int status = Play(options, simulation);
+  const int status = Play(options, structure, simulation);
   std::cout.flush();
   const std::vector<std::string> reports = simulation.Finish();
   for (const std::string& report : reports) Report("host audit: " + report);

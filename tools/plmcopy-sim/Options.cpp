@@ -49,7 +49,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
     bool matched = false;
     for (auto option :
          {std::make_pair("--structure", &options.structure),
-          std::make_pair("--script", &options.script), std::make_pair("--trace", &options.trace)}) {
+          std::make_pair("--script", &options.script), std::make_pair("--trace", &options.trace),
+          std::make_pair("--export", &options.exportTo)}) {
       if (!TakeValue(option.first, argc, argv, index, *option.second, error, matched)) return false;
       if (matched) break;
     }
@@ -58,20 +59,26 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       return false;
     }
   }
-  if (options.demo && (!options.structure.empty() || !options.script.empty())) {
-    error = "--demo plays its own scenario on the built-in sample; it takes only --trace";
+  if (options.demo && !options.script.empty()) {
+    error = "--demo plays its own scenario; it takes --structure and --trace, not --script";
+    return false;
+  }
+  if (!options.exportTo.empty() && (options.demo || !options.script.empty())) {
+    error = "--export writes the structure and stops; it takes only --structure";
     return false;
   }
   return true;
 }
 
 const char* Usage() {
-  return "usage: plmcopy-sim --demo [--trace FILE]\n"
+  return "usage: plmcopy-sim --demo [--structure FILE] [--trace FILE]\n"
          "       plmcopy-sim [--structure FILE] [--script FILE] [--trace FILE]\n"
+         "       plmcopy-sim --structure FILE --export FILE.json\n"
          "\n"
          "Plays the host of the PLM copy command around the navigator manager:\n"
-         "  --demo            play the built-in scenario on the built-in sample\n"
-         "  --structure FILE  the product structure (JSON); default: the built-in sample\n"
+         "  --demo            play the built-in scenario, or a walk through the structure named\n"
+         "  --structure FILE  the product structure (JSON or STEP); default: the built-in sample\n"
+         "  --export FILE     write the structure in the JSON format and stop\n"
          "  --script FILE     the commands; default: standard input\n"
          "  --trace FILE      the library's trace lines; default: standard error\n"
          "Type 'help' for the commands. Bad input ends the program with exit code 2.\n";

@@ -12,6 +12,7 @@ struct Options {
   std::string structure;  // empty: the built-in sample
   std::string script;     // empty: standard input
   std::string trace;      // empty: the trace's "STDERR" output is standard error
+  std::string exportTo;   // not empty: write the structure there as JSON and stop
 };
 
 // Fills options from the arguments; false with error set on a bad one.
