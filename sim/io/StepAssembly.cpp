@@ -40,9 +40,10 @@ bool NamesStepFile(const std::string& name) {
 struct LoadedFile {
   std::string shown;  // the path as messages show it
   io::StepFileContent content;
-  std::size_t firstNode = 0;         // the node of its first definition
-  std::vector<std::size_t> linked;   // files whose top products it takes in
-  std::optional<std::string> fault;  // why it could not be read
+  std::size_t firstNode = 0;           // the node of its first definition
+  std::vector<std::size_t> linked;     // files whose top products it takes in
+  std::optional<std::string> fault;    // why it could not be read
+  std::optional<std::size_t> standIn;  // the first definition that names it
 };
 
 // The definitions of every file read are nodes; a definition that stands for
@@ -183,6 +184,14 @@ class AssemblyReader {
       known = _byKey.find(key);
     }
     const std::size_t source = known->second;
+    // Definitions that name one file stand for one product: a part's own
+    // file named at several places gives one reference, as a shared
+    // sub-assembly does.
+    const std::size_t node = _files[file].firstNode + definition;
+    if (_files[source].standIn)
+      Join(*_files[source].standIn, node);
+    else
+      _files[source].standIn = node;
     if (_files[source].fault) {
       _warnings.push_back(_files[file].shown + ": " + Product(file, definition) + ": " +
                           *_files[source].fault + "; it stays a leaf");
@@ -198,7 +207,7 @@ class AssemblyReader {
       if (_files[source].content.definitions[d].productId == productId) break;
     }
     if (!top) return true;  // a part's own file: the definition stays a leaf
-    Join(_files[file].firstNode + definition, _files[source].firstNode + *top);
+    Join(node, _files[source].firstNode + *top);
     _files[file].linked.push_back(source);
     return true;
   }

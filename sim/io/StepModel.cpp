@@ -22,6 +22,7 @@
 #include <StepRepr_ProductDefinitionShape.hxx>
 #include <TCollection_AsciiString.hxx>
 #include <TCollection_HAsciiString.hxx>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -70,8 +71,10 @@ std::string Text(const Handle(TCollection_HAsciiString) & text) {
 }
 
 // The parser's failure as "LINE: what", or as it stands where it names no
-// line: "Undefined Parsing: Line 21: Incorrect syntax: ..." becomes
-// "21: Incorrect syntax: ...".
+// line: "Undefined Parsing: Line 22: Incorrect syntax: ..." becomes
+// "21: Incorrect syntax: ...". The parser counts the file's first line as
+// line 2 (a fault at line 1 is reported at line 2, one at line 20 at 21), so
+// its number is taken back by one; the tests hold the true lines.
 std::string Failure(std::string text) {
   const std::string decorations[] = {"**** ERR StepFile : ", "Undefined Parsing: "};
   for (const std::string& decoration : decorations) {
@@ -80,8 +83,13 @@ std::string Failure(std::string text) {
   }
   while (!text.empty() && (text.back() == ' ' || text.back() == '*')) text.pop_back();
   const std::string line = "Line ";
-  if (text.compare(0, line.size(), line) == 0) text.erase(0, line.size());
-  return text;
+  if (text.compare(0, line.size(), line) != 0) return text;
+  text.erase(0, line.size());
+  std::size_t digits = 0;
+  while (digits < text.size() && digits < 9 && text[digits] >= '0' && text[digits] <= '9') ++digits;
+  if (digits == 0) return text;
+  const long number = std::stol(text.substr(0, digits));
+  return std::to_string(number > 1 ? number - 1 : number) + text.substr(digits);
 }
 
 class ContentReader {
