@@ -3,20 +3,22 @@
 // no geometry transferred.
 #include "sim/io/StepModel.h"
 
-#include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Check.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
-#include <STEPControl_Reader.hxx>
+#include <STEPControl_Controller.hxx>
 #include <Standard_Failure.hxx>
+#include <StepAP214.hxx>
 #include <StepAP214_AppliedDocumentReference.hxx>
+#include <StepAP214_Protocol.hxx>
 #include <StepAP214_DocumentReferenceItem.hxx>
 #include <StepBasic_DocumentFile.hxx>
 #include <StepBasic_Product.hxx>
 #include <StepBasic_ProductDefinition.hxx>
 #include <StepBasic_ProductDefinitionFormation.hxx>
 #include <StepData_StepModel.hxx>
+#include <StepFile_Read.hxx>
 #include <StepRepr_CharacterizedDefinition.hxx>
 #include <StepRepr_NextAssemblyUsageOccurrence.hxx>
 #include <StepRepr_ProductDefinitionShape.hxx>
@@ -182,10 +184,13 @@ bool ReadStepContent(std::istream& in, const std::string& source, StepFileConten
                      std::string& error) {
   QuietMessenger quiet;
   try {
-    STEPControl_Reader reader;
-    const IFSelect_ReturnStatus status = reader.ReadStream(source.c_str(), in);
-    const Handle(StepData_StepModel) model = reader.StepModel();
-    if (status != IFSelect_RetDone || model.IsNull()) {
+    // The parser alone, without the reader's work session: the session
+    // would compute the graph of every entity's references, which the
+    // product structure does not need and which costs a sixth of the load.
+    // The controller registers the readers of the entities, once.
+    STEPControl_Controller::Init();
+    const Handle(StepData_StepModel) model = new StepData_StepModel;
+    if (StepFile_Read(source.c_str(), &in, model, StepAP214::Protocol()) != 0) {
       error = quiet.FirstFailure().empty() ? std::string("not readable as STEP")
                                            : Failure(quiet.FirstFailure());
       return false;
@@ -202,7 +207,9 @@ bool ReadStepContent(std::istream& in, const std::string& source, StepFileConten
     content = std::move(read);
     return true;
   } catch (const Standard_Failure& failure) {
-    error = std::string("the STEP reader failed: ") + failure.GetMessageString();
+    // Such as a DATA section without entities, which the parser does not
+    // expect.
+    error = std::string("not readable as STEP: ") + failure.GetMessageString();
     return false;
   }
 }

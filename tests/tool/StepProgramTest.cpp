@@ -137,6 +137,12 @@ const BadCase kBad[] = {
      Step(Product(1, "a") + "#20=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#12,#99,$);\n"),
      "s.stp: Unresolved Reference"},
     {"NoProduct", Step(""), "s.stp: holds no product"},
+    {"NoEntity",
+     "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nENDSEC;\nDATA;\nENDSEC;\n"
+     "END-ISO-10303-21;\n",
+     "s.stp:6: Incorrect syntax: unexpected ENDSEC"},
+    {"EmptySections", "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\nENDSEC;\nEND-ISO-10303-21;\n",
+     "s.stp: not readable as STEP: "},
     {"OnlyAMaterial", Step(Product(1, "steel")), "s.stp: holds no product to show"},
     {"AssembliesInALoop",
      Step(Product(1, "a") + Product(2, "b") +

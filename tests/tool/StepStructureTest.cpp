@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -164,6 +165,30 @@ TEST_P(StepExampleTest, ExpandsToTheTreeTheFileDescribes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, StepExampleTest, ::testing::ValuesIn(kExamples), CaseName());
+
+// Every file shipped loads on its own, the parts of s1 too: a file of one
+// part is one root without children.
+TEST(StepFilesTest, EveryShippedFileLoads) {
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(STEP_EXAMPLES)) {
+    if (entry.path().extension() != ".stp") continue;
+    ++files;
+    const std::string path = entry.path().string();
+    sim::ProductStructure structure;
+    std::vector<std::string> warnings;
+    std::string error;
+    ASSERT_TRUE(sim::LoadStructureFile(path, structure, warnings, error)) << error;
+    EXPECT_THAT(warnings, IsEmpty()) << path;
+    ASSERT_EQ(structure.roots.size(), 1u) << path;
+    if (path.find("_prt.stp") != std::string::npos) {
+      EXPECT_EQ(structure.references.size(), 1u) << path;
+      EXPECT_TRUE(structure.references[0].instances.empty()) << path;
+    } else {
+      EXPECT_GT(structure.references.size(), 1u) << path;
+    }
+  }
+  EXPECT_EQ(files, 16u);
+}
 
 // The aliases keep the names as the file writes them, also where they are
 // not the ids.
