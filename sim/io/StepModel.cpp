@@ -11,8 +11,8 @@
 #include <Standard_Failure.hxx>
 #include <StepAP214.hxx>
 #include <StepAP214_AppliedDocumentReference.hxx>
-#include <StepAP214_Protocol.hxx>
 #include <StepAP214_DocumentReferenceItem.hxx>
+#include <StepAP214_Protocol.hxx>
 #include <StepBasic_DocumentFile.hxx>
 #include <StepBasic_Product.hxx>
 #include <StepBasic_ProductDefinition.hxx>
