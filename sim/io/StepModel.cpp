@@ -28,6 +28,17 @@
 #include <unordered_map>
 #include <utility>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PLMCOPY_LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLMCOPY_LEAK_CHECKER 1
+#endif
+#endif
+#ifdef PLMCOPY_LEAK_CHECKER
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace sim::io {
 
 namespace {
@@ -92,6 +103,20 @@ std::string Failure(std::string text) {
   if (digits == 0) return text;
   const long number = std::stol(text.substr(0, digits));
   return std::to_string(number > 1 ? number - 1 : number) + text.substr(digits);
+}
+
+// The controller registers the readers of the entities and the reader's
+// settings once per process, and some of what it allocates then it never
+// frees nor keeps a pointer to: that, and nothing else, is left out of the
+// leak check.
+void RegisterStepReaders() {
+#ifdef PLMCOPY_LEAK_CHECKER
+  __lsan_disable();
+#endif
+  STEPControl_Controller::Init();
+#ifdef PLMCOPY_LEAK_CHECKER
+  __lsan_enable();
+#endif
 }
 
 class ContentReader {
@@ -187,8 +212,7 @@ bool ReadStepContent(std::istream& in, const std::string& source, StepFileConten
     // The parser alone, without the reader's work session: the session
     // would compute the graph of every entity's references, which the
     // product structure does not need and which costs a sixth of the load.
-    // The controller registers the readers of the entities, once.
-    STEPControl_Controller::Init();
+    RegisterStepReaders();
     const Handle(StepData_StepModel) model = new StepData_StepModel;
     if (StepFile_Read(source.c_str(), &in, model, StepAP214::Protocol()) != 0) {
       error = quiet.FirstFailure().empty() ? std::string("not readable as STEP")
