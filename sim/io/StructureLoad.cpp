@@ -36,8 +36,14 @@ bool BeginsWithStepMagic(const std::string& head) {
 }  // namespace
 
 StructureKind KindOfStructure(const std::string& path, const std::string& head) {
-  return BeginsWithStepMagic(head) || HasStepExtension(path) ? StructureKind::Step
-                                                             : StructureKind::Json;
+  if (BeginsWithStepMagic(head)) return StructureKind::Step;
+  // JSON begins with an object or an array, whatever the file is named;
+  // other text is taken for what its name says.
+  std::size_t start = head.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  start = head.find_first_not_of(" \t\r\n", start);
+  if (start != std::string::npos && (head[start] == '{' || head[start] == '['))
+    return StructureKind::Json;
+  return HasStepExtension(path) ? StructureKind::Step : StructureKind::Json;
 }
 
 bool ReadsStep() { return PLMCOPY_WITH_STEP != 0; }

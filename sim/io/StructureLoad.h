@@ -1,6 +1,7 @@
 // A structure file of any kind, told by its content: STEP where the text
-// begins with "ISO-10303-21;" (or the name ends in .stp, .step or .p21),
-// our JSON otherwise.
+// begins with "ISO-10303-21;", JSON where it begins with '{' or '[', and
+// otherwise STEP where the name ends in .stp, .step or .p21 and JSON where
+// it does not.
 //
 //   std::vector<std::string> warnings;
 //   if (!sim::LoadStructureFile(path, structure, warnings, error)) ...

@@ -126,7 +126,7 @@ std::string Truncated() {
 std::ostream& operator<<(std::ostream& out, const BadCase& c) { return out << c.name; }
 
 const BadCase kBad[] = {
-    {"JsonNamedStep", R"({"references": [], "roots": []})",
+    {"TextNamedStep", "ISO 10303-21\nHEADER;\n",
      "s.stp: not a STEP file: it does not begin with \"ISO-10303-21;\""},
     {"EmptyFile", "", "s.stp: not a STEP file"},
     // The parser's line: the header takes ten lines.

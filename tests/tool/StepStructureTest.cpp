@@ -250,13 +250,16 @@ TEST_F(StepStructureTest, DistributedFilesAreHungUnderTheirProducts) {
   EXPECT_THAT(warnings[1], HasSubstr("outside.stp from outside the folder"));
 }
 
-// A file's kind is its content: STEP text in a file named .json is STEP.
+// A file's kind is its content where the content tells; the name where it
+// does not.
 TEST_F(StepStructureTest, TheKindIsToldByTheContent) {
   EXPECT_EQ(sim::KindOfStructure("a.json", "\xEF\xBB\xBF\n ISO-10303-21;\nHEADER;"),
             sim::StructureKind::Step);
   EXPECT_EQ(sim::KindOfStructure("a.json", "{\"references\": []}"), sim::StructureKind::Json);
-  EXPECT_EQ(sim::KindOfStructure("A.STP", "{}"), sim::StructureKind::Step);
-  EXPECT_EQ(sim::KindOfStructure("a.stp.json", "{}"), sim::StructureKind::Json);
+  EXPECT_EQ(sim::KindOfStructure("a.stp", " {\"references\": []}"), sim::StructureKind::Json);
+  EXPECT_EQ(sim::KindOfStructure("A.STP", "ISO-10303-2"), sim::StructureKind::Step);
+  EXPECT_EQ(sim::KindOfStructure("a.step", ""), sim::StructureKind::Step);
+  EXPECT_EQ(sim::KindOfStructure("a.stp.json", "ISO"), sim::StructureKind::Json);
 }
 
 // Text already read: documents are looked for beside the source it names.
