@@ -134,6 +134,7 @@ class AssemblyReader {
   bool FollowDocuments(std::size_t file, std::string& error) {
     for (std::size_t d = 0; d < _files[file].content.definitions.size(); ++d) {
       if (_hasChildren[_files[file].firstNode + d]) continue;
+      // A copy: following a document adds files, which moves this one.
       const std::vector<std::string> documents = _files[file].content.definitions[d].documentFiles;
       const auto named = std::find_if(documents.begin(), documents.end(), NamesStepFile);
       if (named == documents.end()) continue;
@@ -227,14 +228,15 @@ class AssemblyReader {
         }
     }
     // One reference per class, in the order of its first node.
-    std::map<std::size_t, std::size_t> referenceOf;  // class -> reference
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> referenceOf(_parent.size(), kNone);  // by class
     std::vector<io::ReferenceNaming> references;
     std::vector<std::string> aliases;
     for (std::size_t node = 0; node < _parent.size(); ++node) {
       const std::size_t file = _nodeFile[node];
-      if (!included[file] || referenceOf.count(Find(node))) continue;
+      if (!included[file] || referenceOf[Find(node)] != kNone) continue;
       const io::StepDefinition& d = _files[file].content.definitions[node - _files[file].firstNode];
-      referenceOf.emplace(Find(node), references.size());
+      referenceOf[Find(node)] = references.size();
       references.push_back({d.productId, d.productName});
       aliases.push_back(d.productName.empty() ? d.productId : d.productName);
     }
@@ -243,9 +245,9 @@ class AssemblyReader {
     for (std::size_t file = 0; file < _files.size(); ++file) {
       if (!included[file]) continue;
       for (const io::StepUsage& usage : _files[file].content.usages) {
-        parents.push_back(referenceOf.at(Find(_files[file].firstNode + usage.relating)));
+        parents.push_back(referenceOf[Find(_files[file].firstNode + usage.relating)]);
         instances.push_back(
-            {usage.name, usage.id, referenceOf.at(Find(_files[file].firstNode + usage.related))});
+            {usage.name, usage.id, referenceOf[Find(_files[file].firstNode + usage.related)]});
       }
     }
     std::vector<std::string> referenceIds;
@@ -274,7 +276,7 @@ class AssemblyReader {
     const LoadedFile& main = _files[0];
     std::vector<bool> rooted(references.size(), false);
     for (std::size_t d : Tops(0)) {
-      const std::size_t reference = referenceOf.at(Find(main.firstNode + d));
+      const std::size_t reference = referenceOf[Find(main.firstNode + d)];
       if (rooted[reference]) continue;
       rooted[reference] = true;
       built.roots.push_back({referenceIds[reference], "(" + referenceIds[reference] + ")"});
