@@ -80,6 +80,24 @@ TEST_P(StepPlayTest, ExportedStructurePlaysAsTheStepFile) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, StepPlayTest, ::testing::ValuesIn(kPlays), plmtest::CaseName());
 
+// An export that cannot be written, or that is asked for with commands to
+// play, is bad input like any other.
+TEST(StepExportTest, RefusesWhatItCannotDo) {
+  Scratch scratch;
+  const std::string unwritable = (scratch.Dir() / "no-such-folder" / "x.json").string();
+  const ProgramRun run =
+      RunProgram(scratch, {"--structure", Example("as1-oc-214.stp"), "--export", unwritable});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.err, HasSubstr(unwritable + ": cannot write"));
+  const std::string script = scratch.Write("run.script", "dump\n");
+  const ProgramRun both =
+      RunProgram(scratch, {"--structure", Example("as1-oc-214.stp"), "--export",
+                           (scratch.Dir() / "x.json").string(), "--script", script});
+  EXPECT_EQ(both.exitCode, 2);
+  EXPECT_THAT(both.err, HasSubstr("--export writes the structure and stops"));
+  EXPECT_THAT(both.out, IsEmpty());
+}
+
 TEST(StepDemoTest, WalksThroughARealAssembly) {
   Scratch scratch;
   const ProgramRun run = RunProgram(scratch, {"--demo", "--structure", Example("as1-oc-214.stp"),
