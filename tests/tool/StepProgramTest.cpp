@@ -63,10 +63,11 @@ TEST_P(StepPlayTest, ExportedStructurePlaysAsTheStepFile) {
   EXPECT_THAT(exporting.out, IsEmpty());
   const std::string script = scratch.Write("run.script", c.script);
   const std::string trace = (scratch.Dir() / "trace").string();
-  const ProgramRun step =
-      RunProgram(scratch, {"--structure", Example(c.file), "--script", script, "--trace", trace});
-  const ProgramRun json =
-      RunProgram(scratch, {"--structure", exported, "--script", script, "--trace", trace});
+  // Quiet: standard output is the dump alone.
+  const ProgramRun step = RunProgram(
+      scratch, {"--quiet", "--structure", Example(c.file), "--script", script, "--trace", trace});
+  const ProgramRun json = RunProgram(
+      scratch, {"--quiet", "--structure", exported, "--script", script, "--trace", trace});
   ASSERT_EQ(step.exitCode, 0) << step.err;
   ASSERT_EQ(json.exitCode, 0) << json.err;
   const auto stepDump = nlohmann::json::parse(step.out, nullptr, false);
