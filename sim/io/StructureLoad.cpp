@@ -46,8 +46,6 @@ StructureKind KindOfStructure(const std::string& path, const std::string& head) 
   return HasStepExtension(path) ? StructureKind::Step : StructureKind::Json;
 }
 
-bool ReadsStep() { return PLMCOPY_WITH_STEP != 0; }
-
 bool LoadStructureFile(const std::string& path, ProductStructure& structure,
                        std::vector<std::string>& warnings, std::string& error) {
   std::string head(256, '\0');

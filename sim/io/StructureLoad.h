@@ -27,9 +27,6 @@ StructureKind KindOfStructure(const std::string& path, const std::string& head);
 bool LoadStructureFile(const std::string& path, ProductStructure& structure,
                        std::vector<std::string>& warnings, std::string& error);
 
-// Whether this build reads STEP files (the PLMCOPY_WITH_STEP option).
-bool ReadsStep();
-
 }  // namespace sim
 
 #endif
