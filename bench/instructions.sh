@@ -72,8 +72,8 @@ split_by_object() {
       next
     }
     END {
-      printf "library %d\nhost %d\nrest %d\n", cost["library"], cost["host"], cost["rest"]
-      for (key in self) printf "function %d %s\n", self[key], key | "sort -k2,2nr | head -n " top
+      printf "library %.0f\nhost %.0f\nrest %.0f\n", cost["library"], cost["host"], cost["rest"]
+      for (key in self) printf "function %.0f %s\n", self[key], key | "sort -k2,2nr | head -n " top
     }' "$1"
 }
 

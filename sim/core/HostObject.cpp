@@ -67,7 +67,7 @@ HRESULT HostObject::Query(const IID& iid, void** out) {
   if (iid == IID_QUVBaseUnknown) {
     *out = Self();
   } else if (!IsWithheld(iid)) {
-    *out = FindTie(iid);
+    *out = _newTies ? nullptr : FindTie(iid);
     if (!*out) {
       if (QUVBaseUnknown* tie = MakeTie(iid)) {
         AddTie(iid, tie);

@@ -60,6 +60,10 @@ class HostObject {
   HRESULT Query(const IID& iid, void** out);
   // An object can be made to lack an interface it normally offers.
   void Withhold(const IID& iid, bool withheld = true);
+  // An object can be made to hand out a new tie at each query, as a host
+  // whose interfaces are tear-offs does: pointers then differ while GetImpl(0)
+  // gives the one object. The ties still share its count and live as long.
+  void HandOutNewTies(bool on = true) { _newTies = on; }
   bool Offers(const IID& iid);
 
   // A host call on this object can be made to give back null.
@@ -95,6 +99,7 @@ class HostObject {
   ULONG _count = 1;
   std::uint32_t _serial;
   unsigned _nullCalls = 0;
+  bool _newTies = false;
   TieEntry* _ties = nullptr;
   // Rare: a test's switch. Null while the object withholds nothing.
   std::unique_ptr<std::vector<IID>> _withheld;
