@@ -50,6 +50,8 @@ const std::vector<Operation::Attribute> kNoAttributes;
 
 // Up to this many attributes a component's are scanned; beyond, hashed.
 constexpr std::size_t kScannedAttributes = 8;
+// The same for the pairs of one reference.
+constexpr std::size_t kScannedPairs = 8;
 
 // Hands out one reference on the component's QUVIPLMComponent, or null.
 QUVIPLMComponent* ComponentInterface(Component* component) {
@@ -90,9 +92,10 @@ const Operation::Entry* Operation::FindEntry(const Component& component) const {
 
 bool Operation::Holds(const Component* reference, const Component* instance) const {
   const Entry* entry = reference ? FindEntry(*reference) : nullptr;
-  if (entry)
-    for (const auto& pair : entry->pairs)
-      if (pair.first == instance) return true;
+  if (!entry) return false;
+  if (entry->pairIndex) return entry->pairIndex->count(instance) != 0;
+  for (const auto& pair : entry->pairs)
+    if (pair.first == instance) return true;
   return false;
 }
 
@@ -184,7 +187,18 @@ HRESULT Operation::AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* i
       status = E_FAIL;  // a refused reference
     } else if (!Holds(ref, inst)) {
       _pairs.push_back({ref, inst});
-      EntryOf(*ref).pairs.emplace_back(inst, std::prev(_pairs.end()));
+      Entry& entry = EntryOf(*ref);
+      if (entry.pairIndex) {
+        entry.pairIndex->emplace(inst, std::prev(_pairs.end()));
+      } else {
+        entry.pairs.emplace_back(inst, std::prev(_pairs.end()));
+        if (entry.pairs.size() > kScannedPairs) {
+          entry.pairIndex =
+              std::make_unique<std::unordered_map<const Component*, std::list<Pair>::iterator>>(
+                  entry.pairs.begin(), entry.pairs.end());
+          decltype(entry.pairs)().swap(entry.pairs);
+        }
+      }
       status = S_OK;
     }
   }
@@ -199,7 +213,15 @@ HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent
   Component* ref = ComponentOf(reference);
   Component* inst = ComponentOf(instance);
   HRESULT status = S_FALSE;
-  if (ref && FindEntry(*ref)) {
+  if (ref && FindEntry(*ref) && EntryOf(*ref).pairIndex) {
+    auto& index = *EntryOf(*ref).pairIndex;
+    auto found = index.find(inst);
+    if (found != index.end()) {
+      _pairs.erase(found->second);
+      index.erase(found);
+      status = S_OK;
+    }
+  } else if (ref && FindEntry(*ref)) {
     auto& pairs = EntryOf(*ref).pairs;
     for (auto it = pairs.begin(); it != pairs.end(); ++it)
       if (it->first == inst) {

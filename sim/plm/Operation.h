@@ -110,8 +110,11 @@ class Operation final : public Object<QUVBaseUnknown> {
     std::vector<Attribute> attributes;
     // The attributes by name, once there are too many to scan.
     std::unique_ptr<std::unordered_map<const std::string*, std::size_t>> byName;
-    // The pairs whose reference this component is, by their instance.
+    // The pairs whose reference this component is, by their instance:
+    // scanned while few, hashed once there are many (k instances of one
+    // part give k pairs of one reference).
     std::vector<std::pair<const Component*, std::list<Pair>::iterator>> pairs;
+    std::unique_ptr<std::unordered_map<const Component*, std::list<Pair>::iterator>> pairIndex;
   };
   // The component's entry, made when missing, or null when it has none.
   Entry& EntryOf(const Component& component);

@@ -62,6 +62,29 @@ TEST_F(OperationTest, PairsOfOneReferenceAreTakenAndRemovedOneByOne) {
   EXPECT_THAT(Pairs(), ::testing::ElementsAre("Bike/-", "Rim/-", "Rim/Rim.1"));
 }
 
+TEST_F(OperationTest, ManyPairsOfOneReferenceAreTakenOnceAndRemovedOneByOne) {
+  // Enough instances of one part that the reference's pairs are hashed.
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  std::vector<QUVIPLMComponent_var> bolts;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 12; ++i) {
+    const std::string id = "Bolt." + std::to_string(i);
+    bolts.emplace_back(&host.GetPlm().AddComponent(sim::Component::Kind::Instance, id));
+    EXPECT_EQ(op->AddComponent(rim, bolts.back()), 0) << id;
+    if (i % 4 != 1) expected.push_back("Rim/" + id);
+  }
+  EXPECT_EQ(op->AddComponent(rim, bolts[5]), S_FALSE) << "held already";
+  for (int i : {9, 1, 5}) {
+    EXPECT_EQ(op->RemoveComponent(rim, bolts[static_cast<std::size_t>(i)]), S_OK) << i;
+    EXPECT_EQ(op->RemoveComponent(rim, bolts[static_cast<std::size_t>(i)]), S_FALSE) << i;
+  }
+  EXPECT_FALSE(Operation().Holds(&Component("Rim"), &Component("Bolt.9")));
+  EXPECT_TRUE(Operation().Holds(&Component("Rim"), &Component("Bolt.10")));
+  EXPECT_EQ(op->AddComponent(rim, bolts[5]), 0) << "taken again, as a new pair";
+  expected.push_back("Rim/Bolt.5");
+  EXPECT_EQ(Pairs(), expected);
+}
+
 TEST_F(OperationTest, RemoveComponentKeepsTheAttributes) {
   QUVIPLMComponent_var rim(&Component("Rim"));
   op->AddComponent(rim, nullptr);
