@@ -71,7 +71,7 @@ TEST_F(OperationTest, ManyPairsOfOneReferenceAreTakenOnceAndRemovedOneByOne) {
     const std::string id = "Bolt." + std::to_string(i);
     bolts.emplace_back(&host.GetPlm().AddComponent(sim::Component::Kind::Instance, id));
     EXPECT_EQ(op->AddComponent(rim, bolts.back()), 0) << id;
-    if (i % 4 != 1) expected.push_back("Rim/" + id);
+    if (i % 4 != 1) expected.emplace_back("Rim/" + id);
   }
   EXPECT_EQ(op->AddComponent(rim, bolts[5]), S_FALSE) << "held already";
   for (int i : {9, 1, 5}) {
@@ -81,7 +81,7 @@ TEST_F(OperationTest, ManyPairsOfOneReferenceAreTakenOnceAndRemovedOneByOne) {
   EXPECT_FALSE(Operation().Holds(&Component("Rim"), &Component("Bolt.9")));
   EXPECT_TRUE(Operation().Holds(&Component("Rim"), &Component("Bolt.10")));
   EXPECT_EQ(op->AddComponent(rim, bolts[5]), 0) << "taken again, as a new pair";
-  expected.push_back("Rim/Bolt.5");
+  expected.emplace_back("Rim/Bolt.5");
   EXPECT_EQ(Pairs(), expected);
 }
 
