@@ -100,9 +100,9 @@ Interpreter::Outcome Interpreter::Run(const std::string& line, std::string& erro
             " (a path is the root's id and instance ids joined by '/'; expand the father first)";
         return Outcome::Error;
       }
-    if (name == "expand") _host.Expand(words[1]);
-    if (name == "collapse") _host.Collapse(words[1]);
-    if (name == "remove") _host.Remove(Words(words.begin() + 1, words.end()));
+    if (name == "expand") _actions->Expand(words[1]);
+    if (name == "collapse") _actions->Collapse(words[1]);
+    if (name == "remove") _actions->Remove(Words(words.begin() + 1, words.end()));
   } else if (name == "set") {
     short value = 0;
     if (!_host.GetPlm().Find(words[1])) {
@@ -113,7 +113,7 @@ Interpreter::Outcome Interpreter::Run(const std::string& line, std::string& erro
       error = "the value " + Quoted(words[3]) + " is no 16-bit integer (-32768 to 32767)";
       return Outcome::Error;
     }
-    _host.SetAttribute(words[1], words[2], value);
+    _actions->Set(words[1], words[2], value);
   } else if (name == "tree") {
     PrintTree(_host, _out);
   } else if (name == "op") {

@@ -12,6 +12,8 @@
 #include <ostream>
 #include <string>
 
+#include "Actions.h"
+
 namespace sim {
 class Host;
 }
@@ -26,6 +28,9 @@ class Interpreter {
   // followed by a summary of the operation.
   Interpreter(sim::Host& host, std::ostream& out, bool summaries = false)
       : _host(host), _out(out), _summaries(summaries) {}
+  // The acting commands go to actions (borrowed) instead of the host.
+  Interpreter(sim::Host& host, std::ostream& out, Actions& actions, bool summaries = false)
+      : _host(host), _out(out), _summaries(summaries), _actions(&actions) {}
 
   // Runs one line; on Error, error says what is wrong with it.
   Outcome Run(const std::string& line, std::string& error);
@@ -36,6 +41,8 @@ class Interpreter {
   sim::Host& _host;
   std::ostream& _out;
   bool _summaries;
+  HostActions _hostActions{_host};
+  Actions* _actions = &_hostActions;
 };
 
 }  // namespace plmsim
