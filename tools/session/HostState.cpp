@@ -21,6 +21,11 @@ bool Held(sim::Host& host, const sim::Occurrence& occurrence) {
   return host.GetPlm().GetOperation().Holds(&occurrence.Reference(), instance);
 }
 
+std::string OccurrenceName(const sim::Occurrence& occurrence) {
+  if (!occurrence.Instance()) return occurrence.Reference().Id();
+  return occurrence.Instance()->Id() + " (" + occurrence.Reference().Id() + ")";
+}
+
 std::string Joined(const std::vector<std::pair<std::string, std::string>>& values) {
   std::string text;
   for (const auto& value : values) {

@@ -20,6 +20,10 @@ bool Expanded(sim::Host& host, sim::Occurrence& occurrence);
 // component interface joins the operation as no instance.
 bool Held(sim::Host& host, const sim::Occurrence& occurrence);
 
+// How a tree view names the occurrence: "Wheel.1 (Wheel)", or the
+// reference's id without instance.
+std::string OccurrenceName(const sim::Occurrence& occurrence);
+
 // "name=value name=value", in the order given.
 std::string Joined(const std::vector<std::pair<std::string, std::string>>& values);
 

@@ -26,11 +26,6 @@ std::string Mark(sim::Host& host, sim::Occurrence& occurrence) {
   return occurrence.Reference().Instances().empty() ? "    " : "[+] ";
 }
 
-std::string Name(const sim::Occurrence& occurrence) {
-  if (!occurrence.Instance()) return occurrence.Reference().Id();
-  return occurrence.Instance()->Id() + " (" + occurrence.Reference().Id() + ")";
-}
-
 }  // namespace
 
 void PrintTree(sim::Host& host, std::ostream& out) {
@@ -48,8 +43,9 @@ void PrintTree(sim::Host& host, std::ostream& out) {
     pending.pop_back();
     sim::Occurrence& occurrence = *next.occurrence;
     const sim::NavObject* object = occurrence.Reference().GetNavObject();
-    rows.push_back({std::string(2 * next.depth, ' ') + Mark(host, occurrence) + Name(occurrence),
-                    Held(host, occurrence), object ? Joined(object->Values()) : ""});
+    rows.push_back(
+        {std::string(2 * next.depth, ' ') + Mark(host, occurrence) + OccurrenceName(occurrence),
+         Held(host, occurrence), object ? Joined(object->Values()) : ""});
     if (!Expanded(host, occurrence)) continue;
     const auto& children = occurrence.Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child)

@@ -1,0 +1,30 @@
+#include "ScriptPlayer.h"
+
+#include <QCoreApplication>
+
+#include "CopyWindow.h"
+#include "Interpreter.h"
+#include "WidgetActions.h"
+
+namespace plmgui {
+
+bool PlayScript(CopyWindow& window, std::istream& script, const std::string& name,
+                std::ostream& out, std::string& error) {
+  WidgetActions actions(window);
+  plmsim::Interpreter interpreter(*window.GetHost(), out, actions);
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const plmsim::Interpreter::Outcome outcome = interpreter.Run(line, error);
+    // Let the views lay out and paint what the step changed, as between clicks.
+    QCoreApplication::processEvents();
+    if (outcome == plmsim::Interpreter::Outcome::Quit) break;
+    if (outcome == plmsim::Interpreter::Outcome::Error) {
+      error = name + ":" + std::to_string(number) + ": " + error;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace plmgui
