@@ -1,6 +1,8 @@
 // The copy window driven through its widgets, as a user drives it, on a
 // small bicycle: the outcome read from the substitute host and from the
 // views. Each test ends with the manager deleted and the audit clean.
+#include "CopyWindowTest.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -38,252 +40,247 @@ QStringList Strings(std::initializer_list<const char*> texts) {
 
 }  // namespace
 
-class CopyWindowTest : public QObject {
-  Q_OBJECT
+sim::Host& CopyWindowTest::Host() { return *_window->GetHost(); }
+QTreeView& CopyWindowTest::View() { return _window->NavigatorView(); }
+plmgui::NavigatorModel& CopyWindowTest::Model() { return _window->Navigator(); }
+QModelIndex CopyWindowTest::Row(const std::string& path) {
+  return Model().IndexOf(Host().Find(path));
+}
 
- private:
-  sim::Host& Host() { return *_window->GetHost(); }
-  QTreeView& View() { return _window->NavigatorView(); }
-  plmgui::NavigatorModel& Model() { return _window->Navigator(); }
-  QModelIndex Row(const std::string& path) { return Model().IndexOf(Host().Find(path)); }
-  // The row's text in a column of the navigator: a fixed one, or the column
-  // of a text name.
-  QString Text(const std::string& path, int column) {
-    return Row(path).siblingAtColumn(column).data().toString();
-  }
-  QString Text(const std::string& path, const std::string& name) {
-    const auto& names = Model().TextNames();
-    const auto found = std::find(names.begin(), names.end(), name);
-    if (found == names.end()) return QStringLiteral("(no column %1)").arg(name.c_str());
-    return Text(path,
-                plmgui::NavigatorModel::FirstTextColumn + static_cast<int>(found - names.begin()));
-  }
-  bool Redrawn(const std::string& path) {
-    return !Text(path, plmgui::NavigatorModel::RedrawnColumn).isEmpty();
-  }
-  QStringList Pairs() {
-    QStringList pairs;
-    for (const sim::Operation::Pair& pair : Host().GetPlm().GetOperation().Pairs())
-      pairs << QString::fromStdString(pair.reference->Id() + "/" +
-                                      (pair.instance ? pair.instance->Id() : "-"));
-    return pairs;
-  }
-  bool Recorded(const std::string& path) {
-    return Host().GetFrame().CopyWindow().View()->Expanded(Host().Find(path));
-  }
-  int TraceCount(const QString& line) {
-    return static_cast<int>(
-        _window->TracePane().toPlainText().split(QLatin1Char('\n')).count(line));
-  }
+QString CopyWindowTest::Text(const std::string& path, int column) {
+  return Row(path).siblingAtColumn(column).data().toString();
+}
 
-  std::unique_ptr<plmgui::CopyWindow> _window;
-  QStringList _errors;
+QString CopyWindowTest::Text(const std::string& path, const std::string& name) {
+  const auto& names = Model().TextNames();
+  const auto found = std::find(names.begin(), names.end(), name);
+  if (found == names.end()) return QStringLiteral("(no column %1)").arg(name.c_str());
+  return Text(path,
+              plmgui::NavigatorModel::FirstTextColumn + static_cast<int>(found - names.begin()));
+}
 
- private slots:
-  void init() {
-    _window = std::make_unique<plmgui::CopyWindow>();
-    _errors.clear();
-    _window->SetErrorHandler([this](const QString& error) { _errors << error; });
-    QVERIFY(_window->Open(kBicycle));
-    _window->show();
-    // Shortcuts such as Delete reach only the active window.
-    _window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(_window.get()));
-  }
+bool CopyWindowTest::Redrawn(const std::string& path) {
+  return !Text(path, plmgui::NavigatorModel::RedrawnColumn).isEmpty();
+}
 
-  void cleanup() {
-    const std::vector<std::string> reports = _window->Finish();
-    for (const std::string& report : reports) qWarning("host audit: %s", report.c_str());
-    QVERIFY(reports.empty());
-    QVERIFY(_window->AuditReports().empty());
-    _window.reset();
-  }
+QStringList CopyWindowTest::Pairs() {
+  QStringList pairs;
+  for (const sim::Operation::Pair& pair : Host().GetPlm().GetOperation().Pairs())
+    pairs << QString::fromStdString(pair.reference->Id() + "/" +
+                                    (pair.instance ? pair.instance->Id() : "-"));
+  return pairs;
+}
 
-  void expandingARowIsTheHostsExpand() {
-    const QModelIndex bicycle = Row("Bicycle");
-    QCOMPARE(Model().rowCount(bicycle), 0);
-    QVERIFY(Model().hasChildren(bicycle));
-    QSignalSpy inserted(&Model(), &QAbstractItemModel::rowsInserted);
-    View().expand(bicycle);
+bool CopyWindowTest::Recorded(const std::string& path) {
+  return Host().GetFrame().CopyWindow().View()->Expanded(Host().Find(path));
+}
 
-    QCOMPARE(Pairs(), Strings({"Bicycle/-", "Frame/Frame.1", "Wheel/Wheel.1", "Wheel/Wheel.2"}));
-    QVERIFY(Recorded("Bicycle"));
-    QCOMPARE(inserted.count(), 1);  // the built children, in one batch
-    QCOMPARE(inserted.at(0).at(1).toInt(), 0);
-    QCOMPARE(inserted.at(0).at(2).toInt(), 3);
-    QCOMPARE(Text("Bicycle/Wheel.1", plmgui::NavigatorModel::HeldColumn), QStringLiteral("op"));
-    QCOMPARE(Text("Bicycle/Work.1", plmgui::NavigatorModel::HeldColumn), QStringLiteral("--"));
-    QCOMPARE(Text("Bicycle/Wheel.2", "isViewToBeUpdated"), QStringLiteral("1"));
-    QCOMPARE(Text("Bicycle/Wheel.2", "duplicationStatus"), QStringLiteral("0"));
-    QCOMPARE(Text("Bicycle/Work.1", "duplicationStatus"), QString());
-    QVERIFY(Redrawn("Bicycle/Wheel.1"));
-    QVERIFY(!Redrawn("Bicycle/Work.1"));
-    QCOMPARE(TraceCount(QStringLiteral("expandStatus=1")), 1);
-    QCOMPARE(_window->Summary().text(),
-             QStringLiteral("operation: 4 pairs, 1 update, 1 compass refresh"));
-    QCOMPARE(_window->Pairs().rowCount(), 4);
+int CopyWindowTest::TraceCount(const QString& line) {
+  return static_cast<int>(_window->TracePane().toPlainText().split(QLatin1Char('\n')).count(line));
+}
 
-    // Collapsing is the host's collapse: status 0, nothing redrawn, and the
-    // marks of the expand are gone.
-    View().collapse(bicycle);
-    QVERIFY(!Recorded("Bicycle"));
-    QCOMPARE(TraceCount(QStringLiteral("expandStatus=0")), 1);
-    QVERIFY(!Redrawn("Bicycle/Wheel.1"));
-    QCOMPARE(Pairs().size(), 4);
-  }
+void CopyWindowTest::init() {
+  _window = std::make_unique<plmgui::CopyWindow>();
+  _errors.clear();
+  _window->SetErrorHandler([this](const QString& error) { _errors << error; });
+  QVERIFY(_window->Open(kBicycle));
+  _window->show();
+  // Shortcuts such as Delete reach only the active window.
+  _window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(_window.get()));
+}
 
-  void theViewAnswersAndCollapsesForTheLibrary() {
-    View().expand(Row("Bicycle"));
+void CopyWindowTest::cleanup() {
+  const std::vector<std::string> reports = _window->Finish();
+  for (const std::string& report : reports) qWarning("host audit: %s", report.c_str());
+  QVERIFY(reports.empty());
+  QVERIFY(_window->AuditReports().empty());
+  _window.reset();
+}
+
+void CopyWindowTest::expandingARowIsTheHostsExpand() {
+  const QModelIndex bicycle = Row("Bicycle");
+  QCOMPARE(Model().rowCount(bicycle), 0);
+  QVERIFY(Model().hasChildren(bicycle));
+  QSignalSpy inserted(&Model(), &QAbstractItemModel::rowsInserted);
+  View().expand(bicycle);
+
+  QCOMPARE(Pairs(), Strings({"Bicycle/-", "Frame/Frame.1", "Wheel/Wheel.1", "Wheel/Wheel.2"}));
+  QVERIFY(Recorded("Bicycle"));
+  QCOMPARE(inserted.count(), 1);  // the built children, in one batch
+  QCOMPARE(inserted.at(0).at(1).toInt(), 0);
+  QCOMPARE(inserted.at(0).at(2).toInt(), 3);
+  QCOMPARE(Text("Bicycle/Wheel.1", plmgui::NavigatorModel::HeldColumn), QStringLiteral("op"));
+  QCOMPARE(Text("Bicycle/Work.1", plmgui::NavigatorModel::HeldColumn), QStringLiteral("--"));
+  QCOMPARE(Text("Bicycle/Wheel.2", "isViewToBeUpdated"), QStringLiteral("1"));
+  QCOMPARE(Text("Bicycle/Wheel.2", "duplicationStatus"), QStringLiteral("0"));
+  QCOMPARE(Text("Bicycle/Work.1", "duplicationStatus"), QString());
+  QVERIFY(Redrawn("Bicycle/Wheel.1"));
+  QVERIFY(!Redrawn("Bicycle/Work.1"));
+  QCOMPARE(TraceCount(QStringLiteral("expandStatus=1")), 1);
+  QCOMPARE(_window->Summary().text(),
+           QStringLiteral("operation: 4 pairs, 1 update, 1 compass refresh"));
+  QCOMPARE(_window->Pairs().rowCount(), 4);
+
+  // Collapsing is the host's collapse: status 0, nothing redrawn, and the
+  // marks of the expand are gone.
+  View().collapse(bicycle);
+  QVERIFY(!Recorded("Bicycle"));
+  QCOMPARE(TraceCount(QStringLiteral("expandStatus=0")), 1);
+  QVERIFY(!Redrawn("Bicycle/Wheel.1"));
+  QCOMPARE(Pairs().size(), 4);
+}
+
+void CopyWindowTest::theViewAnswersAndCollapsesForTheLibrary() {
+  View().expand(Row("Bicycle"));
+  View().expand(Row("Bicycle/Wheel.1"));
+  View().collapse(Row("Bicycle/Wheel.1"));
+  QSignalSpy expanded(&View(), &QTreeView::expanded);
+  QSignalSpy collapsed(&View(), &QTreeView::collapsed);
+  _window->JournalAction().setChecked(true);
+
+  // A modification event redraws both occurrences of Wheel: the redraw
+  // shows each expanded, and the library collapses it again.
+  _window->SetAttribute("Wheel", "duplicationStatus", 3);
+  QCOMPARE(Text("Bicycle/Wheel.1", "duplicationStatus"), QStringLiteral("3"));
+  QCOMPARE(expanded.count(), 2);
+  QCOMPARE(collapsed.count(), 2);
+  QCOMPARE(collapsed.at(0).at(0).value<QModelIndex>(), Row("Bicycle/Wheel.1"));
+  QVERIFY(!View().isExpanded(Row("Bicycle/Wheel.1")));
+  QVERIFY(!Recorded("Bicycle/Wheel.1"));
+  QVERIFY(Redrawn("Bicycle/Wheel.1"));
+  QVERIFY(Redrawn("Bicycle/Wheel.2"));
+  QVERIFY(!Redrawn("Bicycle"));
+
+  // The view shows Wheel.1 expanded where the host's record does not: it
+  // is the view that the library asks, so Wheel.1 stays expanded.
+  {
+    const QSignalBlocker unseen(&View());
     View().expand(Row("Bicycle/Wheel.1"));
-    View().collapse(Row("Bicycle/Wheel.1"));
-    QSignalSpy expanded(&View(), &QTreeView::expanded);
-    QSignalSpy collapsed(&View(), &QTreeView::collapsed);
-    _window->JournalAction().setChecked(true);
-
-    // A modification event redraws both occurrences of Wheel: the redraw
-    // shows each expanded, and the library collapses it again.
-    _window->SetAttribute("Wheel", "duplicationStatus", 3);
-    QCOMPARE(Text("Bicycle/Wheel.1", "duplicationStatus"), QStringLiteral("3"));
-    QCOMPARE(expanded.count(), 2);
-    QCOMPARE(collapsed.count(), 2);
-    QCOMPARE(collapsed.at(0).at(0).value<QModelIndex>(), Row("Bicycle/Wheel.1"));
-    QVERIFY(!View().isExpanded(Row("Bicycle/Wheel.1")));
-    QVERIFY(!Recorded("Bicycle/Wheel.1"));
-    QVERIFY(Redrawn("Bicycle/Wheel.1"));
-    QVERIFY(Redrawn("Bicycle/Wheel.2"));
-    QVERIFY(!Redrawn("Bicycle"));
-
-    // The view shows Wheel.1 expanded where the host's record does not: it
-    // is the view that the library asks, so Wheel.1 stays expanded.
-    {
-      const QSignalBlocker unseen(&View());
-      View().expand(Row("Bicycle/Wheel.1"));
-    }
-    QVERIFY(!Recorded("Bicycle/Wheel.1"));
-    _window->JournalPane().clear();
-    _window->SetAttribute("Wheel", "duplicationStatus", 4);
-    const QStringList calls = _window->JournalPane().toPlainText().split(QLatin1Char('\n'));
-    QVERIFY(calls.contains(QStringLiteral("TreeView(Copy).IsExpanded(Occ(Bicycle/Wheel.1)) -> 1")));
-    QVERIFY(!calls.contains(QStringLiteral("TreeView(Copy).Collapse(Occ(Bicycle/Wheel.1))")));
-    QVERIFY(calls.contains(QStringLiteral("TreeView(Copy).Collapse(Occ(Bicycle/Wheel.2))")));
-    QVERIFY(View().isExpanded(Row("Bicycle/Wheel.1")));
-    QVERIFY(Recorded("Bicycle/Wheel.1"));
   }
+  QVERIFY(!Recorded("Bicycle/Wheel.1"));
+  _window->JournalPane().clear();
+  _window->SetAttribute("Wheel", "duplicationStatus", 4);
+  const QStringList calls = _window->JournalPane().toPlainText().split(QLatin1Char('\n'));
+  QVERIFY(calls.contains(QStringLiteral("TreeView(Copy).IsExpanded(Occ(Bicycle/Wheel.1)) -> 1")));
+  QVERIFY(!calls.contains(QStringLiteral("TreeView(Copy).Collapse(Occ(Bicycle/Wheel.1))")));
+  QVERIFY(calls.contains(QStringLiteral("TreeView(Copy).Collapse(Occ(Bicycle/Wheel.2))")));
+  QVERIFY(View().isExpanded(Row("Bicycle/Wheel.1")));
+  QVERIFY(Recorded("Bicycle/Wheel.1"));
+}
 
-  void deletingSelectedRowsRemovesTheGrownBranches() {
-    View().expand(Row("Bicycle"));
-    View().expand(Row("Bicycle/Wheel.1"));
-    View().expand(Row("Bicycle/Wheel.1/Hub.1"));
-    QCOMPARE(Pairs().size(), 7);
-    QVERIFY(View().actions().contains(&_window->RemoveAction()));
-    QCOMPARE(View().contextMenuPolicy(), Qt::ActionsContextMenu);
+void CopyWindowTest::deletingSelectedRowsRemovesTheGrownBranches() {
+  View().expand(Row("Bicycle"));
+  View().expand(Row("Bicycle/Wheel.1"));
+  View().expand(Row("Bicycle/Wheel.1/Hub.1"));
+  QCOMPARE(Pairs().size(), 7);
+  QVERIFY(View().actions().contains(&_window->RemoveAction()));
+  QCOMPARE(View().contextMenuPolicy(), Qt::ActionsContextMenu);
 
-    View().setFocus();
-    View().setCurrentIndex(Row("Bicycle/Wheel.1/Hub.1"));
-    View().selectionModel()->select(Row("Bicycle/Frame.1"),
-                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    QTest::keyClick(&View(), Qt::Key_Delete);
+  View().setFocus();
+  View().setCurrentIndex(Row("Bicycle/Wheel.1/Hub.1"));
+  View().selectionModel()->select(Row("Bicycle/Frame.1"),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  QTest::keyClick(&View(), Qt::Key_Delete);
 
-    // Hub.1 is Wheel.1's only child: its branch grows to Wheel.1.
-    QCOMPARE(Pairs(), Strings({"Bicycle/-", "Wheel/Wheel.2"}));
-    QCOMPARE(TraceCount(QStringLiteral("------------- QUVPLMCopyRLKNavManager::OnKeepRemoveChange "
-                                       "------------------")),
-             1);
-    QCOMPARE(Text("Bicycle/Wheel.1", plmgui::NavigatorModel::HeldColumn), QStringLiteral("--"));
-    QCOMPARE(Text("Bicycle/Wheel.1/Hub.1/Axle.1", plmgui::NavigatorModel::HeldColumn),
-             QStringLiteral("--"));
-    QCOMPARE(Text("Bicycle/Wheel.2", plmgui::NavigatorModel::HeldColumn), QStringLiteral("op"));
-    QCOMPARE(_window->Pairs().rowCount(), 2);
+  // Hub.1 is Wheel.1's only child: its branch grows to Wheel.1.
+  QCOMPARE(Pairs(), Strings({"Bicycle/-", "Wheel/Wheel.2"}));
+  QCOMPARE(TraceCount(QStringLiteral("------------- QUVPLMCopyRLKNavManager::OnKeepRemoveChange "
+                                     "------------------")),
+           1);
+  QCOMPARE(Text("Bicycle/Wheel.1", plmgui::NavigatorModel::HeldColumn), QStringLiteral("--"));
+  QCOMPARE(Text("Bicycle/Wheel.1/Hub.1/Axle.1", plmgui::NavigatorModel::HeldColumn),
+           QStringLiteral("--"));
+  QCOMPARE(Text("Bicycle/Wheel.2", plmgui::NavigatorModel::HeldColumn), QStringLiteral("op"));
+  QCOMPARE(_window->Pairs().rowCount(), 2);
 
-    // Nothing selected: no notification.
-    View().selectionModel()->clearSelection();
-    _window->RemoveAction().trigger();
-    QCOMPARE(TraceCount(QStringLiteral("------------- QUVPLMCopyRLKNavManager::OnKeepRemoveChange "
-                                       "------------------")),
-             1);
-  }
+  // Nothing selected: no notification.
+  View().selectionModel()->clearSelection();
+  _window->RemoveAction().trigger();
+  QCOMPARE(TraceCount(QStringLiteral("------------- QUVPLMCopyRLKNavManager::OnKeepRemoveChange "
+                                     "------------------")),
+           1);
+}
 
-  void editingTheStatusInTheTableWritesIntoTheRows() {
-    View().expand(Row("Bicycle"));
-    QTableView& table = _window->AttributeView();
-    const QModelIndex cell = _window->Attributes().Cell("Wheel", "duplicationStatus");
-    QVERIFY(cell.isValid());
-    table.setCurrentIndex(cell);
-    table.edit(cell);
-    QSpinBox* editor = _window->AttributeEditor().OpenEditor();
-    QVERIFY(editor);
-    QCOMPARE(editor->minimum(), -32768);
-    QCOMPARE(editor->maximum(), 32767);
-    QCOMPARE(editor->value(), 0);
-    editor->selectAll();
-    QTest::keyClicks(editor, QStringLiteral("-7"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(Text("Bicycle/Wheel.1", "duplicationStatus"), QStringLiteral("-7"));
+void CopyWindowTest::editingTheStatusInTheTableWritesIntoTheRows() {
+  View().expand(Row("Bicycle"));
+  QTableView& table = _window->AttributeView();
+  const QModelIndex cell = _window->Attributes().Cell("Wheel", "duplicationStatus");
+  QVERIFY(cell.isValid());
+  table.setCurrentIndex(cell);
+  table.edit(cell);
+  QSpinBox* editor = _window->AttributeEditor().OpenEditor();
+  QVERIFY(editor);
+  QCOMPARE(editor->minimum(), -32768);
+  QCOMPARE(editor->maximum(), 32767);
+  QCOMPARE(editor->value(), 0);
+  editor->selectAll();
+  QTest::keyClicks(editor, QStringLiteral("-7"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QTRY_COMPARE(Text("Bicycle/Wheel.1", "duplicationStatus"), QStringLiteral("-7"));
 
-    short value = 0;
-    QVERIFY(Host().GetPlm().GetOperation().Value(*Host().GetPlm().Find("Wheel"),
-                                                 "duplicationStatus", value));
-    QCOMPARE(value, short{-7});
-    QCOMPARE(Text("Bicycle/Wheel.2", "duplicationStatus"), QStringLiteral("-7"));
-    QCOMPARE(Text("Bicycle/Frame.1", "duplicationStatus"), QStringLiteral("0"));
-    QVERIFY(Redrawn("Bicycle/Wheel.2"));
-    QVERIFY(!Redrawn("Bicycle/Frame.1"));
-    QCOMPARE(TraceCount(QStringLiteral("SetStringValue:-7")), 1);
-    QCOMPARE(_window->Attributes().Cell("Wheel", "duplicationStatus").data().toInt(), -7);
-    QCOMPARE(_window->Attributes().Cell("Wheel.1", "duplicationStatus").data().toInt(), 0);
-  }
+  short value = 0;
+  QVERIFY(Host().GetPlm().GetOperation().Value(*Host().GetPlm().Find("Wheel"), "duplicationStatus",
+                                               value));
+  QCOMPARE(value, short{-7});
+  QCOMPARE(Text("Bicycle/Wheel.2", "duplicationStatus"), QStringLiteral("-7"));
+  QCOMPARE(Text("Bicycle/Frame.1", "duplicationStatus"), QStringLiteral("0"));
+  QVERIFY(Redrawn("Bicycle/Wheel.2"));
+  QVERIFY(!Redrawn("Bicycle/Frame.1"));
+  QCOMPARE(TraceCount(QStringLiteral("SetStringValue:-7")), 1);
+  QCOMPARE(_window->Attributes().Cell("Wheel", "duplicationStatus").data().toInt(), -7);
+  QCOMPARE(_window->Attributes().Cell("Wheel.1", "duplicationStatus").data().toInt(), 0);
+}
 
-  void aStructureThatDoesNotLoadLeavesTheWindowAsItWas_data() {
-    QTest::addColumn<QString>("content");  // empty: no file at all
-    QTest::newRow("missing file") << QString();
-    QTest::newRow("not JSON") << QStringLiteral("{\"references\": [");
-    QTest::newRow("instance of an unknown reference") << QStringLiteral(
-        "{\"references\": [{\"id\": \"A\", \"instances\": [{\"id\": \"B.1\", \"of\": "
-        "\"B\"}]}], \"roots\": [{\"reference\": \"A\", \"tree\": \"Main\"}]}");
-  }
+void CopyWindowTest::aStructureThatDoesNotLoadLeavesTheWindowAsItWas_data() {
+  QTest::addColumn<QString>("content");  // empty: no file at all
+  QTest::newRow("missing file") << QString();
+  QTest::newRow("not JSON") << QStringLiteral("{\"references\": [");
+  QTest::newRow("instance of an unknown reference") << QStringLiteral(
+      "{\"references\": [{\"id\": \"A\", \"instances\": [{\"id\": \"B.1\", \"of\": "
+      "\"B\"}]}], \"roots\": [{\"reference\": \"A\", \"tree\": \"Main\"}]}");
+}
 
-  void aStructureThatDoesNotLoadLeavesTheWindowAsItWas() {
-    QFETCH(QString, content);
-    QTemporaryDir folder;
-    const std::string path = folder.filePath(QStringLiteral("bad.json")).toStdString();
-    if (!content.isEmpty()) std::ofstream(path) << content.toStdString();
-    View().expand(Row("Bicycle"));
-    sim::Host* host = &Host();
-    const QString title = _window->windowTitle();
-    const QStringList pairs = Pairs();
+void CopyWindowTest::aStructureThatDoesNotLoadLeavesTheWindowAsItWas() {
+  QFETCH(QString, content);
+  QTemporaryDir folder;
+  const std::string path = folder.filePath(QStringLiteral("bad.json")).toStdString();
+  if (!content.isEmpty()) std::ofstream(path) << content.toStdString();
+  View().expand(Row("Bicycle"));
+  sim::Host* host = &Host();
+  const QString title = _window->windowTitle();
+  const QStringList pairs = Pairs();
 
-    QVERIFY(!_window->Open(path));
-    sim::ProductStructure structure;
-    std::string error;
-    QVERIFY(!plmsim::LoadStructure(path, structure, error));
-    QCOMPARE(_errors, QStringList{QString::fromStdString(error)});
-    QCOMPARE(_window->GetHost(), host);
-    QCOMPARE(_window->windowTitle(), title);
-    QCOMPARE(Pairs(), pairs);
-    QCOMPARE(Model().rowCount(Row("Bicycle")), 4);
+  QVERIFY(!_window->Open(path));
+  sim::ProductStructure structure;
+  std::string error;
+  QVERIFY(!plmsim::LoadStructure(path, structure, error));
+  QCOMPARE(_errors, QStringList{QString::fromStdString(error)});
+  QCOMPARE(_window->GetHost(), host);
+  QCOMPARE(_window->windowTitle(), title);
+  QCOMPARE(Pairs(), pairs);
+  QCOMPARE(Model().rowCount(Row("Bicycle")), 4);
 
-    // Still usable: a reload opens the file that is shown.
-    View().expand(Row("Bicycle/Wheel.1"));
-    QCOMPARE(Pairs().size(), 5);
-    QVERIFY(_window->Reload());
-    QCOMPARE(Pairs(), QStringList{});
-    QCOMPARE(Model().rowCount(), 1);
-    QCOMPARE(Model().rowCount(Row("Bicycle")), 0);
-  }
+  // Still usable: a reload opens the file that is shown.
+  View().expand(Row("Bicycle/Wheel.1"));
+  QCOMPARE(Pairs().size(), 5);
+  QVERIFY(_window->Reload());
+  QCOMPARE(Pairs(), QStringList{});
+  QCOMPARE(Model().rowCount(), 1);
+  QCOMPARE(Model().rowCount(Row("Bicycle")), 0);
+}
 
-  void quittingDeletesTheManagerAsTheHostDoes() {
-    View().expand(Row("Bicycle"));
-    QVERIFY(_window->close());
-    QCOMPARE(TraceCount(QStringLiteral(
-                 "------------- QUVPLMCopyRLKNavManager DESTRUCTOR ------------------")),
-             1);
-    QVERIFY(_window->AuditReports().empty());
-    // No manager hears the host any more.
-    const QStringList pairs = Pairs();
-    Host().Expand("Bicycle/Wheel.1");
-    QCOMPARE(Pairs(), pairs);
-  }
-};
+void CopyWindowTest::quittingDeletesTheManagerAsTheHostDoes() {
+  View().expand(Row("Bicycle"));
+  QVERIFY(_window->close());
+  QCOMPARE(TraceCount(QStringLiteral(
+               "------------- QUVPLMCopyRLKNavManager DESTRUCTOR ------------------")),
+           1);
+  QVERIFY(_window->AuditReports().empty());
+  // No manager hears the host any more.
+  const QStringList pairs = Pairs();
+  Host().Expand("Bicycle/Wheel.1");
+  QCOMPARE(Pairs(), pairs);
+}
 
 QTEST_MAIN(CopyWindowTest)
-#include "CopyWindowTest.moc"

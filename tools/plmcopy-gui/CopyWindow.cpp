@@ -197,6 +197,7 @@ std::vector<std::string> CopyWindow::Finish() {
   _finished = true;
   std::vector<std::string> reports = _simulation->Finish();
   std::vector<std::string> lines;
+  lines.reserve(reports.size());
   for (const std::string& report : reports) lines.push_back("host audit: " + report);
   _auditReports.insert(_auditReports.end(), reports.begin(), reports.end());
   ShowTrace();

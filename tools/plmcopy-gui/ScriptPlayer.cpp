@@ -20,7 +20,11 @@ bool PlayScript(CopyWindow& window, std::istream& script, const std::string& nam
     QCoreApplication::processEvents();
     if (outcome == plmsim::Interpreter::Outcome::Quit) break;
     if (outcome == plmsim::Interpreter::Outcome::Error) {
-      error = name + ":" + std::to_string(number) + ": " + error;
+      std::string where = name;
+      where += ':';
+      where += std::to_string(number);
+      where += ": ";
+      error.insert(0, where);
       return false;
     }
   }
