@@ -84,6 +84,10 @@ void CopyWindowTest::init() {
   _errors.clear();
   _window->SetErrorHandler([this](const QString& error) { _errors << error; });
   QVERIFY(_window->Open(kBicycle));
+  for (QAbstractItemModel* model : std::initializer_list<QAbstractItemModel*>{
+           &_window->Navigator(), &_window->Pairs(), &_window->Attributes()})
+    _modelTesters.push_back(std::make_unique<QAbstractItemModelTester>(
+        model, QAbstractItemModelTester::FailureReportingMode::QtTest));
   _window->show();
   // Shortcuts such as Delete reach only the active window.
   _window->activateWindow();
@@ -95,6 +99,7 @@ void CopyWindowTest::cleanup() {
   for (const std::string& report : reports) qWarning("host audit: %s", report.c_str());
   QVERIFY(reports.empty());
   QVERIFY(_window->AuditReports().empty());
+  _modelTesters.clear();
   _window.reset();
 }
 

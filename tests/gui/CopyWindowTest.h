@@ -2,10 +2,12 @@
 #ifndef TESTS_GUI_COPYWINDOWTEST_H
 #define TESTS_GUI_COPYWINDOWTEST_H
 
+#include <QAbstractItemModelTester>
 #include <QObject>
 #include <QStringList>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CopyWindow.h"
 
@@ -38,6 +40,9 @@ class CopyWindowTest : public QObject {
   int TraceCount(const QString& line);
 
   std::unique_ptr<plmgui::CopyWindow> _window;
+  // Qt's checks of a model's answers and signals, on every change of the
+  // window's three models.
+  std::vector<std::unique_ptr<QAbstractItemModelTester>> _modelTesters;
   QStringList _errors;
 
  private slots:

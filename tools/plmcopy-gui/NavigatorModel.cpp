@@ -71,13 +71,15 @@ int NavigatorModel::MissingRows(sim::Occurrence* father) const {
 }
 
 void NavigatorModel::MakeRows(sim::Occurrence* father, const QModelIndex& parent) {
-  if (father && !RowOf(father)) return;
+  // A view that hears of the insertion may ask to fetch again before it ends.
+  if (_insertingRows || (father && !RowOf(father))) return;
   const int missing = MissingRows(father);
   if (missing <= 0) return;
   const std::vector<sim::Occurrence*>& children = ChildrenOf(*_host, father);
   int& made = father ? _rows[father].childRows : _rootRows;
   const int first = made;
   const int last = static_cast<int>(children.size()) - 1;
+  _insertingRows = true;
   beginInsertRows(parent, first, last);
   _rows.reserve(_rows.size() + static_cast<std::size_t>(missing));
   for (int number = first; number <= last; ++number) {
@@ -89,6 +91,7 @@ void NavigatorModel::MakeRows(sim::Occurrence* father, const QModelIndex& parent
   // Looked up again: the insertions may have moved the father's entry.
   (father ? _rows[father].childRows : _rootRows) = last + 1;
   endInsertRows();
+  _insertingRows = false;
 }
 
 void NavigatorModel::BeginStep() {
@@ -165,7 +168,7 @@ bool NavigatorModel::hasChildren(const QModelIndex& parent) const {
 }
 
 bool NavigatorModel::canFetchMore(const QModelIndex& parent) const {
-  return parent.isValid() && MissingRows(OccurrenceAt(parent)) > 0;
+  return !_insertingRows && parent.isValid() && MissingRows(OccurrenceAt(parent)) > 0;
 }
 
 void NavigatorModel::fetchMore(const QModelIndex& parent) {

@@ -77,6 +77,7 @@ class NavigatorModel final : public QAbstractItemModel {
   std::unordered_map<const sim::Occurrence*, Row> _rows;
   std::vector<std::string> _textNames;
   bool _inStep = false;
+  bool _insertingRows = false;
 };
 
 }  // namespace plmgui
