@@ -7,7 +7,8 @@
 // window's views updated (the host's expand, the library's handler with its
 // redraw of every occurrence through the view, the rows inserted, the
 // operation's tables read again), then until the window has laid out and
-// painted. Writing and loading the structure file is setup.
+// painted; and, for comparison, the host's expand without the window.
+// Writing and loading the structure file is setup.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -23,8 +24,11 @@
 #include "CopyWindow.h"
 #include "NavigatorModel.h"
 #include "Scenarios.h"
+#include "Simulation.h"
+#include "StructureSource.h"
 #include "sim/Host.h"
 #include "sim/nav/Navigator.h"
+#include "sim/nav/ProductStructure.h"
 #include "sim/plm/Operation.h"
 #include "sim/plm/Plm.h"
 
@@ -92,7 +96,21 @@ int main(int argc, char** argv) {
                 updated.back(), painted.back());
     if (!window.Finish().empty()) return 1;
   }
-  std::printf("N=%d, median of %d: views updated %.3f s, laid out and painted %.3f s\n", children,
-              runs, Median(updated), Median(painted));
+  // The same expand without the window: the host and the library alone.
+  std::vector<double> alone;
+  for (int run = 0; run < runs; ++run) {
+    sim::ProductStructure structure;
+    std::string error;
+    if (!plmsim::LoadStructure(path, structure, error)) return 1;
+    plmsim::Simulation simulation(structure);
+    const auto start = std::chrono::steady_clock::now();
+    simulation.GetHost().Expand("Root");
+    alone.push_back(Seconds(std::chrono::steady_clock::now() - start));
+    if (!simulation.Finish().empty()) return 1;
+  }
+  std::printf(
+      "N=%d, median of %d: views updated %.3f s, laid out and painted %.3f s; "
+      "the host's expand without the window %.3f s\n",
+      children, runs, Median(updated), Median(painted), Median(alone));
   return 0;
 }
