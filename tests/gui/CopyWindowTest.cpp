@@ -14,10 +14,13 @@
 #include <QTreeView>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "CopyWindow.h"
 #include "NavigatorModel.h"
 #include "OperationModels.h"
+#include "Printers.h"
+#include "ScriptPlayer.h"
 #include "StructureSource.h"
 #include "ValueDelegate.h"
 #include "sim/Host.h"
@@ -286,6 +289,49 @@ void CopyWindowTest::quittingDeletesTheManagerAsTheHostDoes() {
   const QStringList pairs = Pairs();
   Host().Expand("Bicycle/Wheel.1");
   QCOMPARE(Pairs(), pairs);
+}
+
+void CopyWindowTest::aScriptPlaysThroughTheWidgets() {
+  // The view's signals of a user's expand or collapse, not of the view
+  // following the host.
+  QStringList clicks;
+  connect(&View(), &QTreeView::expanded, this, [&](const QModelIndex& index) {
+    const sim::Occurrence* occurrence = Model().OccurrenceAt(index);
+    if (!_window->ViewFollowsHost())
+      clicks << QStringLiteral("expand ") + occurrence->Path().c_str();
+  });
+  connect(&View(), &QTreeView::collapsed, this, [&](const QModelIndex& index) {
+    const sim::Occurrence* occurrence = Model().OccurrenceAt(index);
+    if (!_window->ViewFollowsHost())
+      clicks << QStringLiteral("collapse ") + occurrence->Path().c_str();
+  });
+  QSignalSpy removed(&_window->RemoveAction(), &QAction::triggered);
+  QSignalSpy committed(&_window->AttributeEditor(), &QAbstractItemDelegate::commitData);
+  std::istringstream script(
+      "expand Bicycle\n"
+      "expand Bicycle/Wheel.1\n"
+      "remove Bicycle/Frame.1 Bicycle/Wheel.2\n"
+      "set Wheel duplicationStatus 9\n"
+      "collapse Bicycle\n"
+      "dump\n");
+  std::ostringstream out;
+  std::string error;
+  QVERIFY(plmgui::PlayScript(*_window, script, "steps", out, error));
+  QCOMPARE(clicks, Strings({"expand Bicycle", "expand Bicycle/Wheel.1", "collapse Bicycle"}));
+  QCOMPARE(removed.count(), 1);
+  QCOMPARE(committed.count(), 1);
+  QCOMPARE(Pairs(), Strings({"Bicycle/-", "Wheel/Wheel.1", "Hub/Hub.1"}));
+  QCOMPARE(Text("Bicycle/Wheel.1", "duplicationStatus"), QStringLiteral("9"));
+  QVERIFY(!View().isExpanded(Row("Bicycle")));
+  std::ostringstream dump;
+  plmsim::PrintDump(Host(), dump);
+  QCOMPARE(QString::fromStdString(out.str()), QString::fromStdString(dump.str()));
+
+  std::istringstream bad("expand Bicycle/Wheel.1/Hub.1\nshrink Bicycle\nexpand Bicycle\n");
+  QVERIFY(!plmgui::PlayScript(*_window, bad, "bad", out, error));
+  QCOMPARE(QString::fromStdString(error),
+           QStringLiteral("bad:2: unknown command \"shrink\"; type help for the commands"));
+  QCOMPARE(clicks.size(), 4);  // the line before the bad one ran
 }
 
 QTEST_MAIN(CopyWindowTest)

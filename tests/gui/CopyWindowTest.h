@@ -56,6 +56,7 @@ class CopyWindowTest : public QObject {
   void aStructureThatDoesNotLoadLeavesTheWindowAsItWas_data();
   void aStructureThatDoesNotLoadLeavesTheWindowAsItWas();
   void quittingDeletesTheManagerAsTheHostDoes();
+  void aScriptPlaysThroughTheWidgets();
 };
 
 #endif

@@ -79,10 +79,10 @@ void CopyWindow::BuildViews() {
               _tree->resizeColumnToContents(column);
           });
   connect(_tree, &QTreeView::expanded, this, [this](const QModelIndex& index) {
-    if (!_bridge->Applying()) ExpandRow(index);
+    if (!ViewFollowsHost()) ExpandRow(index);
   });
   connect(_tree, &QTreeView::collapsed, this, [this](const QModelIndex& index) {
-    if (!_bridge->Applying()) CollapseRow(index);
+    if (!ViewFollowsHost()) CollapseRow(index);
   });
 
   _removeAction = new QAction(QStringLiteral("Remove branch"), this);
@@ -168,6 +168,8 @@ void CopyWindow::SetErrorHandler(std::function<void(const QString&)> handler) {
     QMessageBox::critical(this, QStringLiteral("plmcopy-gui"), message);
   };
 }
+
+bool CopyWindow::ViewFollowsHost() const { return _bridge->Applying(); }
 
 sim::Host* CopyWindow::GetHost() { return _simulation ? &_simulation->GetHost() : nullptr; }
 

@@ -67,6 +67,10 @@ class CopyWindow final : public QMainWindow {
   // The host sets the attribute and publishes the modification event.
   void SetAttribute(const std::string& componentId, const std::string& name, short value);
 
+  // Whether the view's expanded and collapsed signals now follow a change
+  // that the host or the library made, rather than a user's.
+  bool ViewFollowsHost() const;
+
   QTreeView& NavigatorView() { return *_tree; }
   NavigatorModel& Navigator() { return *_navigator; }
   QTableView& AttributeView() { return *_attributeView; }
