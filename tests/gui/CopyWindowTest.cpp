@@ -14,17 +14,21 @@
 #include <QTreeView>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 
 #include "CopyWindow.h"
+#include "Interpreter.h"
 #include "NavigatorModel.h"
 #include "OperationModels.h"
 #include "Printers.h"
 #include "ScriptPlayer.h"
+#include "Simulation.h"
 #include "StructureSource.h"
 #include "ValueDelegate.h"
 #include "sim/Host.h"
 #include "sim/frame/Frame.h"
+#include "sim/nav/Navigator.h"
 #include "sim/nav/Occurrence.h"
 #include "sim/nav/ProductStructure.h"
 #include "sim/plm/Component.h"
@@ -332,6 +336,90 @@ void CopyWindowTest::aScriptPlaysThroughTheWidgets() {
   QCOMPARE(QString::fromStdString(error),
            QStringLiteral("bad:2: unknown command \"shrink\"; type help for the commands"));
   QCOMPARE(clicks.size(), 4);  // the line before the bad one ran
+}
+
+void CopyWindowTest::randomScriptsGiveTheSimulatorsOutput_data() {
+  QTest::addColumn<unsigned>("seed");
+  for (unsigned seed : {1u, 2u, 3u, 4u}) QTest::newRow(std::to_string(seed).c_str()) << seed;
+}
+
+// Commands drawn at random over what the window's host has built, played
+// line by line through the window's widgets; then the same lines through
+// the simulator's session alone. Both print the same, dumps and trees.
+void CopyWindowTest::randomScriptsGiveTheSimulatorsOutput() {
+  QFETCH(unsigned, seed);
+  QVERIFY(_window->Open(""));  // the built-in sample
+  std::mt19937 random(seed);
+  const auto pick = [&](std::size_t size) {
+    return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+  };
+  std::string script;
+  std::ostringstream throughWindow;
+  for (int step = 0; step < 80; ++step) {
+    std::vector<std::string> paths;
+    std::vector<sim::Occurrence*> pending(Host().GetNavigator().Roots().begin(),
+                                          Host().GetNavigator().Roots().end());
+    while (!pending.empty()) {
+      sim::Occurrence* occurrence = pending.back();
+      pending.pop_back();
+      paths.push_back(occurrence->Path());
+      for (sim::Occurrence* child : occurrence->Children()) pending.push_back(child);
+    }
+    const auto& components = Host().GetPlm().Components();
+    std::string line;
+    switch (pick(9)) {
+      case 0:
+      case 1:
+      case 2:
+        line = "expand " + paths[pick(paths.size())];
+        break;
+      case 3:
+        line = "collapse " + paths[pick(paths.size())];
+        break;
+      case 4:
+        line = "remove " + paths[pick(paths.size())] + " " + paths[pick(paths.size())];
+        break;
+      case 5:
+        line = "set " + components[pick(components.size())]->Id() + " duplicationStatus " +
+               std::to_string(static_cast<int>(pick(65536)) - 32768);
+        break;
+      case 6:
+        line = "set " + components[pick(components.size())]->Id() + " isViewToBeUpdated " +
+               std::to_string(pick(2));
+        break;
+      case 7:
+        line = "tree";
+        break;
+      default:
+        line = "dump";
+    }
+    script += line + "\n";
+    std::istringstream one(line);
+    std::string error;
+    QVERIFY2(plmgui::PlayScript(*_window, one, "random", throughWindow, error), error.c_str());
+  }
+  QVERIFY(_window->Finish().empty());
+  _modelTesters.clear();
+  _window.reset();
+
+  std::ostringstream throughSession;
+  {
+    sim::ProductStructure structure;
+    std::string error;
+    QVERIFY(plmsim::LoadStructure("", structure, error));
+    plmsim::Simulation simulation(structure);
+    plmsim::Interpreter interpreter(simulation.GetHost(), throughSession);
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);)
+      QCOMPARE(interpreter.Run(line, error), plmsim::Interpreter::Outcome::Done);
+    QVERIFY(simulation.Finish().empty());
+  }
+  QCOMPARE(QString::fromStdString(throughWindow.str()),
+           QString::fromStdString(throughSession.str()));
+
+  // A window again, for the checks that end every test.
+  _window = std::make_unique<plmgui::CopyWindow>();
+  QVERIFY(_window->Open(kBicycle));
 }
 
 QTEST_MAIN(CopyWindowTest)

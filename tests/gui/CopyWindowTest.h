@@ -57,6 +57,8 @@ class CopyWindowTest : public QObject {
   void aStructureThatDoesNotLoadLeavesTheWindowAsItWas();
   void quittingDeletesTheManagerAsTheHostDoes();
   void aScriptPlaysThroughTheWidgets();
+  void randomScriptsGiveTheSimulatorsOutput_data();
+  void randomScriptsGiveTheSimulatorsOutput();
 };
 
 #endif
