@@ -11,10 +11,6 @@ bool ParseGuiOptions(int argc, const char* const* argv, GuiOptions& options, std
                                                         {"--trace", &options.trace}};
   for (int index = 1; index < argc; ++index) {
     const std::string argument = argv[index];
-    if (argument == "--help" || argument == "-h") {
-      options.help = true;
-      continue;
-    }
     bool matched = false;
     for (const auto& option : named) {
       const std::string name = option.first;
@@ -51,9 +47,10 @@ const char* GuiUsage() {
          "  --script FILE      play the commands through the window's widgets, print what\n"
          "                     they print (each dump as plmcopy-sim prints it), then exit\n"
          "  --screenshot FILE  write a PNG of the whole window (after the script), then exit\n"
-         "  --trace FILE       the library's trace lines also go there; default: standard "
-         "error\n"
-         "Bad input ends the program with exit code 2; a fault of the host's audit, 1.\n";
+         "  --trace FILE       the library's trace lines, besides the trace pane; default:\n"
+         "                     standard error\n"
+         "Without a display, set QT_QPA_PLATFORM=offscreen. Bad input ends the program\n"
+         "with exit code 2; a fault of the host's audit, 1.\n";
 }
 
 }  // namespace plmgui

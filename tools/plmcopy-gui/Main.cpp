@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -57,6 +58,12 @@ int Play(const plmgui::GuiOptions& options, plmgui::CopyWindow& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Help needs no display.
+  for (int index = 1; index < argc; ++index)
+    if (std::strcmp(argv[index], "--help") == 0 || std::strcmp(argv[index], "-h") == 0) {
+      std::fputs(plmgui::GuiUsage(), stdout);
+      return 0;
+    }
   QApplication application(argc, argv);  // takes Qt's own arguments out
   plmgui::GuiOptions options;
   std::string error;
@@ -64,10 +71,6 @@ int main(int argc, char** argv) {
     Report(error);
     std::fputs(plmgui::GuiUsage(), stderr);
     return kBadInput;
-  }
-  if (options.help) {
-    std::fputs(plmgui::GuiUsage(), stdout);
-    return 0;
   }
   std::FILE* trace = nullptr;
   if (!options.trace.empty()) {
