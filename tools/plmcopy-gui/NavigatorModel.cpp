@@ -76,7 +76,8 @@ void NavigatorModel::MakeRows(sim::Occurrence* father, const QModelIndex& parent
   const int missing = MissingRows(father);
   if (missing <= 0) return;
   const std::vector<sim::Occurrence*>& children = ChildrenOf(*_host, father);
-  int& made = father ? _rows[father].childRows : _rootRows;
+  // Entries of an unordered map stay in place while others are added.
+  int& made = father ? _rows.at(father).childRows : _rootRows;
   const int first = made;
   const int last = static_cast<int>(children.size()) - 1;
   _insertingRows = true;
@@ -88,8 +89,7 @@ void NavigatorModel::MakeRows(sim::Occurrence* father, const QModelIndex& parent
     // gets it during a step was not there when the step began.
     _rows.emplace(child, Row{number, 0, _inStep ? 0 : child->Redraws()});
   }
-  // Looked up again: the insertions may have moved the father's entry.
-  (father ? _rows[father].childRows : _rootRows) = last + 1;
+  made = last + 1;
   endInsertRows();
   _insertingRows = false;
 }
