@@ -133,6 +133,9 @@ void CopyWindowTest::expandingARowIsTheHostsExpand() {
   QCOMPARE(_window->Summary().text(),
            QStringLiteral("operation: 4 pairs, 1 update, 1 compass refresh"));
   QCOMPARE(_window->Pairs().rowCount(), 4);
+  // The host's journal stays off until the user turns it on.
+  QVERIFY(!Host().GetJournal().On());
+  QVERIFY(_window->JournalPane().toPlainText().isEmpty());
 
   // Collapsing is the host's collapse: status 0, nothing redrawn, and the
   // marks of the expand are gone.
