@@ -323,7 +323,8 @@ void CopyWindowTest::aScriptPlaysThroughTheWidgets() {
       "dump\n");
   std::ostringstream out;
   std::string error;
-  QVERIFY(plmgui::PlayScript(*_window, script, "steps", out, error));
+  plmgui::ScriptPlayer player(*_window, out, true);
+  QVERIFY(player.Play(script, "steps", error));
   QCOMPARE(clicks, Strings({"expand Bicycle", "expand Bicycle/Wheel.1", "collapse Bicycle"}));
   QCOMPARE(removed.count(), 1);
   QCOMPARE(committed.count(), 1);
@@ -335,7 +336,7 @@ void CopyWindowTest::aScriptPlaysThroughTheWidgets() {
   QCOMPARE(QString::fromStdString(out.str()), QString::fromStdString(dump.str()));
 
   std::istringstream bad("expand Bicycle/Wheel.1/Hub.1\nshrink Bicycle\nexpand Bicycle\n");
-  QVERIFY(!plmgui::PlayScript(*_window, bad, "bad", out, error));
+  QVERIFY(!player.Play(bad, "bad", error));
   QCOMPARE(QString::fromStdString(error),
            QStringLiteral("bad:2: unknown command \"shrink\"; type help for the commands"));
   QCOMPARE(clicks.size(), 4);  // the line before the bad one ran
@@ -361,6 +362,8 @@ void CopyWindowTest::randomScriptsGiveTheSimulatorsOutput() {
   };
   std::string script;
   std::ostringstream throughWindow;
+  // Commands echoed and each step's report line, as plmcopy-sim prints them.
+  plmgui::ScriptPlayer player(*_window, throughWindow);
   for (int step = 0; step < 60; ++step) {
     std::vector<std::string> paths;
     std::vector<sim::Occurrence*> pending(Host().GetNavigator().Roots().begin(),
@@ -402,7 +405,7 @@ void CopyWindowTest::randomScriptsGiveTheSimulatorsOutput() {
     script += line + "\n";
     std::istringstream one(line);
     std::string error;
-    QVERIFY2(plmgui::PlayScript(*_window, one, "random", throughWindow, error), error.c_str());
+    QVERIFY2(player.Play(one, "random", error), error.c_str());
   }
   QVERIFY(_window->Finish().empty());
   _modelTesters.clear();
@@ -414,7 +417,8 @@ void CopyWindowTest::randomScriptsGiveTheSimulatorsOutput() {
     std::string error;
     QVERIFY(plmsim::LoadStructure("", structure, error));
     plmsim::Simulation simulation(structure);
-    plmsim::Interpreter interpreter(simulation.GetHost(), throughSession);
+    plmsim::Interpreter interpreter(simulation.GetHost(), throughSession, true);
+    interpreter.SetEcho(true);
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);)
       QCOMPARE(interpreter.Run(line, error), plmsim::Interpreter::Outcome::Done);

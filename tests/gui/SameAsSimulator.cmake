@@ -1,12 +1,12 @@
 # Plays one script through plmcopy-gui and through plmcopy-sim: the same
 # standard output, the same exit code, and the same error line but for the
-# program's name. STRUCTURE "-" is the built-in sample.
+# program's name. STRUCTURE "-" is the built-in sample; OPTIONS go to both.
 set(structure_args)
 if(NOT STRUCTURE STREQUAL "-")
   set(structure_args --structure ${STRUCTURE})
 endif()
 foreach(program GUI SIM)
-  execute_process(COMMAND ${${program}} ${structure_args} --script ${SCRIPT}
+  execute_process(COMMAND ${${program}} ${structure_args} --script ${SCRIPT} ${OPTIONS}
     OUTPUT_VARIABLE out_${program} ERROR_VARIABLE err_${program} RESULT_VARIABLE status_${program})
   file(WRITE ${OUT}.${program}.out "${out_${program}}")
 endforeach()

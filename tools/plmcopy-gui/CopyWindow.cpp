@@ -183,6 +183,7 @@ bool CopyWindow::Open(const std::string& path) {
   CloseSimulation();
   _simulation = std::make_unique<plmsim::Simulation>(structure);
   _finished = false;
+  _journalShown = 0;
   _path = path;
   sim::Host& host = _simulation->GetHost();
   host.GetFrame().CopyWindow().View()->SetDelegate(_bridge.get());
@@ -250,8 +251,14 @@ void CopyWindow::ShowTrace() {
 void CopyWindow::ShowJournal() {
   sim::Host* host = GetHost();
   if (!host || !host->GetJournal().On()) return;
-  AppendLines(*_journalPane, host->GetJournal().Lines());
-  host->GetJournal().Clear();
+  // The journal is the host's: a command may clear it, so it is read from
+  // where the pane left it, never cleared here.
+  const std::vector<std::string>& lines = host->GetJournal().Lines();
+  if (_journalShown > lines.size()) _journalShown = 0;
+  AppendLines(*_journalPane,
+              std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(_journalShown),
+                                       lines.end()));
+  _journalShown = lines.size();
 }
 
 void CopyWindow::SetJournalOn(bool on) {

@@ -102,6 +102,7 @@ class CopyWindow final : public QMainWindow {
   std::unique_ptr<plmsim::Simulation> _simulation;
   bool _finished = false;
   std::vector<std::string> _auditReports;
+  std::size_t _journalShown = 0;  // lines of the host's journal in the pane
   std::string _path;
   // The trace lines still go to the trace's output (standard error, or the
   // file of --trace).

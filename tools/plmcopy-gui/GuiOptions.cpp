@@ -11,6 +11,10 @@ bool ParseGuiOptions(int argc, const char* const* argv, GuiOptions& options, std
                                                         {"--trace", &options.trace}};
   for (int index = 1; index < argc; ++index) {
     const std::string argument = argv[index];
+    if (argument == "--quiet" || argument == "-q") {
+      options.quiet = true;
+      continue;
+    }
     bool matched = false;
     for (const auto& option : named) {
       const std::string name = option.first;
@@ -41,6 +45,7 @@ bool ParseGuiOptions(int argc, const char* const* argv, GuiOptions& options, std
 const char* GuiUsage() {
   return "usage: plmcopy-gui [--structure FILE] [--script FILE] [--screenshot FILE] [--trace "
          "FILE]\n"
+         "                   [--quiet]\n"
          "\n"
          "The PLM copy command's window around the navigator manager:\n"
          "  --structure FILE   the product structure (JSON); default: the built-in sample\n"
@@ -49,6 +54,7 @@ const char* GuiUsage() {
          "  --screenshot FILE  write a PNG of the whole window (after the script), then exit\n"
          "  --trace FILE       the library's trace lines, besides the trace pane; default:\n"
          "                     standard error\n"
+         "  --quiet, -q        no echo of script commands and no line of what each changed\n"
          "Without a display, set QT_QPA_PLATFORM=offscreen. Bad input ends the program\n"
          "with exit code 2; a fault of the host's audit, 1.\n";
 }

@@ -7,6 +7,7 @@
 namespace plmgui {
 
 struct GuiOptions {
+  bool quiet = false;      // no echo of script commands and no report lines
   std::string structure;   // empty: the built-in sample
   std::string script;      // empty: the user acts
   std::string screenshot;  // empty: none

@@ -37,7 +37,8 @@ int Play(const plmgui::GuiOptions& options, plmgui::CopyWindow& window) {
       return kBadInput;
     }
     std::string error;
-    if (!plmgui::PlayScript(window, script, options.script, std::cout, error)) {
+    plmgui::ScriptPlayer player(window, std::cout, options.quiet);
+    if (!player.Play(script, options.script, error)) {
       Report(error);
       return kBadInput;
     }

@@ -3,19 +3,19 @@
 #include <QCoreApplication>
 
 #include "CopyWindow.h"
-#include "Interpreter.h"
-#include "WidgetActions.h"
 
 namespace plmgui {
 
-bool PlayScript(CopyWindow& window, std::istream& script, const std::string& name,
-                std::ostream& out, std::string& error) {
-  WidgetActions actions(window);
-  plmsim::Interpreter interpreter(*window.GetHost(), out, actions);
+ScriptPlayer::ScriptPlayer(CopyWindow& window, std::ostream& out, bool quiet)
+    : _actions(window), _interpreter(*window.GetHost(), out, _actions, !quiet) {
+  _interpreter.SetEcho(!quiet);
+}
+
+bool ScriptPlayer::Play(std::istream& script, const std::string& name, std::string& error) {
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const plmsim::Interpreter::Outcome outcome = interpreter.Run(line, error);
+    const plmsim::Interpreter::Outcome outcome = _interpreter.Run(line, error);
     // Let the views lay out and paint what the step changed, as between clicks.
     QCoreApplication::processEvents();
     if (outcome == plmsim::Interpreter::Outcome::Quit) break;

@@ -18,7 +18,8 @@
 #include "Options.h"
 #include "Simulation.h"
 #include "StructureSource.h"
-#include "sim/core/TraceRegistry.h"
+#include "TerminalSetup.h"
+#include "TraceOutput.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/ProductStructure.h"
 
@@ -39,9 +40,8 @@ bool LoadStructure(const plmsim::Options& options, sim::ProductStructure& struct
 }
 
 // Runs the commands of one source; false after a bad command of a script.
-bool RunCommands(plmsim::Simulation& simulation, plmsim::LineReader& lines,
+bool RunCommands(plmsim::Interpreter& interpreter, plmsim::LineReader& lines,
                  const std::string& source, bool interactive) {
-  plmsim::Interpreter interpreter(simulation.GetHost(), std::cout, interactive);
   std::string line;
   for (int number = 1; lines.Next(line); ++number) {
     std::string error;
@@ -58,7 +58,19 @@ bool RunCommands(plmsim::Simulation& simulation, plmsim::LineReader& lines,
   return true;
 }
 
-int Play(const plmsim::Options& options, plmsim::Simulation& simulation) {
+void Banner(const plmsim::Options& options) {
+  std::cout << "plmcopy-sim " << PLMCOPY_VERSION << " on ";
+  if (options.structure.empty())
+    std::cout << "the built-in sample, a copy of examples/cargo-bike.json built into the program\n"
+                 "(--structure examples/cargo-bike.json loads the file itself, --structure FILE "
+                 "another one)";
+  else
+    std::cout << options.structure;
+  std::cout << ".\nType help for the commands, Tab to complete; Ctrl-D or quit ends the session.\n";
+}
+
+int Play(const plmsim::Options& options, plmsim::Simulation& simulation,
+         plmsim::Interpreter& interpreter) {
   if (options.demo) {
     std::string error;
     if (!plmsim::PlayDemo(simulation.GetHost(), std::cout, error)) {
@@ -73,24 +85,42 @@ int Play(const plmsim::Options& options, plmsim::Simulation& simulation) {
       Report(options.script + ": cannot open the script");
       return kBadInput;
     }
-    return RunCommands(simulation, *plmsim::StreamLines(script), options.script, false) ? 0
-                                                                                        : kBadInput;
+    return RunCommands(interpreter, *plmsim::StreamLines(script), options.script, false)
+               ? 0
+               : kBadInput;
   }
   if (isatty(STDIN_FILENO)) {
-    std::cout << "plmcopy-sim on " << plmsim::StructureName(options.structure)
-              << "; type help for the commands.\n";
-    return RunCommands(simulation, *plmsim::TerminalLines("plmcopy> "), "", true) ? 0 : kBadInput;
+    const plmsim::TerminalSetup terminal(simulation.GetHost());
+    interpreter.SetEcho(false);
+    return RunCommands(interpreter, *plmsim::TerminalLines("plmcopy> "), "", true) ? 0 : kBadInput;
   }
-  return RunCommands(simulation, *plmsim::StreamLines(std::cin), "<stdin>", false) ? 0 : kBadInput;
+  return RunCommands(interpreter, *plmsim::StreamLines(std::cin), "<stdin>", false) ? 0 : kBadInput;
 }
 
 int Run(const plmsim::Options& options) {
   sim::ProductStructure structure;
   if (!LoadStructure(options, structure)) return kBadInput;
+  std::ofstream journal;
+  if (!options.journal.empty()) {
+    journal.open(options.journal);
+    if (!journal) {
+      Report(options.journal + ": cannot write the journal there");
+      return kBadInput;
+    }
+  }
+  // Before the manager's first trace lines.
+  if (!options.demo && options.script.empty() && isatty(STDIN_FILENO)) Banner(options);
   plmsim::Simulation simulation(structure);
-  const int status = Play(options, simulation);
+  // Scripts echo their commands; every front end reports what each step
+  // changed, unless asked to be quiet.
+  plmsim::Interpreter interpreter(simulation.GetHost(), std::cout, !options.quiet);
+  interpreter.SetEcho(!options.quiet);
+  if (journal.is_open()) interpreter.SetJournalFile(&journal);
+  const int status = Play(options, simulation, interpreter);
   std::cout.flush();
   const std::vector<std::string> reports = simulation.Finish();
+  // The manager's teardown is part of the run's journal.
+  interpreter.FlushJournal();
   for (const std::string& report : reports) Report("host audit: " + report);
   return reports.empty() ? status : 1;
 }
@@ -109,19 +139,14 @@ int main(int argc, char** argv) {
     std::fputs(plmsim::Usage(), stdout);
     return 0;
   }
-  std::FILE* trace = nullptr;
-  if (!options.trace.empty()) {
-    trace = std::fopen(options.trace.c_str(), "w");
-    if (!trace) {
-      Report(options.trace + ": cannot write the trace there");
-      return kBadInput;
-    }
-    sim::TraceRegistry::Get().Redirect("STDERR", trace);
+  if (options.version) {
+    std::printf("plmcopy-sim %s\n", PLMCOPY_VERSION);
+    return 0;
   }
-  const int status = Run(options);
-  if (trace) {
-    sim::TraceRegistry::Get().Redirect("STDERR", nullptr);
-    std::fclose(trace);
+  plmsim::TraceOutput trace;
+  if (!trace.Open(options.trace, error)) {
+    Report(error);
+    return kBadInput;
   }
-  return status;
+  return Run(options);
 }

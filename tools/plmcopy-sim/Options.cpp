@@ -46,10 +46,19 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       options.help = true;
       continue;
     }
+    if (argument == "--version") {
+      options.version = true;
+      continue;
+    }
+    if (argument == "--quiet" || argument == "-q") {
+      options.quiet = true;
+      continue;
+    }
     bool matched = false;
     for (auto option :
          {std::make_pair("--structure", &options.structure),
-          std::make_pair("--script", &options.script), std::make_pair("--trace", &options.trace)}) {
+          std::make_pair("--script", &options.script), std::make_pair("--trace", &options.trace),
+          std::make_pair("--journal", &options.journal)}) {
       if (!TakeValue(option.first, argc, argv, index, *option.second, error, matched)) return false;
       if (matched) break;
     }
@@ -58,7 +67,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       return false;
     }
   }
-  if (options.demo && (!options.structure.empty() || !options.script.empty())) {
+  if (options.demo &&
+      (!options.structure.empty() || !options.script.empty() || !options.journal.empty())) {
     error = "--demo plays its own scenario on the built-in sample; it takes only --trace";
     return false;
   }
@@ -67,14 +77,20 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
 
 const char* Usage() {
   return "usage: plmcopy-sim --demo [--trace FILE]\n"
-         "       plmcopy-sim [--structure FILE] [--script FILE] [--trace FILE]\n"
+         "       plmcopy-sim [--structure FILE] [--script FILE] [--trace FILE] [--journal FILE]\n"
+         "                   [--quiet]\n"
+         "       plmcopy-sim --version | --help\n"
          "\n"
          "Plays the host of the PLM copy command around the navigator manager:\n"
          "  --demo            play the built-in scenario on the built-in sample\n"
          "  --structure FILE  the product structure (JSON); default: the built-in sample\n"
          "  --script FILE     the commands; default: standard input\n"
          "  --trace FILE      the library's trace lines; default: standard error\n"
-         "Type 'help' for the commands. Bad input ends the program with exit code 2.\n";
+         "                    (--trace /dev/null silences them)\n"
+         "  --journal FILE    the host's journal of calls for the whole run\n"
+         "  --quiet, -q       no echo of script commands and no line of what each changed\n"
+         "Type 'help' for the commands. Exit codes: 0 done, 1 a reference fault found by\n"
+         "the host's audit, 2 bad input (arguments, structure file, command of a script).\n";
 }
 
 }  // namespace plmsim
