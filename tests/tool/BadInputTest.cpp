@@ -213,11 +213,11 @@ const Case kCases[] = {
      "",
      "missing.script: cannot open the script",
      {"--script", "missing.script"}},
-    {"DemoWithAStructure",
+    {"DemoWithAScript",
      kBike,
-     "",
+     "dump\n",
      "--demo plays its own scenario",
-     {"--demo", "--structure", "@s"}},
+     {"--demo", "--structure", "@s", "--script", "@script"}},
 };
 
 class BadInputTest : public ::testing::TestWithParam<Case> {};

@@ -3,7 +3,8 @@
 // script, standard input or the terminal, or the built-in demo.
 //
 // Exit codes: 0 done; 1 the host's audit found a reference fault; 2 bad
-// input (arguments, structure file, command), with nothing run after it.
+// input (arguments, structure file, command), with nothing run after it, or
+// an export that could not be written.
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Demo.h"
 #include "Interpreter.h"
@@ -20,6 +22,7 @@
 #include "StructureSource.h"
 #include "TerminalSetup.h"
 #include "TraceOutput.h"
+#include "sim/io/StructureWriter.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/ProductStructure.h"
 
@@ -34,7 +37,9 @@ void Report(const std::string& message) {
 
 bool LoadStructure(const plmsim::Options& options, sim::ProductStructure& structure) {
   std::string error;
-  const bool loaded = plmsim::LoadStructure(options.structure, structure, error);
+  std::vector<std::string> warnings;
+  const bool loaded = plmsim::LoadStructure(options.structure, structure, warnings, error);
+  for (const std::string& warning : warnings) Report("warning: " + warning);
   if (!loaded) Report(error);
   return loaded;
 }
@@ -69,11 +74,15 @@ void Banner(const plmsim::Options& options) {
   std::cout << ".\nType help for the commands, Tab to complete; Ctrl-D or quit ends the session.\n";
 }
 
-int Play(const plmsim::Options& options, plmsim::Simulation& simulation,
-         plmsim::Interpreter& interpreter) {
+int Play(const plmsim::Options& options, const sim::ProductStructure& structure,
+         plmsim::Simulation& simulation, plmsim::Interpreter& interpreter) {
   if (options.demo) {
     std::string error;
-    if (!plmsim::PlayDemo(simulation.GetHost(), std::cout, error)) {
+    const bool played =
+        options.structure.empty()
+            ? plmsim::PlayDemo(simulation.GetHost(), std::cout, error)
+            : plmsim::PlayStructureDemo(simulation.GetHost(), structure, std::cout, error);
+    if (!played) {
       Report(error);
       return kBadInput;
     }
@@ -100,6 +109,12 @@ int Play(const plmsim::Options& options, plmsim::Simulation& simulation,
 int Run(const plmsim::Options& options) {
   sim::ProductStructure structure;
   if (!LoadStructure(options, structure)) return kBadInput;
+  if (!options.exportTo.empty()) {
+    std::string error;
+    if (sim::WriteStructureFile(structure, options.exportTo, error)) return 0;
+    Report(error);
+    return kBadInput;
+  }
   std::ofstream journal;
   if (!options.journal.empty()) {
     journal.open(options.journal);
@@ -116,7 +131,7 @@ int Run(const plmsim::Options& options) {
   plmsim::Interpreter interpreter(simulation.GetHost(), std::cout, !options.quiet);
   interpreter.SetEcho(!options.quiet);
   if (journal.is_open()) interpreter.SetJournalFile(&journal);
-  const int status = Play(options, simulation, interpreter);
+  const int status = Play(options, structure, simulation, interpreter);
   std::cout.flush();
   const std::vector<std::string> reports = simulation.Finish();
   // The manager's teardown is part of the run's journal.

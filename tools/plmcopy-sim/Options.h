@@ -15,6 +15,7 @@ struct Options {
   std::string script;     // empty: standard input
   std::string trace;      // empty: the trace's "STDERR" output is standard error
   std::string journal;    // empty: no journal file
+  std::string exportTo;   // not empty: write the structure there as JSON and stop
 };
 
 // Fills options from the arguments; false with error set on a bad one.
