@@ -304,9 +304,9 @@ void CopyWindow::SetAttribute(const std::string& componentId, const std::string&
 }
 
 void CopyWindow::ChooseFile() {
-  const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Open a product structure"), QString(),
-                                   QStringLiteral("Structure files (*.json *.stp *.step *.p21);;All files (*)"));
+  const QString path = QFileDialog::getOpenFileName(
+      this, QStringLiteral("Open a product structure"), QString(),
+      QStringLiteral("Structure files (*.json *.stp *.step *.p21);;All files (*)"));
   if (!path.isEmpty()) Open(path.toStdString());
 }
 
