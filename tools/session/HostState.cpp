@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Explain.h"
 #include "QUVIPLMComponent.h"
 #include "sim/Host.h"
 #include "sim/frame/Frame.h"
@@ -29,6 +30,13 @@ std::vector<std::string> KnownAttributes(sim::Host& host) {
   for (const std::string* name : host.GetPlm().GetOperation().HeldNames())
     if (*name != names[0] && *name != names[1]) names.push_back(*name);
   return names;
+}
+
+std::string OccurrenceName(const sim::Occurrence& occurrence) {
+  const sim::Component& reference = occurrence.Reference();
+  const std::string name = ReferenceName(reference);
+  if (!occurrence.Instance()) return name == reference.Id() ? name : "(" + name + ")";
+  return occurrence.Instance()->Id() + " (" + name + ")";
 }
 
 std::string Joined(const std::vector<std::pair<std::string, std::string>>& values) {
