@@ -59,12 +59,15 @@ std::vector<std::string> Host::StillReferenced() const {
   for (const auto& object : _objects)
     if (object->Extra() > 0)
       labels.push_back(object->Label() + " (" + std::to_string(object->Extra()) + " extra)");
+  if (_graveyard.Live() > 0)
+    labels.push_back(std::to_string(_graveyard.Live()) + " objects made for one caller");
   return labels;
 }
 
 void Host::CheckReferences() {
   for (const auto& object : _objects)
     if (object->Extra() > 0) _audit.StillReferenced(object->Label(), object->Extra());
+  _graveyard.ReportLive(_audit);
 }
 
 void Host::Load(const ProductStructure& structure) {

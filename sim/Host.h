@@ -10,7 +10,9 @@
 //   host.Expand("Bike");                    // publishes a tree notification
 //   host.GetPlm().GetOperation().Pairs();   // what the library did
 //
-// The host owns every object it makes and keeps one reference on each; the
+// The host owns every object it makes and keeps one reference on each, but
+// for those it makes for one caller under real lifetimes (sim/core/Lifetimes.h);
+// the
 // audit names every object released once too often and, at CheckReferences
 // and at destruction, every object still referenced by someone else.
 #ifndef SIM_HOST_H
@@ -26,6 +28,7 @@
 #include "sim/core/Dispatch.h"
 #include "sim/core/HostObject.h"
 #include "sim/core/Journal.h"
+#include "sim/core/Lifetimes.h"
 #include "sim/core/NullCall.h"
 #include "sim/core/PerfEvents.h"
 
@@ -66,6 +69,21 @@ class Host {
     _objects.push_back(std::move(object));
     return made;
   }
+
+  // Makes a host object for one caller (HostObject::MarkPerCaller): it is
+  // freed at its last release under real lifetimes.
+  template <class T, class... Args>
+  T& MakePerCaller(Args&&... args) {
+    auto object = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    T& made = *object;
+    made.MarkPerCaller();
+    _graveyard.AdoptObject(std::move(object));
+    return made;
+  }
+  // Real lifetimes (the default) or the host keeping every object.
+  void SetLifetimes(Lifetimes lifetimes) { _lifetimes = lifetimes; }
+  bool RealLifetimes() const { return _lifetimes == Lifetimes::Real; }
+  Graveyard& GetGraveyard() { return _graveyard; }
 
   // The next object's serial number (HostObject::Serial).
   std::size_t TakeSerial() { return _serials++; }
@@ -109,6 +127,9 @@ class Host {
   std::size_t _serials = 0;
   // A deque: a million objects are never moved to make room.
   std::deque<std::unique_ptr<HostObject>> _objects;
+  Lifetimes _lifetimes = Lifetimes::Real;
+  // After the objects: what it holds refers to them, not they to it.
+  Graveyard _graveyard;
   std::unique_ptr<Plm> _plm;
   std::unique_ptr<Navigator> _navigator;
   std::unique_ptr<Frame> _frame;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sim/Host.h"
+#include "sim/core/Lifetimes.h"
 
 namespace sim {
 
@@ -10,6 +11,7 @@ HostObject::HostObject(Host& host) : _host(&host), _serial(host.TakeSerial()) {}
 HostObject::~HostObject() = default;
 
 ULONG HostObject::Acquire() {
+  Touch();
   ++_count;
   Journal& journal = _host->GetJournal();
   if (journal.On(Journal::References))
@@ -18,6 +20,21 @@ ULONG HostObject::Acquire() {
 }
 
 ULONG HostObject::Drop() {
+  if (_perCaller) {
+    if (_freed || _count == 0) {
+      _host->GetAudit().OverRelease(Label());
+      return 0;
+    }
+    --_count;
+    Journal& journal = _host->GetJournal();
+    if (journal.On(Journal::References))
+      journal.Record(Label(), "Release", {}, std::to_string(_count));
+    if (_count == 0) {
+      _freed = true;
+      _host->GetGraveyard().BuryObject(this);
+    }
+    return _count;
+  }
   if (_count <= 1) {
     _host->GetAudit().OverRelease(Label());
     return _count;
@@ -56,17 +73,40 @@ void HostObject::AddTie(const IID& iid, QUVBaseUnknown* tie) {
   _ties.push_back({iid, std::unique_ptr<QUVBaseUnknown>(tie)});
 }
 
+void HostObject::ReportUse() const { _host->GetAudit().UseAfterFree(Label()); }
+
+QUVBaseUnknown* HostObject::MakeTearOff(const IID& iid) {
+  QUVBaseUnknown* tie = MakeTie(iid);
+  auto* base = dynamic_cast<TieBase*>(tie);
+  if (!base) {  // not a tie of ours: kept, as a plain tie is
+    if (tie) {
+      AddTie(iid, tie);
+      Acquire();
+    }
+    return tie;
+  }
+  base->BecomeTearOff(iid);
+  _host->GetGraveyard().AdoptTearOff(base, tie);
+  return tie;
+}
+
 HRESULT HostObject::Query(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
   if (iid == HostObjectIid()) {
     *out = this;
     return S_OK;
   }
+  Touch();
   *out = nullptr;
   HRESULT status = E_NOINTERFACE;
+  bool tearOff = false;
   if (iid == IID_QUVBaseUnknown) {
     *out = Self();
     status = S_OK;
+  } else if (!IsWithheld(iid) && _host->RealLifetimes() && IsTearOffInterface(iid)) {
+    *out = MakeTearOff(iid);
+    tearOff = *out != nullptr;
+    if (*out) status = S_OK;
   } else if (!IsWithheld(iid)) {
     *out = FindTie(iid);
     if (!*out) {
@@ -81,7 +121,7 @@ HRESULT HostObject::Query(const IID& iid, void** out) {
   if (journal.On(Journal::References))
     journal.Record(Label(), "QueryInterface", {InterfaceName(iid)},
                    *out ? "S_OK" : "E_NOINTERFACE");
-  if (*out) Acquire();
+  if (*out && !tearOff) Acquire();  // a tear-off comes with its own first reference
   return status;
 }
 
@@ -94,6 +134,8 @@ bool HostObject::Offers(const IID& iid) {
   if (iid == IID_QUVBaseUnknown) return true;
   if (IsWithheld(iid)) return false;
   if (FindTie(iid)) return true;
+  if (_host->RealLifetimes() && IsTearOffInterface(iid))
+    return std::unique_ptr<QUVBaseUnknown>(MakeTie(iid)) != nullptr;
   QUVBaseUnknown* tie = MakeTie(iid);
   if (!tie) return false;
   AddTie(iid, tie);

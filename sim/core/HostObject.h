@@ -5,6 +5,10 @@
 // starts at 1. A release that would take it below that is reported to the
 // audit by the object's label and ignored: the object stays, a tombstone,
 // and the test that caused it fails instead of crashing.
+//
+// An object that the host makes for one caller (Host::MakePerCaller) has no
+// host reference: its count is its callers', and its last release frees it
+// into the host's graveyard, where any later use of it is reported.
 #ifndef SIM_CORE_HOSTOBJECT_H
 #define SIM_CORE_HOSTOBJECT_H
 
@@ -38,7 +42,16 @@ class HostObject {
   ULONG Drop();     // Release, audited
   ULONG Count() const { return _count; }
   // References held by others than the host.
-  ULONG Extra() const { return _count - 1; }
+  ULONG Extra() const { return _perCaller ? _count : _count - 1; }
+  // Made for one caller, with no reference of the host's; starts at 0, the
+  // first cast hands out the first reference.
+  void MarkPerCaller() {
+    _perCaller = true;
+    _count = 0;
+  }
+  bool PerCaller() const { return _perCaller; }
+  // Freed by its last release: a tombstone.
+  bool Freed() const { return _freed; }
 
   // QueryInterface: the object itself for IID_QUVBaseUnknown, else its one
   // tie for that interface, made at the first query; one reference either way.
@@ -48,6 +61,7 @@ class HostObject {
   // An object can be made to lack an interface it normally offers.
   void Withhold(const IID& iid, bool withheld = true);
   bool Offers(const IID& iid);
+  bool Withholds(const IID& iid) const { return IsWithheld(iid); }
 
   // A host call on this object can be made to give back null.
   void GiveNull(NullCall call, bool on = true);
@@ -61,6 +75,10 @@ class HostObject {
  protected:
   // A new tie for an interface that the object's class implements, else null.
   virtual QUVBaseUnknown* MakeTie(const IID& iid);
+  // Reports a call on the object after its last release.
+  void Touch() const {
+    if (_freed) ReportUse();
+  }
 
  private:
   struct TieEntry {
@@ -70,10 +88,15 @@ class HostObject {
   QUVBaseUnknown* FindTie(const IID& iid) const;
   bool IsWithheld(const IID& iid) const;
   void AddTie(const IID& iid, QUVBaseUnknown* tie);
+  // A new tear-off for the interface, with one reference, or null.
+  QUVBaseUnknown* MakeTearOff(const IID& iid);
+  void ReportUse() const;
 
   Host* _host;
   std::size_t _serial;
   ULONG _count = 1;
+  bool _perCaller = false;
+  bool _freed = false;
   unsigned _nullCalls = 0;
   std::vector<TieEntry> _ties;
   std::vector<IID> _withheld;

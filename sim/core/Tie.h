@@ -1,6 +1,8 @@
 // An interface pointer of a host object: implements the interface by
 // forwarding to the object, shares its reference count, and gives the object
 // for GetImpl(0). Each interface's tie overrides the interface's operations.
+// Under real lifetimes the host makes a tear-off interface's tie anew at each
+// cast, with a count of its own (TieBase), and frees it at its last release.
 //
 //   class AliasTie final : public Tie<QUVIAlias, Reference> {
 //     using Tie::Tie;
@@ -10,23 +12,37 @@
 #define SIM_CORE_TIE_H
 
 #include "sim/core/HostObject.h"
+#include "sim/core/Lifetimes.h"
 
 namespace sim {
 
 template <class Interface, class Implementation>
-class Tie : public Interface {
+class Tie : public Interface, public TieBase {
  public:
-  explicit Tie(Implementation& owner) : _owner(owner) {}
+  explicit Tie(Implementation& owner) : TieBase(owner), _owner(owner) {}
 
   using Interface::QueryInterface;
-  HRESULT QueryInterface(const IID& iid, void** out) override { return _owner.Query(iid, out); }
-  ULONG AddRef() override { return _owner.Acquire(); }
-  ULONG Release() override { return _owner.Drop(); }
-  QUVBaseUnknown* GetImpl(int) override { return _owner.Self(); }
-  int IsAKindOf(const char* className) override { return _owner.Self()->IsAKindOf(className); }
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    Touch();
+    return _owner.Query(iid, out);
+  }
+  ULONG AddRef() override { return IsTearOff() ? AddOwn() : _owner.Acquire(); }
+  ULONG Release() override { return IsTearOff() ? DropOwn() : _owner.Drop(); }
+  QUVBaseUnknown* GetImpl(int) override {
+    Touch();
+    return _owner.Self();
+  }
+  int IsAKindOf(const char* className) override {
+    Touch();
+    return _owner.Self()->IsAKindOf(className);
+  }
 
  protected:
-  Implementation& Owner() const { return _owner; }
+  // Every forward passes here: a call on a freed tear-off is reported.
+  Implementation& Owner() const {
+    Touch();
+    return _owner;
+  }
 
  private:
   Implementation& _owner;

@@ -35,6 +35,10 @@ class TreeNotification final : public Object<QUVImmNavTreeNotification> {
     _object = object;
     _status = status;
   }
+  int IsAKindOf(const char* className) override {
+    Touch();
+    return QUVImmNavTreeNotification::IsAKindOf(className);
+  }
   int GetOperation() override;
   HRESULT GetObject(QUVBaseUnknown_var& object) override;
 
@@ -50,6 +54,10 @@ class RemoveBranchNotification final : public Object<QUVImmNavRemoveBranchNotif>
   void Reset(std::vector<QUVBaseUnknown*> objects, short mode) {
     _objects = std::move(objects);
     _mode = mode;
+  }
+  int IsAKindOf(const char* className) override {
+    Touch();
+    return QUVImmNavRemoveBranchNotif::IsAKindOf(className);
   }
   HRESULT GetObjectsMode(QUVListValQUVBaseUnknown_var& objects, short& mode) override;
 

@@ -50,6 +50,9 @@ class Component final : public Object<QUVBaseUnknown> {
 
   // QUVIPLMComponent
   HRESULT GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator);
+  // Hands out one reference on an identificator of the component: under
+  // real lifetimes a new one, freed at its last release, else the one kept.
+  HRESULT HandOutIdentificator(QUVIAdpPLMIdentificator** identificator);
 
  protected:
   QUVBaseUnknown* MakeTie(const IID& iid) override;
@@ -67,10 +70,12 @@ class Component final : public Object<QUVBaseUnknown> {
   NavObject* _navObject = nullptr;
 };
 
-// The adapter identificator of one component.
+// The adapter identificator of one component. The one the component keeps
+// is the prototype of those made for one caller: they lack what it lacks.
 class Identificator final : public Object<QUVBaseUnknown> {
  public:
-  Identificator(Host& host, Component& component) : Object(host), _component(component) {}
+  Identificator(Host& host, Component& component, const Identificator* prototype = nullptr)
+      : Object(host), _component(component), _prototype(prototype) {}
   std::string Label() const override { return "Id(" + _component.Id() + ")"; }
   Component& GetComponent() const { return _component; }
 
@@ -79,6 +84,7 @@ class Identificator final : public Object<QUVBaseUnknown> {
 
  private:
   Component& _component;
+  const Identificator* _prototype;
 };
 
 // The component behind a QUVIPLMComponent or any other of its pointers, or null.

@@ -23,6 +23,7 @@ HRESULT DeskSession::GetCurrentPLMOperation(QUVIPLMOperation** operation) {
 }
 
 HRESULT ModifEvent::CountModifiedObj(int& count) {
+  Touch();
   count = static_cast<int>(_modified.size());
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) journal.Record("ModifEvent", "CountModifiedObj", {}, std::to_string(count));
@@ -32,6 +33,7 @@ HRESULT ModifEvent::CountModifiedObj(int& count) {
 HRESULT ModifEvent::GetModifiedObj(int index, QUVPLMID& plmid, QUVListValQUVString& names,
                                    QUVListValQUVUnicodeString& values,
                                    QUVListValQUVIRuxParm_var& parameters) {
+  Touch();
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) journal.Record("ModifEvent", "GetModifiedObj", {std::to_string(index)});
   if (index < 1 || index > static_cast<int>(_modified.size())) return E_INVALIDARG;
@@ -83,10 +85,14 @@ Component* Plm::ByPlmid(const QUVPLMID& plmid) const {
 }
 
 void Plm::PublishModifications(std::vector<Modification> modifications) {
-  _modifEvent->Reset(std::move(modifications));
-  _host.GetDispatch().Publish(ModifPublisher(), QUVPLMOperationModifEvent::ClassName(),
-                              _modifEvent);
-  _modifEvent->Reset({});
+  // Under real lifetimes each publication has an event of its own, which the
+  // host releases, and so frees, after the dispatch.
+  ModifEvent& event = _host.RealLifetimes() ? _host.MakePerCaller<ModifEvent>() : *_modifEvent;
+  event.Acquire();
+  event.Reset(std::move(modifications));
+  _host.GetDispatch().Publish(ModifPublisher(), QUVPLMOperationModifEvent::ClassName(), &event);
+  if (!event.PerCaller()) event.Reset({});
+  event.Drop();
 }
 
 }  // namespace sim

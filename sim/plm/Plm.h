@@ -46,6 +46,10 @@ class ModifEvent final : public Object<QUVPLMOperationModifEvent> {
   std::string Label() const override { return "ModifEvent"; }
   void Reset(std::vector<Modification> modifications) { _modified = std::move(modifications); }
 
+  int IsAKindOf(const char* className) override {
+    Touch();
+    return QUVPLMOperationModifEvent::IsAKindOf(className);
+  }
   HRESULT CountModifiedObj(int& count) override;
   HRESULT GetModifiedObj(int index, QUVPLMID& plmid, QUVListValQUVString& names,
                          QUVListValQUVUnicodeString& values,

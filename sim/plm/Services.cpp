@@ -31,10 +31,7 @@ HRESULT QUVPLMID::GetAdpIdentificatorFromPLMID(const QUVPLMID& plmid,
   if (!host || host->GivesNull(sim::NullCall::GetAdpIdentificatorFromPLMID)) return E_FAIL;
   sim::Component* component = host->GetPlm().ByPlmid(plmid);
   if (!component) return E_FAIL;
-  void* out = nullptr;
-  const HRESULT status = component->GetIdentificator().Query(IID_QUVIAdpPLMIdentificator, &out);
-  *identificator = static_cast<QUVIAdpPLMIdentificator*>(out);
-  return status;
+  return component->HandOutIdentificator(identificator);
 }
 
 HRESULT PLMCopyBrowseServices::GetPLMCopyRoots(QUVListValQUVBaseUnknown_var& roots) {

@@ -54,32 +54,51 @@ TEST_F(StructureWalkTest, VisitsInPreOrderAndHoldsEachLevelAsARecursiveWalkWould
   Journal().Enable(sim::Journal::All);
   host.Expand("Bike");
 
-  EXPECT_THAT(With(WalkLines(), {"QueryInterface(QUVIImmOccurrenceNavigate)", "GetChildObjects",
-                                 "AddComponent", "Release() -> 1"}),
-              ElementsAreArray({
-                  "Occ(Bike).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
-                  "Operation.AddComponent(Bike, null) -> 0",
-                  "Occ(Bike).GetChildObjects(0) -> 2",
-                  "Occ(Bike/Wheel.1).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
-                  "Operation.AddComponent(Wheel, Wheel.1) -> 0",
-                  "Wheel.1.Release() -> 1",
-                  "Wheel.Release() -> 1",
-                  "Occ(Bike/Wheel.1).GetChildObjects(0) -> 1",
-                  "Occ(Bike/Wheel.1/Rim.1).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
-                  "Operation.AddComponent(Rim, Rim.1) -> 0",
-                  "Rim.1.Release() -> 1",
-                  "Rim.Release() -> 1",
-                  "Occ(Bike/Wheel.1/Rim.1).GetChildObjects(0) -> 0",
-                  "Occ(Bike/Wheel.1/Rim.1).Release() -> 1",
-                  "Occ(Bike/Frame.1).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
-                  "Operation.AddComponent(Frame, Frame.1) -> 0",
-                  "Frame.1.Release() -> 1",
-                  "Frame.Release() -> 1",
-                  "Occ(Bike/Frame.1).GetChildObjects(0) -> 0",
-                  "Occ(Bike/Wheel.1).Release() -> 1",
-                  "Occ(Bike/Frame.1).Release() -> 1",
-                  "Bike.Release() -> 1",  // the expanded node's component, after the walk
-              }));
+  // Each component cast is a tear-off, freed at its release: its line shows
+  // when the walk lets go of it.
+  EXPECT_THAT(
+      With(WalkLines(), {"QueryInterface(QUVIImmOccurrenceNavigate)", "GetChildObjects",
+                         "AddComponent", "Release()"}),
+      ElementsAreArray({
+          "Occ(Bike).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
+          "Operation.AddComponent(Bike, null) -> 0",
+          "QUVIPLMComponent(Bike).Release() -> 0",
+          "Bike.Release() -> 1",
+          "Occ(Bike/Wheel.1).Release() -> 2",
+          "Occ(Bike/Wheel.1).Release() -> 2",
+          "Occ(Bike/Frame.1).Release() -> 2",
+          "Occ(Bike).GetChildObjects(0) -> 2",
+          "Occ(Bike/Wheel.1).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
+          "Wheel.1.Release() -> 1",
+          "Operation.AddComponent(Wheel, Wheel.1) -> 0",
+          "QUVIPLMComponent(Wheel).Release() -> 0",
+          "QUVIPLMComponent(Wheel.1).Release() -> 0",
+          "Wheel.Release() -> 1",
+          "Occ(Bike/Wheel.1/Rim.1).Release() -> 2",
+          "Occ(Bike/Wheel.1).GetChildObjects(0) -> 1",
+          "Occ(Bike/Wheel.1/Rim.1).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
+          "Rim.1.Release() -> 1",
+          "Operation.AddComponent(Rim, Rim.1) -> 0",
+          "QUVIPLMComponent(Rim).Release() -> 0",
+          "QUVIPLMComponent(Rim.1).Release() -> 0",
+          "Rim.Release() -> 1",
+          "Occ(Bike/Wheel.1/Rim.1).GetChildObjects(0) -> 0",
+          "Occ(Bike/Wheel.1/Rim.1).Release() -> 2",
+          "Occ(Bike/Wheel.1/Rim.1).Release() -> 1",
+          "Occ(Bike/Wheel.1).Release() -> 2",
+          "Occ(Bike/Frame.1).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
+          "Frame.1.Release() -> 1",
+          "Operation.AddComponent(Frame, Frame.1) -> 0",
+          "QUVIPLMComponent(Frame).Release() -> 0",
+          "QUVIPLMComponent(Frame.1).Release() -> 0",
+          "Frame.Release() -> 1",
+          "Occ(Bike/Frame.1).GetChildObjects(0) -> 0",
+          "Occ(Bike/Frame.1).Release() -> 2",
+          "Occ(Bike/Wheel.1).Release() -> 1",
+          "Occ(Bike/Frame.1).Release() -> 1",
+          "Occ(Bike).Release() -> 3",
+          "QUVIPLMComponent(Bike).Release() -> 0",  // the expanded node's component, after the walk
+      }));
   // Started from an unread status: 0 on the expanded node's pair, and what
   // it stored on every pair below.
   for (const char* id : {"Bike", "Wheel.1", "Rim", "Rim.1", "Frame.1"})

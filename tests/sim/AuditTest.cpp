@@ -1,5 +1,7 @@
 // The audit names the object released once too often and the one left
 // referenced, without crashing.
+#include "QUVIAdpPLMIdentificator.h"
+#include "QUVIAlias.h"
 #include "QUVIPLMComponent.h"
 #include "support/HostTest.h"
 
@@ -13,6 +15,7 @@ class AuditTest : public HostTest {
 };
 
 TEST_F(AuditTest, ReleaseOnceTooOftenIsReportedByNameAndSurvived) {
+  host.SetLifetimes(sim::Lifetimes::Kept);
   QUVIPLMComponent_var component(&Component("Rim"));
   ASSERT_TRUE(component != nullptr);
   component->Release();  // the handle's own reference
@@ -20,6 +23,39 @@ TEST_F(AuditTest, ReleaseOnceTooOftenIsReportedByNameAndSurvived) {
   EXPECT_THAT(host.GetAudit().Reports(), ::testing::ElementsAre("released once too often: Rim"));
   EXPECT_EQ(Component("Rim").Count(), 1u);
   component->AddRef();  // gives the handle back its reference for its destructor
+}
+
+// Under real lifetimes the freed object stays a tombstone: its release and
+// its use after the last release are reported with its label.
+TEST_F(AuditTest, ATearOffReleasedOnceTooOftenOrUsedAfterItIsFreedIsReportedByName) {
+  void* out = nullptr;
+  ASSERT_EQ(Component("Rim").QueryInterface(IID_QUVIPLMComponent, &out), S_OK);
+  auto* component = static_cast<QUVIPLMComponent*>(out);
+  component->Release();
+  component->Release();
+  QUVIAdpPLMIdentificator* identificator = nullptr;
+  component->GetAdpIdentificator(&identificator);
+  ASSERT_NE(identificator, nullptr);
+  identificator->Release();
+  identificator->GetImpl(0);
+  EXPECT_THAT(host.GetAudit().Reports(),
+              ::testing::ElementsAre("released once too often: QUVIPLMComponent(Rim)",
+                                     "used after its last release: QUVIPLMComponent(Rim)",
+                                     "used after its last release: Id(Rim)"));
+  EXPECT_EQ(Component("Rim").Count(), 1u);
+}
+
+TEST_F(AuditTest, WhatACallerNeverReleasedIsReportedByName) {
+  void* out = nullptr;
+  ASSERT_EQ(Component("Rim").QueryInterface(IID_QUVIAlias, &out), S_OK);
+  QUVIAdpPLMIdentificator* identificator = nullptr;
+  Component("Rim").GetAdpIdentificator(&identificator);
+  host.CheckReferences();
+  EXPECT_THAT(host.GetAudit().Reports(),
+              ::testing::UnorderedElementsAre("still referenced: QUVIAlias(Rim) (1 reference)",
+                                              "still referenced: Id(Rim) (1 reference)"));
+  static_cast<QUVBaseUnknown*>(out)->Release();
+  identificator->Release();
 }
 
 TEST_F(AuditTest, ObjectStillReferencedIsReportedByName) {
