@@ -117,11 +117,36 @@ HRESULT HostObject::Query(const IID& iid, void** out) {
     }
     if (*out) status = S_OK;
   }
+  if (!_castFaults.empty()) status = Disagree(iid, status, out, tearOff);
   Journal& journal = _host->GetJournal();
   if (journal.On(Journal::References))
     journal.Record(Label(), "QueryInterface", {InterfaceName(iid)},
-                   *out ? "S_OK" : "E_NOINTERFACE");
+                   SUCCEEDED(status) ? (*out ? "S_OK" : "S_OK, null")
+                                     : (*out ? "E_FAIL, with pointer" : "E_NOINTERFACE"));
   if (*out && !tearOff) Acquire();  // a tear-off comes with its own first reference
+  return status;
+}
+
+void HostObject::DisagreeOnCast(const IID& iid, CastFault fault, int after) {
+  _castFaults.erase(std::remove_if(_castFaults.begin(), _castFaults.end(),
+                                   [&](const CastFaultEntry& entry) { return entry.iid == iid; }),
+                    _castFaults.end());
+  if (fault != CastFault::None) _castFaults.push_back({iid, fault, after});
+}
+
+HRESULT HostObject::Disagree(const IID& iid, HRESULT status, void** out, bool tearOff) {
+  for (CastFaultEntry& entry : _castFaults) {
+    if (entry.iid != iid) continue;
+    if (entry.after > 0) {
+      --entry.after;
+      return status;
+    }
+    if (entry.fault == CastFault::FailWithPointer) return *out ? E_FAIL : status;
+    // A success with no pointer: what was to be handed out is not.
+    if (*out && tearOff) static_cast<QUVBaseUnknown*>(*out)->Release();
+    *out = nullptr;
+    return S_OK;
+  }
   return status;
 }
 

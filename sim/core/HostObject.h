@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "QUVBaseUnknown.h"
+#include "sim/core/CastFault.h"
 #include "sim/core/NullCall.h"
 
 namespace sim {
@@ -62,6 +63,9 @@ class HostObject {
   void Withhold(const IID& iid, bool withheld = true);
   bool Offers(const IID& iid);
   bool Withholds(const IID& iid) const { return IsWithheld(iid); }
+  // Casts to the interface disagree with their status, after that many
+  // casts that agree; CastFault::None lifts it.
+  void DisagreeOnCast(const IID& iid, CastFault fault, int after = 0);
 
   // A host call on this object can be made to give back null.
   void GiveNull(NullCall call, bool on = true);
@@ -91,6 +95,8 @@ class HostObject {
   // A new tear-off for the interface, with one reference, or null.
   QUVBaseUnknown* MakeTearOff(const IID& iid);
   void ReportUse() const;
+  // Applies a cast fault of the interface to the cast's outcome.
+  HRESULT Disagree(const IID& iid, HRESULT status, void** out, bool tearOff);
 
   Host* _host;
   std::size_t _serial;
@@ -100,6 +106,7 @@ class HostObject {
   unsigned _nullCalls = 0;
   std::vector<TieEntry> _ties;
   std::vector<IID> _withheld;
+  std::vector<CastFaultEntry> _castFaults;
 };
 
 // The identifier, known to the host alone, under which a host object gives

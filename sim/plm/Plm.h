@@ -84,6 +84,10 @@ class Plm {
 
   // The copy command's services.
   std::vector<QUVBaseUnknown*>& CopyRoots() { return _copyRoots; }
+  // GetPLMCopyRoots fails after it has listed that many roots (at most all
+  // of them); -1, the default, lists them all and succeeds.
+  void FailCopyRootsAfter(int listed) { _rootsListedBeforeFailure = listed; }
+  int CopyRootsListedBeforeFailure() const { return _rootsListedBeforeFailure; }
   int CompassRefreshes() const { return _compassRefreshes; }
   void CountCompassRefresh() { ++_compassRefreshes; }
 
@@ -96,6 +100,7 @@ class Plm {
   std::vector<Component*> _components;  // by key - 1
   std::unordered_map<std::string, Component*> _byId;
   std::vector<QUVBaseUnknown*> _copyRoots;
+  int _rootsListedBeforeFailure = -1;
   int _compassRefreshes = 0;
 };
 

@@ -1,4 +1,6 @@
 // The host's static PLM entry points, served by the current host.
+#include <algorithm>
+
 #include "PLMCopyBrowseServices.h"
 #include "PLMCopyCompassServices.h"
 #include "QUVIAdpPLMIdentificator.h"
@@ -37,12 +39,17 @@ HRESULT QUVPLMID::GetAdpIdentificatorFromPLMID(const QUVPLMID& plmid,
 HRESULT PLMCopyBrowseServices::GetPLMCopyRoots(QUVListValQUVBaseUnknown_var& roots) {
   sim::Host* host = sim::Host::Current();
   if (!host) return E_FAIL;
-  for (QUVBaseUnknown* root : host->GetPlm().CopyRoots()) roots.Append(QUVBaseUnknown_var(root));
+  const std::vector<QUVBaseUnknown*>& all = host->GetPlm().CopyRoots();
+  const int failAfter = host->GetPlm().CopyRootsListedBeforeFailure();
+  const std::size_t listed =
+      failAfter < 0 ? all.size() : std::min(all.size(), static_cast<std::size_t>(failAfter));
+  for (std::size_t i = 0; i < listed; ++i) roots.Append(QUVBaseUnknown_var(all[i]));
+  const HRESULT status = failAfter < 0 ? S_OK : E_FAIL;
   sim::Journal& journal = host->GetJournal();
   if (journal.On())
     journal.Record("PLMCopyBrowseServices", "GetPLMCopyRoots", {},
-                   std::to_string(host->GetPlm().CopyRoots().size()));
-  return S_OK;
+                   std::to_string(listed) + (failAfter < 0 ? "" : ", E_FAIL"));
+  return status;
 }
 
 HRESULT PLMCopyBrowseServices::IsFolder(QUVIPLMComponent* component, QUVBoolean& first,

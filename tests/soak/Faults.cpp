@@ -15,6 +15,7 @@
 #include "QUVIRLKNavTOS.h"
 #include "QUVIRuxParm.h"
 #include "sim/Host.h"
+#include "sim/core/CastFault.h"
 #include "sim/frame/Frame.h"
 #include "sim/nav/NavObject.h"
 #include "sim/nav/Navigator.h"
@@ -71,29 +72,60 @@ Faults::Faults(sim::Host& host, Entropy& entropy, const std::vector<sim::Occurre
 }
 
 std::string Faults::Apply(const std::string& what, const std::function<void()>& apply,
-                          std::function<void()> lift) {
+                          std::function<void()> lift, bool loose) {
   for (const Active& active : _active)
     if (active.what == what) return {};
   apply();
-  _active.push_back({what, std::move(lift)});
+  _active.push_back({what, std::move(lift), loose});
   ++_injected;
   return what;
 }
 
+bool Faults::Loose() const {
+  for (const Active& active : _active)
+    if (active.loose) return true;
+  return false;
+}
+
+void Faults::Count(const char* kind) {
+  for (auto& entry : _byKind)
+    if (entry.first == kind) {
+      ++entry.second;
+      return;
+    }
+  _byKind.emplace_back(kind, 1);
+}
+
 std::string Faults::Inject() {
-  switch (_entropy.Below(10)) {
+  std::string what;
+  const char* kind = nullptr;
+  switch (_entropy.Below(12)) {
     case 0:
     case 1:
     case 2:
     case 3:
-      return Withhold();
+      what = Withhold();
+      kind = "withheld interface";
+      break;
     case 4:
     case 5:
     case 6:
-      return GiveNull();
+      what = GiveNull();
+      kind = "null call";
+      break;
+    case 7:
+    case 8:
+    case 9:
+      what = Switch();
+      kind = "missing piece";
+      break;
     default:
-      return Switch();
+      what = Disagree();
+      kind = "status and pointer";
+      break;
   }
+  if (!what.empty()) Count(kind);
+  return what;
 }
 
 std::string Faults::Lift() {
@@ -115,6 +147,41 @@ void Faults::LiftAll() {
 std::string Faults::Withhold() {
   sim::HostObject* object = nullptr;
   const IID* iid = nullptr;
+  PickObjectInterface(object, iid);
+  if (!object) return {};
+  return Apply(
+      object->Label() + " without " + sim::InterfaceName(*iid), [=] { object->Withhold(*iid); },
+      [=] { object->Withhold(*iid, false); });
+}
+
+// A cast whose status and pointer disagree, from a random cast on, or the
+// roots call failing after a random number of roots.
+std::string Faults::Disagree() {
+  if (_entropy.Chance(20)) {
+    sim::Plm* plm = &_host.GetPlm();
+    const auto listed =
+        static_cast<int>(_entropy.Below(static_cast<std::uint32_t>(plm->CopyRoots().size() + 1)));
+    return Apply(
+        "roots call failing after " + std::to_string(listed),
+        [=] { plm->FailCopyRootsAfter(listed); }, [=] { plm->FailCopyRootsAfter(-1); }, true);
+  }
+  sim::HostObject* object = nullptr;
+  const IID* iid = nullptr;
+  PickObjectInterface(object, iid);
+  if (!object) return {};
+  const sim::CastFault fault =
+      _entropy.Chance(50) ? sim::CastFault::FailWithPointer : sim::CastFault::SucceedWithNull;
+  const int after = static_cast<int>(_entropy.Below(3));
+  return Apply(
+      object->Label() + " cast to " + sim::InterfaceName(*iid) +
+          (fault == sim::CastFault::FailWithPointer ? " failing with a pointer"
+                                                    : " succeeding with null") +
+          " after " + std::to_string(after),
+      [=] { object->DisagreeOnCast(*iid, fault, after); },
+      [=] { object->DisagreeOnCast(*iid, sim::CastFault::None); }, true);
+}
+
+void Faults::PickObjectInterface(sim::HostObject*& object, const IID*& iid) {
   sim::Plm& plm = _host.GetPlm();
   switch (_entropy.Below(7)) {
     case 0:
@@ -153,10 +220,6 @@ std::string Faults::Withhold() {
       iid = &IID_QUVIPLMOperation;
       break;
   }
-  if (!object) return {};
-  return Apply(
-      object->Label() + " without " + sim::InterfaceName(*iid), [=] { object->Withhold(*iid); },
-      [=] { object->Withhold(*iid, false); });
 }
 
 std::string Faults::GiveNull() {

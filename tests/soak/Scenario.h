@@ -9,6 +9,7 @@
 #ifndef TESTS_SOAK_SCENARIO_H
 #define TESTS_SOAK_SCENARIO_H
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ struct Figures {
   long scenarios = 0;
   long steps = 0;
   long faults = 0;
+  std::map<std::string, long> faultsByKind;
   // Notifications that reached a subscribed manager with what it needs.
   long expands = 0;
   long removals = 0;
