@@ -4,6 +4,7 @@
 #include "QUVPLMCopyDlgMngt.h"
 #include "QUVRLKNavUtilities.h"
 #include "sim/Host.h"
+#include "sim/frame/OtherKinds.h"
 #include "sim/nav/Occurrence.h"
 
 namespace sim {
@@ -60,19 +61,22 @@ QUVFrmEditor* Window::GetEditor() { return GivesNull(NullCall::GetEditor) ? null
 
 QUVViewBase* Window::GetView(int number) {
   if (number != 1 || GivesNull(NullCall::GetView)) return nullptr;
+  if (_otherView) return _otherView;
   return _view;
 }
 
 void Window::RefreshObject(QUVBaseUnknown* object) {
   if (Occurrence* occurrence = OccurrenceOf(object)) occurrence->CountRedraw();
-  if (_view) _view->SetExpanded(object, true);
+  if (TreeView* view = ShownTreeView()) view->SetExpanded(object, true);
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) journal.Record(Label(), "RefreshObject", {LabelOf(object)});
 }
 
 QUVListPtrQUVFrmWindow Layout::GetWindowList(int, int) {
   QUVListPtrQUVFrmWindow list(0);
+  if (_nullEntry) list.Append(nullptr);
   for (Window* window : _windows) list.Append(window);
+  for (PlainWindow* window : _otherWindows) list.Append(window);
   return list;
 }
 
@@ -91,6 +95,13 @@ Window& Frame::AddWindow(const std::string& name) {
   return window;
 }
 
+PlainWindow& Frame::AddPlainWindow(const std::string& name) {
+  Editor& editor = _host.Make<Editor>(name);
+  PlainWindow& window = _host.Make<PlainWindow>(name, &editor);
+  _layout->OtherWindows().push_back(&window);
+  return window;
+}
+
 void Frame::SetCopyWindowOpen(bool open) {
   QUVPLMCopyDlgMngt::s_pPLMCopyWindow = open ? _copyWindow : nullptr;
 }
@@ -100,11 +111,11 @@ void Frame::Select(Editor* editor) { _selectedEditor = editor; }
 TreeView* Frame::CopyTreeView() {
   if (!_selectedEditor) {
     Window* copy = static_cast<Window*>(QUVPLMCopyDlgMngt::s_pPLMCopyWindow);
-    return copy ? copy->View() : nullptr;
+    return copy ? copy->ShownTreeView() : nullptr;
   }
   if (!CurrentLayout()) return nullptr;
   for (Window* window : _layout->Windows())
-    if (window->GetEditorObject() == _selectedEditor) return window->View();
+    if (window->GetEditorObject() == _selectedEditor) return window->ShownTreeView();
   return nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "sim/Host.h"
 #include "sim/core/CastFault.h"
 #include "sim/frame/Frame.h"
+#include "sim/frame/OtherKinds.h"
 #include "sim/nav/NavObject.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/Occurrence.h"
@@ -69,6 +70,8 @@ void TakeOut(std::vector<sim::Window*>& windows, sim::Window* window) {
 Faults::Faults(sim::Host& host, Entropy& entropy, const std::vector<sim::Occurrence*>& occurrences)
     : _host(host), _entropy(entropy), _occurrences(occurrences) {
   _side = &host.GetFrame().AddWindow("Side");
+  _plain = &host.GetFrame().AddPlainWindow("Plain");
+  _plainView = &host.Make<sim::PlainView>("Plain");
 }
 
 std::string Faults::Apply(const std::string& what, const std::function<void()>& apply,
@@ -265,7 +268,27 @@ std::string Faults::Switch() {
   sim::Plm* plm = &_host.GetPlm();
   sim::Frame* frame = &_host.GetFrame();
   sim::Navigator* navigator = &_host.GetNavigator();
-  switch (_entropy.Below(7)) {
+  switch (_entropy.Below(11)) {
+    case 7: {
+      sim::Window* window = _entropy.Chance(50) ? &frame->CopyWindow() : _side;
+      sim::PlainView* view = _plainView;
+      return Apply(
+          window->Label() + " with a view 1 that is no tree view",
+          [=] { window->SetOtherView(view); }, [=] { window->SetOtherView(nullptr); });
+    }
+    case 8: {
+      sim::Window* copy = &frame->CopyWindow();
+      return Apply(
+          "a layout without the copy window", [=] { TakeOut(frame->GetLayout().Windows(), copy); },
+          [=] {
+            auto& windows = frame->GetLayout().Windows();
+            windows.insert(windows.begin(), copy);
+          });
+    }
+    case 9:
+      return Apply(
+          "a null entry in the window list", [=] { frame->GetLayout().SetNullEntry(true); },
+          [=] { frame->GetLayout().SetNullEntry(false); });
     case 0:
       return Apply(
           "no session", [=] { plm->SetSessionAvailable(false); },
@@ -319,7 +342,13 @@ std::string Faults::Selection() {
     frame->Select(nullptr);
     Restore(frame->GetLayout().Windows(), side);
   };
-  switch (_entropy.Below(3)) {
+  switch (_entropy.Below(4)) {
+    case 3: {
+      sim::Editor* editor = _plain->GetEditorObject();
+      return Apply(
+          "selected editor of a window that is no 3D window", [=] { frame->Select(editor); },
+          unselect);
+    }
     case 0:
       return Apply(
           "selected editor of the copy window",

@@ -17,6 +17,8 @@ namespace sim {
 class Host;
 class HostObject;
 class Occurrence;
+class PlainView;
+class PlainWindow;
 class Window;
 }  // namespace sim
 
@@ -66,7 +68,9 @@ class Faults {
   sim::Host& _host;
   Entropy& _entropy;
   const std::vector<sim::Occurrence*>& _occurrences;
-  sim::Window* _side;  // a second window, for the selected editor's faults
+  sim::Window* _side;          // a second window, for the selected editor's faults
+  sim::PlainWindow* _plain;    // a window with no views, likewise
+  sim::PlainView* _plainView;  // a view that is no tree view
   std::vector<Active> _active;
   long _injected = 0;
   std::vector<std::pair<std::string, long>> _byKind;
