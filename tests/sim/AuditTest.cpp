@@ -1,8 +1,10 @@
 // The audit names the object released once too often and the one left
 // referenced, without crashing.
+#include "QUVCallbackManager.h"
 #include "QUVIAdpPLMIdentificator.h"
 #include "QUVIAlias.h"
 #include "QUVIPLMComponent.h"
+#include "QUVImmNavTreeNotification.h"
 #include "support/HostTest.h"
 
 namespace plmtest {
@@ -43,6 +45,28 @@ TEST_F(AuditTest, ATearOffReleasedOnceTooOftenOrUsedAfterItIsFreedIsReportedByNa
                                      "used after its last release: QUVIPLMComponent(Rim)",
                                      "used after its last release: Id(Rim)"));
   EXPECT_EQ(Component("Rim").Count(), 1u);
+}
+
+// Keeps the notification it is given, as a faulty handler would.
+class Keeper : public QUVBaseUnknown {
+ public:
+  void On(QUVCallbackEvent, void*, QUVNotification* notification, QUVSubscriberData, QUVCallback) {
+    kept = notification;
+  }
+  QUVNotification* kept = nullptr;
+};
+
+TEST_F(AuditTest, ANotificationUsedAfterItsDispatchIsReportedByName) {
+  Keeper keeper;
+  ::AddCallback(&keeper, &Navigator().Publisher(), QUVImmNavTreeNotification::ClassName(),
+                static_cast<QUVSubscriberMethod>(&Keeper::On), nullptr);
+  Navigator().PublishTree(&host.At("Rim"), 1);
+  ASSERT_NE(keeper.kept, nullptr);
+  EXPECT_TRUE(host.GetAudit().Clean());
+  static_cast<QUVImmNavTreeNotification*>(keeper.kept)->GetOperation();
+  EXPECT_THAT(host.GetAudit().Reports(),
+              ::testing::ElementsAre("used after its last release: TreeNotification"));
+  ::RemoveSubscriberCallbacks(&keeper, &Navigator().Publisher());
 }
 
 TEST_F(AuditTest, WhatACallerNeverReleasedIsReportedByName) {

@@ -67,7 +67,7 @@ TEST_F(InterfaceTest, ATearOffHasItsOwnCountAndIsFreedAtItsLastRelease) {
   EXPECT_EQ(navigate.Get(), again.Get());
 }
 
-TEST_F(InterfaceTest, IdentificatorsAndNotificationsAreMadeForOneCallerAndFreed) {
+TEST_F(InterfaceTest, IdentificatorsAreMadeForOneCallerAndFreed) {
   sim::Component& rim = Component("Rim");
   QUVIAdpPLMIdentificator* first = nullptr;
   QUVIAdpPLMIdentificator* second = nullptr;
@@ -125,6 +125,27 @@ TEST_F(InterfaceTest, HandlesHoldOneReferenceAndCastBetweenInterfaces) {
     EXPECT_TRUE(none == nullptr);
   }
   EXPECT_EQ(bike.Count(), 1u);
+}
+
+TEST_F(InterfaceTest, AnyObjectHandleCastsToTheObjectItself) {
+  sim::Component& rim = Component("Rim");
+  QUVIPLMComponent_var component(&rim);  // a tear-off
+  Journal().Enable(sim::Journal::References);
+  QUVBaseUnknown_var object(component.Get());
+  EXPECT_EQ(static_cast<QUVBaseUnknown*>(object), static_cast<QUVBaseUnknown*>(&rim));
+  EXPECT_THAT(
+      Journal().Lines(),
+      ::testing::ElementsAre("Rim.QueryInterface(QUVBaseUnknown) -> S_OK", "Rim.AddRef() -> 2"));
+  component = static_cast<QUVBaseUnknown*>(nullptr);  // frees the tear-off
+  EXPECT_EQ(rim.Count(), 2u) << "the handle's reference is the object's";
+
+  // A cast that fails makes a null handle, and what it handed out goes back.
+  rim.DisagreeOnCast(IID_QUVBaseUnknown, sim::CastFault::FailWithPointer);
+  QUVBaseUnknown_var refused(&rim);
+  EXPECT_TRUE(!refused);
+  object = &rim;
+  EXPECT_TRUE(!object);
+  EXPECT_EQ(rim.Count(), 1u);
 }
 
 TEST_F(InterfaceTest, UsingANullHandleIsFatal) {
