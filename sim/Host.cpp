@@ -160,9 +160,16 @@ void QUVSysPCSBeginEvent(int kind, const char* domain, const char* name, int* id
   sim::Host* host = sim::Host::Current();
   const int begun = host ? host->GetPerf().Begin(kind, domain, name) : 0;
   if (id) *id = begun;
+  if (host && host->GetJournal().On(sim::Journal::Perf))
+    host->GetJournal().Record(
+        "QUVSysPCS", "BeginEvent",
+        {std::to_string(kind), domain ? domain : "null", name ? name : "null"},
+        std::to_string(begun));
 }
 
 void QUVSysPCSEndEvent(int* id) {
   sim::Host* host = sim::Host::Current();
   if (host && id) host->GetPerf().End(*id);
+  if (host && host->GetJournal().On(sim::Journal::Perf))
+    host->GetJournal().Record("QUVSysPCS", "EndEvent", {id ? std::to_string(*id) : "null"});
 }

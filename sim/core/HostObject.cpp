@@ -180,13 +180,19 @@ bool HostObject::GivesNull(NullCall call) const {
 
 QUVBaseUnknown* HostObject::MakeTie(const IID&) { return nullptr; }
 
+void HostObject::NoteGetImpl(int flag) const {
+  Journal& journal = _host->GetJournal();
+  if (journal.On(Journal::Lookups))
+    journal.Record(Label(), "GetImpl", {std::to_string(flag)}, Label());
+}
+
 HostObject* HostObjectOf(QUVBaseUnknown* pointer) {
-  QUVBaseUnknown* implementation = pointer ? pointer->GetImpl(0) : nullptr;
-  if (!implementation) return nullptr;
-  // Answered by host objects alone, without a reference; anything else
-  // leaves it null.
+  if (!pointer) return nullptr;
+  // Answered by host objects and their ties alone, without a reference and
+  // without a GetImpl that the journal would show; anything else leaves it
+  // null.
   void* object = nullptr;
-  if (FAILED(implementation->QueryInterface(HostObjectIid(), &object))) return nullptr;
+  if (FAILED(pointer->QueryInterface(HostObjectIid(), &object))) return nullptr;
   return static_cast<HostObject*>(object);
 }
 

@@ -67,6 +67,10 @@ class HostObject {
   // casts that agree; CastFault::None lifts it.
   void DisagreeOnCast(const IID& iid, CastFault fault, int after = 0);
 
+  // Journals a GetImpl of the library's (Journal::Lookups); the host's own
+  // lookups go through HostObjectOf, which makes none.
+  void NoteGetImpl(int flag) const;
+
   // A host call on this object can be made to give back null.
   void GiveNull(NullCall call, bool on = true);
   bool GivesNull(NullCall call) const;

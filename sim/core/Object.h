@@ -18,7 +18,10 @@ class Object : public Base, public HostObject {
   HRESULT QueryInterface(const IID& iid, void** out) override { return Query(iid, out); }
   ULONG AddRef() override { return Acquire(); }
   ULONG Release() override { return Drop(); }
-  QUVBaseUnknown* GetImpl(int) override { return this; }
+  QUVBaseUnknown* GetImpl(int flag) override {
+    NoteGetImpl(flag);
+    return this;
+  }
   QUVBaseUnknown* Self() override { return this; }
 };
 

@@ -28,8 +28,9 @@ class Tie : public Interface, public TieBase {
   }
   ULONG AddRef() override { return IsTearOff() ? AddOwn() : _owner.Acquire(); }
   ULONG Release() override { return IsTearOff() ? DropOwn() : _owner.Drop(); }
-  QUVBaseUnknown* GetImpl(int) override {
+  QUVBaseUnknown* GetImpl(int flag) override {
     Touch();
+    _owner.NoteGetImpl(flag);
     return _owner.Self();
   }
   int IsAKindOf(const char* className) override {

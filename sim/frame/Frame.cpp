@@ -57,12 +57,21 @@ void TreeView::Collapse(QUVBaseUnknown* object) {
   if (journal.On()) journal.Record(Label(), "Collapse", {LabelOf(object)});
 }
 
-QUVFrmEditor* Window::GetEditor() { return GivesNull(NullCall::GetEditor) ? nullptr : _editor; }
+QUVFrmEditor* Window::GetEditor() {
+  QUVFrmEditor* editor = GivesNull(NullCall::GetEditor) ? nullptr : _editor;
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On(Journal::Lookups)) journal.Record(Label(), "GetEditor", {}, LabelOf(editor));
+  return editor;
+}
 
 QUVViewBase* Window::GetView(int number) {
-  if (number != 1 || GivesNull(NullCall::GetView)) return nullptr;
-  if (_otherView) return _otherView;
-  return _view;
+  QUVViewBase* view = nullptr;
+  if (number == 1 && !GivesNull(NullCall::GetView))
+    view = _otherView ? static_cast<QUVViewBase*>(_otherView) : _view;
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On(Journal::Lookups))
+    journal.Record(Label(), "GetView", {std::to_string(number)}, LabelOf(view));
+  return view;
 }
 
 void Window::RefreshObject(QUVBaseUnknown* object) {
@@ -72,11 +81,15 @@ void Window::RefreshObject(QUVBaseUnknown* object) {
   if (journal.On()) journal.Record(Label(), "RefreshObject", {LabelOf(object)});
 }
 
-QUVListPtrQUVFrmWindow Layout::GetWindowList(int, int) {
+QUVListPtrQUVFrmWindow Layout::GetWindowList(int filter, int mode) {
   QUVListPtrQUVFrmWindow list(0);
   if (_nullEntry) list.Append(nullptr);
   for (Window* window : _windows) list.Append(window);
   for (PlainWindow* window : _otherWindows) list.Append(window);
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On(Journal::Lookups))
+    journal.Record(Label(), "GetWindowList", {std::to_string(filter), std::to_string(mode)},
+                   std::to_string(list.Size()));
   return list;
 }
 
@@ -125,7 +138,10 @@ QUV3DNFrmWindow* QUVPLMCopyDlgMngt::s_pPLMCopyWindow = nullptr;
 
 QUVFrmLayout* QUVFrmLayout::GetCurrentLayout() {
   sim::Host* host = sim::Host::Current();
-  return host ? host->GetFrame().CurrentLayout() : nullptr;
+  QUVFrmLayout* layout = host ? host->GetFrame().CurrentLayout() : nullptr;
+  if (host && host->GetJournal().On(sim::Journal::Lookups))
+    host->GetJournal().Record("QUVFrmLayout", "GetCurrentLayout", {}, sim::LabelOf(layout));
+  return layout;
 }
 
 QUVFrmEditor*& QUVRLKNavUtilities::SelectedEditor() {
@@ -135,5 +151,8 @@ QUVFrmEditor*& QUVRLKNavUtilities::SelectedEditor() {
     none = nullptr;
     return none;
   }
+  if (host->GetJournal().On(sim::Journal::Lookups))
+    host->GetJournal().Record("QUVRLKNavUtilities", "SelectedEditor", {},
+                              sim::LabelOf(host->GetFrame().SelectedEditor()));
   return host->GetFrame().SelectedEditor();
 }

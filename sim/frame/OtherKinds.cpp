@@ -6,7 +6,10 @@
 namespace sim {
 
 QUVFrmEditor* PlainWindow::GetEditor() {
-  return GivesNull(NullCall::GetEditor) ? nullptr : _editor;
+  QUVFrmEditor* editor = GivesNull(NullCall::GetEditor) ? nullptr : _editor;
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On(Journal::Lookups)) journal.Record(Label(), "GetEditor", {}, LabelOf(editor));
+  return editor;
 }
 
 void PlainView::Refresh() {

@@ -14,7 +14,10 @@ class ParmTie final : public Tie<QUVIRuxParm, KnowledgeParm> {
  public:
   using Tie::Tie;
   QUVUnicodeString ValueAsString() override {
-    return QUVUnicodeString(std::to_string(Owner().Value()));
+    const std::string text = std::to_string(Owner().Value());
+    Journal& journal = Owner().GetHost().GetJournal();
+    if (journal.On(Journal::Lookups)) journal.Record(Owner().Label(), "ValueAsString", {}, text);
+    return QUVUnicodeString(text);
   }
 };
 

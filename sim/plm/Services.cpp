@@ -14,15 +14,22 @@
 
 QUVPLMDeskSession* QUVPLMDeskSession::Get(int) {
   sim::Host* host = sim::Host::Current();
-  return host ? host->GetPlm().Session() : nullptr;
+  QUVPLMDeskSession* session = host ? host->GetPlm().Session() : nullptr;
+  if (host && host->GetJournal().On(sim::Journal::Lookups))
+    host->GetJournal().Record("QUVPLMDeskSession", "Get", {"1"}, sim::LabelOf(session));
+  return session;
 }
 
 HRESULT QUVPLMID::GetPLMIDFromAdpIdentificator(QUVIAdpPLMIdentificator* identificator,
                                                QUVPLMID& plmid) {
   auto* id = sim::HostObjectAs<sim::Identificator>(identificator);
-  if (!id) return E_INVALIDARG;
-  plmid = id->GetComponent().Plmid();
-  return S_OK;
+  if (id) plmid = id->GetComponent().Plmid();
+  sim::Host* host = sim::Host::Current();
+  if (host && host->GetJournal().On(sim::Journal::Lookups))
+    host->GetJournal().Record("QUVPLMID", "GetPLMIDFromAdpIdentificator",
+                              {sim::LabelOf(identificator)},
+                              id ? id->GetComponent().Id() : "E_INVALIDARG");
+  return id ? S_OK : E_INVALIDARG;
 }
 
 HRESULT QUVPLMID::GetAdpIdentificatorFromPLMID(const QUVPLMID& plmid,
@@ -32,8 +39,12 @@ HRESULT QUVPLMID::GetAdpIdentificatorFromPLMID(const QUVPLMID& plmid,
   sim::Host* host = sim::Host::Current();
   if (!host || host->GivesNull(sim::NullCall::GetAdpIdentificatorFromPLMID)) return E_FAIL;
   sim::Component* component = host->GetPlm().ByPlmid(plmid);
-  if (!component) return E_FAIL;
-  return component->HandOutIdentificator(identificator);
+  const HRESULT status = component ? component->HandOutIdentificator(identificator) : E_FAIL;
+  if (host->GetJournal().On(sim::Journal::Lookups))
+    host->GetJournal().Record("QUVPLMID", "GetAdpIdentificatorFromPLMID",
+                              {component ? component->Id() : "unknown"},
+                              sim::LabelOf(*identificator));
+  return status;
 }
 
 HRESULT PLMCopyBrowseServices::GetPLMCopyRoots(QUVListValQUVBaseUnknown_var& roots) {

@@ -198,6 +198,40 @@ INSTANTIATE_TEST_SUITE_P(
                     "Window(Copy).RefreshObject(Occ(Bike/Wheel.2))", "PlainView(Copy).Refresh()"}}),
     CaseName());
 
+// Nothing of the frame is kept from one occurrence to the next: the copy
+// tree view, the layout and the copy window's view are looked up for each.
+TEST_F(Redraw, LooksTheFrameUpAgainForEveryOccurrence) {
+  Frame().Select(SideWindow().GetEditorObject());
+  Journal().Enable(sim::Journal::Calls | sim::Journal::Lookups);
+
+  RefreshReferenceOccurrences(&Nav("Wheel"));
+
+  // One occurrence's turn: its state read, customized, redrawn, the view refreshed.
+  auto turn = [](const std::string& occurrence, const char* expanded) {
+    return std::vector<std::string>{
+        "QUVRLKNavUtilities.SelectedEditor() -> Editor(Side)",
+        "QUVFrmLayout.GetCurrentLayout() -> Layout",
+        "Layout.GetWindowList(0, 0) -> 2",
+        "Window(Copy).GetEditor() -> Editor(Copy)",
+        "Window(Side).GetEditor() -> Editor(Side)",
+        "Window(Side).GetView(1) -> TreeView(Side)",
+        "TreeView(Side).IsExpanded(" + occurrence + ") -> " + expanded,
+        occurrence + ".Customize(2)",
+        "QUVFrmLayout.GetCurrentLayout() -> Layout",
+        occurrence + ".GetImpl(0) -> " + occurrence,
+        "Window(Copy).RefreshObject(" + occurrence + ")",
+        "Window(Copy).GetView(1) -> TreeView(Copy)",
+        "TreeView(Copy).Refresh()",
+    };
+  };
+  std::vector<std::string> expected = turn("Occ(Bike/Wheel.1)", "1");
+  for (const std::string& line : turn("Occ(Bike/Wheel.2)", "0")) expected.push_back(line);
+  expected.emplace_back("TreeView(Side).Collapse(Occ(Bike/Wheel.2))");
+  EXPECT_THAT(JournalWith({"Editor", "Layout", "GetView", "IsExpanded", "Customize", "GetImpl",
+                           "Refresh", "Collapse"}),
+              ElementsAreArray(expected));
+}
+
 TEST_F(Redraw, LeavesTheExpandedStateAsItWasAndRefreshesTheCopyView) {
   RefreshReferenceOccurrences(&Nav("Wheel"));
 
