@@ -163,7 +163,7 @@ HRESULT Operation::AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* i
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
-    journal.Record("Operation", "AddComponent", {LabelOf(reference), LabelOf(instance)},
+    journal.Record(_label, "AddComponent", {LabelOf(reference), LabelOf(instance)},
                    std::to_string(status));
   return status;
 }
@@ -184,7 +184,7 @@ HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
-    journal.Record("Operation", "RemoveComponent", {LabelOf(reference), LabelOf(instance)},
+    journal.Record(_label, "RemoveComponent", {LabelOf(reference), LabelOf(instance)},
                    std::to_string(status));
   return status;
 }
@@ -197,7 +197,7 @@ HRESULT Operation::GetComponents(QUVListPtrQUVIPLMComponent& references,
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
-    journal.Record("Operation", "GetComponents", {std::to_string(filter)},
+    journal.Record(_label, "GetComponents", {std::to_string(filter)},
                    std::to_string(_pairs.size()));
   return S_OK;
 }
@@ -208,8 +208,9 @@ HRESULT Operation::SetAttributeValue(QUVIPLMComponent* component, const QUVStrin
   if (target) Put(*target, name.CastToCharPtr(), value);
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
-    journal.Record("Operation", "SetAttributeValue",
+    journal.Record(_label, "SetAttributeValue",
                    {LabelOf(component), name.CastToCharPtr(), std::to_string(value)});
+  if (_reentry != 0 && target) AfterSetAttributeValue(*target, name.CastToCharPtr(), value);
   return target ? S_OK : E_INVALIDARG;
 }
 
@@ -221,7 +222,7 @@ HRESULT Operation::GetAttributeValue(QUVIPLMComponent* component, const QUVStrin
   const bool found = attribute != nullptr;
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
-    journal.Record("Operation", "GetAttributeValue", {LabelOf(component), name.CastToCharPtr()},
+    journal.Record(_label, "GetAttributeValue", {LabelOf(component), name.CastToCharPtr()},
                    found ? std::to_string(value) : "none");
   return found ? S_OK : E_FAIL;
 }
@@ -229,7 +230,8 @@ HRESULT Operation::GetAttributeValue(QUVIPLMComponent* component, const QUVStrin
 HRESULT Operation::Update() {
   ++_updates;
   Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record("Operation", "Update", {});
+  if (journal.On()) journal.Record(_label, "Update", {});
+  if (_reentry != 0) AfterUpdate();
   return S_OK;
 }
 
@@ -248,7 +250,7 @@ HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& nam
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
-    journal.Record("Operation", "GetAttributes", {component ? component->Id() : "null"},
+    journal.Record(_label, "GetAttributes", {component ? component->Id() : "null"},
                    std::to_string(component ? Attributes(*component).size() : 0));
   return component ? S_OK : E_FAIL;
 }

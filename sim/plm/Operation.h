@@ -61,8 +61,9 @@ class Operation final : public Object<QUVBaseUnknown> {
     KnowledgeParm* parm;
   };
 
-  explicit Operation(Host& host) : Object(host) {}
-  std::string Label() const override { return "Operation"; }
+  explicit Operation(Host& host, std::string label = "Operation")
+      : Object(host), _label(std::move(label)) {}
+  std::string Label() const override { return _label; }
 
   // Host side.
   std::vector<Pair> Pairs() const;
@@ -80,6 +81,15 @@ class Operation final : public Object<QUVBaseUnknown> {
   void Refuse(const Component& reference, bool on = true);
   void ShortenValues(const Component& component, bool on = true);
 
+  // Calls inside which the operation publishes a modification event of what
+  // the call changed, before it returns, as a real operation may while a
+  // handler of the library is under way: SetAttributeValue reports its one
+  // value, Update every value set through SetAttributeValue since the last
+  // Update. Events published this way are counted.
+  enum Reentry : unsigned { InsideSetAttributeValue = 1, InsideUpdate = 2 };
+  void PublishInside(unsigned calls) { _reentry = calls; }
+  int NestedPublications() const { return _nestedPublications; }
+
   // QUVIPLMOperation
   HRESULT AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* instance);
   HRESULT RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent* instance);
@@ -95,6 +105,10 @@ class Operation final : public Object<QUVBaseUnknown> {
   QUVBaseUnknown* MakeTie(const IID& iid) override;
 
  private:
+  // The re-entrant publications of SetAttributeValue and Update.
+  void AfterSetAttributeValue(Component& component, const char* name, short value);
+  void AfterUpdate();
+
   // The attribute of that name, or null; names are compared in place.
   const Attribute* Find(const Component& component, const char* name) const;
   KnowledgeParm& Put(Component& component, const char* name, short value);
@@ -110,6 +124,11 @@ class Operation final : public Object<QUVBaseUnknown> {
   Entry& EntryOf(const Component& component);
   const Entry* FindEntry(const Component& component) const;
 
+  std::string _label;
+  unsigned _reentry = 0;
+  int _nestedPublications = 0;
+  bool _publishing = false;  // no event from inside an event's own handlers
+  std::vector<std::pair<Component*, std::string>> _setSinceUpdate;
   std::list<Pair> _pairs;
   std::vector<Entry> _entries;  // at key - 1
   int _updates = 0;

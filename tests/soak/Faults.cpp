@@ -119,8 +119,9 @@ std::string Faults::Inject() {
     case 7:
     case 8:
     case 9:
+      _kind = "missing piece";
       what = Switch();
-      kind = "missing piece";
+      kind = _kind;
       break;
     default:
       what = Disagree();
@@ -268,8 +269,24 @@ std::string Faults::Switch() {
   sim::Plm* plm = &_host.GetPlm();
   sim::Frame* frame = &_host.GetFrame();
   sim::Navigator* navigator = &_host.GetNavigator();
-  switch (_entropy.Below(11)) {
+  switch (_entropy.Below(13)) {
+    case 10: {
+      _kind = "re-entrant or second operation";
+      sim::Operation* operation = &plm->GetOperation();
+      const unsigned calls = 1 + _entropy.Below(3);  // inside SetAttributeValue, Update or both
+      return Apply(
+          operation->Label() + " publishing from inside" +
+              (calls & sim::Operation::InsideSetAttributeValue ? " SetAttributeValue" : "") +
+              (calls & sim::Operation::InsideUpdate ? " Update" : ""),
+          [=] { operation->PublishInside(calls); }, [=] { operation->PublishInside(0); });
+    }
+    case 11:
+      _kind = "re-entrant or second operation";
+      return Apply(
+          "a second operation current", [=] { plm->MakeCurrent(plm->SecondOperation()); },
+          [=] { plm->MakeCurrent(plm->FirstOperation()); });
     case 7: {
+      _kind = "other kind of window or view";
       sim::Window* window = _entropy.Chance(50) ? &frame->CopyWindow() : _side;
       sim::PlainView* view = _plainView;
       return Apply(
@@ -277,6 +294,7 @@ std::string Faults::Switch() {
           [=] { window->SetOtherView(view); }, [=] { window->SetOtherView(nullptr); });
     }
     case 8: {
+      _kind = "other kind of window or view";
       sim::Window* copy = &frame->CopyWindow();
       return Apply(
           "a layout without the copy window", [=] { TakeOut(frame->GetLayout().Windows(), copy); },
@@ -286,6 +304,7 @@ std::string Faults::Switch() {
           });
     }
     case 9:
+      _kind = "other kind of window or view";
       return Apply(
           "a null entry in the window list", [=] { frame->GetLayout().SetNullEntry(true); },
           [=] { frame->GetLayout().SetNullEntry(false); });
@@ -344,6 +363,7 @@ std::string Faults::Selection() {
   };
   switch (_entropy.Below(4)) {
     case 3: {
+      _kind = "other kind of window or view";
       sim::Editor* editor = _plain->GetEditorObject();
       return Apply(
           "selected editor of a window that is no 3D window", [=] { frame->Select(editor); },

@@ -73,6 +73,7 @@ class Faults {
   sim::PlainView* _plainView;  // a view that is no tree view
   std::vector<Active> _active;
   long _injected = 0;
+  const char* _kind = nullptr;  // the kind of the switch applied last
   std::vector<std::pair<std::string, long>> _byKind;
   bool _operationCurrent = true;
 };
