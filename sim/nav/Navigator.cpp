@@ -66,6 +66,7 @@ Occurrence& Navigator::AddRoot(Component& reference, StructureTree& tree) {
 Occurrence& Navigator::MakeOccurrence(Occurrence* father, Component& reference, Component* instance,
                                       StructureTree& tree) {
   Occurrence& occurrence = _host.Make<Occurrence>(father, reference, instance, tree);
+  if (_lazyChildren) occurrence.BuildWhenListed(true);
   NavObject* object = reference.GetNavObject();
   if (!object) {
     object = &_host.Make<NavObject>(reference);
@@ -94,6 +95,17 @@ void Navigator::BuildAll(Occurrence& top) {
     Occurrence* occurrence = pending.back();
     pending.pop_back();
     Build(*occurrence);
+    for (Occurrence* child : occurrence->Children()) pending.push_back(child);
+  }
+}
+
+void Navigator::SetLazyChildren(bool on) {
+  _lazyChildren = on;
+  std::vector<Occurrence*> pending(_roots.begin(), _roots.end());
+  while (!pending.empty()) {
+    Occurrence* occurrence = pending.back();
+    pending.pop_back();
+    occurrence->BuildWhenListed(on);
     for (Occurrence* child : occurrence->Children()) pending.push_back(child);
   }
 }

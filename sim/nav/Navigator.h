@@ -82,6 +82,9 @@ class Navigator {
   void Build(Occurrence& occurrence);
   // Builds the whole structure below the occurrence, without recursion.
   void BuildAll(Occurrence& top);
+  // Every occurrence, made or to be made, builds its children when they are
+  // first listed: a walk then meets occurrences made while it goes.
+  void SetLazyChildren(bool on);
   // The built occurrence at the path, or null.
   Occurrence* Find(const std::string& path) const;
   // The navigator object of the reference, or null before its first occurrence.
@@ -126,6 +129,7 @@ class Navigator {
   TreeNotification* _treeNotification;
   RemoveBranchNotification* _removeNotification;
   bool _eventManagerAvailable = true;
+  bool _lazyChildren = false;
   std::vector<StructureTree*> _trees;
   std::vector<Occurrence*> _roots;
   std::vector<NavObject*> _objects;

@@ -102,7 +102,12 @@ void Faults::Count(const char* kind) {
 std::string Faults::Inject() {
   std::string what;
   const char* kind = nullptr;
-  switch (_entropy.Below(12)) {
+  switch (_entropy.Below(14)) {
+    case 12:
+    case 13:
+      what = Children();
+      kind = "irregular children";
+      break;
     case 0:
     case 1:
     case 2:
@@ -183,6 +188,28 @@ std::string Faults::Disagree() {
           " after " + std::to_string(after),
       [=] { object->DisagreeOnCast(*iid, fault, after); },
       [=] { object->DisagreeOnCast(*iid, sim::CastFault::None); }, true);
+}
+
+// Children listed irregularly by one occurrence, or built only when listed.
+std::string Faults::Children() {
+  if (_entropy.Chance(25)) {
+    sim::Navigator* navigator = &_host.GetNavigator();
+    return Apply(
+        "children built when listed", [=] { navigator->SetLazyChildren(true); },
+        [=] { navigator->SetLazyChildren(false); }, true);
+  }
+  sim::Occurrence* occurrence = Pick(_entropy, _occurrences);
+  if (!occurrence) return {};
+  static const std::pair<unsigned, const char*> kinds[] = {
+      {sim::Occurrence::NullChild, "a null child"},
+      {sim::Occurrence::ForeignChild, "a child that is no occurrence"},
+      {sim::Occurrence::ObjectsReversed, "child objects in reverse order"},
+      {sim::Occurrence::OccurrencesShort, "child occurrences one short"}};
+  const auto& drawn = kinds[_entropy.Below(4)];
+  const unsigned how = drawn.first;
+  return Apply(
+      occurrence->Label() + " listing " + drawn.second, [=] { occurrence->ListChildren(how); },
+      [=] { occurrence->ListChildren(0); }, true);
 }
 
 void Faults::PickObjectInterface(sim::HostObject*& object, const IID*& iid) {

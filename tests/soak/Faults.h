@@ -61,6 +61,7 @@ class Faults {
   void PickObjectInterface(sim::HostObject*& object, const IID*& iid);
   std::string Withhold();
   std::string Disagree();
+  std::string Children();
   std::string GiveNull();
   std::string Switch();
   std::string Selection();
