@@ -38,6 +38,15 @@ class Component final : public Object<QUVBaseUnknown> {
   }
   bool FolderFirst() const { return _folderFirst; }
   bool FolderSecond() const { return _folderSecond; }
+  // Faults of the folder test: the value it writes into a flag that is set
+  // (1 unless changed), and whether it fails, before or after it writes.
+  enum class FolderTest { Succeeds, FailsWritingNothing, FailsAfterWriting };
+  void SetFolderTest(FolderTest test, unsigned char flagValue = 1) {
+    _folderTest = test;
+    _folderFlagValue = flagValue;
+  }
+  FolderTest GetFolderTest() const { return _folderTest; }
+  unsigned char FolderFlagValue() const { return _folderFlagValue; }
 
   // A reference's instances in order; an instance's reference.
   std::vector<Component*>& Instances() { return _instances; }
@@ -65,6 +74,8 @@ class Component final : public Object<QUVBaseUnknown> {
   std::optional<std::string> _alias;
   bool _folderFirst = false;
   bool _folderSecond = false;
+  FolderTest _folderTest = FolderTest::Succeeds;
+  unsigned char _folderFlagValue = 1;
   std::vector<Component*> _instances;
   Component* _of = nullptr;
   NavObject* _navObject = nullptr;

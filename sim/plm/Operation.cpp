@@ -1,5 +1,7 @@
 #include "sim/plm/Operation.h"
 
+#include <algorithm>
+
 #include "QUVIPLMComponent.h"
 #include "sim/Host.h"
 #include "sim/core/Tie.h"
@@ -140,6 +142,33 @@ void Operation::Refuse(const Component& reference, bool on) {
     _refused.erase(&reference);
 }
 
+void Operation::RefusePair(const Component& reference, const Component* instance, bool on) {
+  const std::pair<const Component*, const Component*> pair(&reference, instance);
+  _refusedPairs.erase(std::remove(_refusedPairs.begin(), _refusedPairs.end(), pair),
+                      _refusedPairs.end());
+  if (on) _refusedPairs.push_back(pair);
+}
+
+bool Operation::RefusesPair(const Component* reference, const Component* instance) const {
+  if (_refusedPairs.empty()) return false;
+  const std::pair<const Component*, const Component*> pair(reference, instance);
+  return std::find(_refusedPairs.begin(), _refusedPairs.end(), pair) != _refusedPairs.end();
+}
+
+void Operation::LengthenValues(const Component& component, bool on) {
+  if (on)
+    _lengthened.insert(&component);
+  else
+    _lengthened.erase(&component);
+}
+
+void Operation::MisalignValues(const Component& component, bool on) {
+  if (on)
+    _misaligned.insert(&component);
+  else
+    _misaligned.erase(&component);
+}
+
 void Operation::ShortenValues(const Component& component, bool on) {
   if (on)
     _shortened.insert(&component);
@@ -153,7 +182,7 @@ HRESULT Operation::AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* i
   HRESULT status = E_INVALIDARG;
   if (ref) {
     status = S_FALSE;  // 1: the operation holds that pair already
-    if (!Holds(ref, inst) && _refused.count(ref) != 0) {
+    if (!Holds(ref, inst) && (_refused.count(ref) != 0 || RefusesPair(ref, inst))) {
       status = E_FAIL;  // a refused reference
     } else if (!Holds(ref, inst)) {
       _pairs.push_back({ref, inst});
@@ -243,10 +272,14 @@ HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& nam
     const std::size_t valueCount = _shortened.count(component) != 0 && !attributes.empty()
                                        ? attributes.size() - 1
                                        : attributes.size();
+    const bool misaligned = _misaligned.count(component) != 0;
     for (std::size_t i = 0; i < attributes.size(); ++i) {
       names.Append(QUVString(attributes[i].name));
-      if (i < valueCount) values.Append(QUVIRuxParm_var(attributes[i].parm));
+      const std::size_t from = misaligned ? attributes.size() - 1 - i : i;
+      if (i < valueCount) values.Append(QUVIRuxParm_var(attributes[from].parm));
     }
+    if (_lengthened.count(component) != 0 && !attributes.empty())
+      values.Append(QUVIRuxParm_var(attributes.front().parm));
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())

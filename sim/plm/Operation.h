@@ -80,6 +80,13 @@ class Operation final : public Object<QUVBaseUnknown> {
   // GetAttributes gives the component one value fewer than names.
   void Refuse(const Component& reference, bool on = true);
   void ShortenValues(const Component& component, bool on = true);
+  // AddComponent refuses (E_FAIL) that one pair only, the others of its
+  // reference being taken.
+  void RefusePair(const Component& reference, const Component* instance, bool on = true);
+  // GetAttributes gives the component one value more than names, or its
+  // values in the reverse order of the names.
+  void LengthenValues(const Component& component, bool on = true);
+  void MisalignValues(const Component& component, bool on = true);
 
   // Calls inside which the operation publishes a modification event of what
   // the call changed, before it returns, as a real operation may while a
@@ -105,6 +112,7 @@ class Operation final : public Object<QUVBaseUnknown> {
   QUVBaseUnknown* MakeTie(const IID& iid) override;
 
  private:
+  bool RefusesPair(const Component* reference, const Component* instance) const;
   // The re-entrant publications of SetAttributeValue and Update.
   void AfterSetAttributeValue(Component& component, const char* name, short value);
   void AfterUpdate();
@@ -134,6 +142,9 @@ class Operation final : public Object<QUVBaseUnknown> {
   int _updates = 0;
   std::unordered_set<const Component*> _refused;
   std::unordered_set<const Component*> _shortened;
+  std::vector<std::pair<const Component*, const Component*>> _refusedPairs;
+  std::unordered_set<const Component*> _lengthened;
+  std::unordered_set<const Component*> _misaligned;
 };
 
 }  // namespace sim

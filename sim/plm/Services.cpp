@@ -67,14 +67,19 @@ HRESULT PLMCopyBrowseServices::IsFolder(QUVIPLMComponent* component, QUVBoolean&
                                         QUVBoolean& second) {
   sim::Component* target = sim::ComponentOf(component);
   if (!target) return E_INVALIDARG;
-  if (target->FolderFirst()) first = 1;
-  if (target->FolderSecond()) second = 1;
+  using Test = sim::Component::FolderTest;
+  const Test test = target->GetFolderTest();
+  if (test != Test::FailsWritingNothing) {
+    if (target->FolderFirst()) first = target->FolderFlagValue();
+    if (target->FolderSecond()) second = target->FolderFlagValue();
+  }
   sim::Journal& journal = target->GetHost().GetJournal();
   if (journal.On())
-    journal.Record(
-        "PLMCopyBrowseServices", "IsFolder", {target->Id()},
-        std::to_string(target->FolderFirst()) + "," + std::to_string(target->FolderSecond()));
-  return S_OK;
+    journal.Record("PLMCopyBrowseServices", "IsFolder", {target->Id()},
+                   std::to_string(target->FolderFirst()) + "," +
+                       std::to_string(target->FolderSecond()) +
+                       (test == Test::Succeeds ? "" : ", E_FAIL"));
+  return test == Test::Succeeds ? S_OK : E_FAIL;
 }
 
 HRESULT PLMCopyCompassServices::RefreshEastCompass() {

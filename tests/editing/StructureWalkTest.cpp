@@ -194,6 +194,29 @@ INSTANTIATE_TEST_SUITE_P(
                         "Operation.AddComponent(Wheel, null) -> -2147467259", false, "6"}),
     plmtest::CaseName());
 
+// One pair of a reference refused, the other taken: only the refused one
+// goes unmarked, and its children inherit its own read status.
+TEST_F(StructureWalkTest, OneRefusedPairLeavesTheReferencesOtherPairMarked) {
+  Start(sim::Structure()
+            .Reference("Bike", {{"Wheel.1", "Wheel"}, {"Wheel.2", "Wheel"}})
+            .Reference("Wheel", {{"Rim.1", "Rim"}})
+            .Reference("Rim")
+            .Root("Bike", "Main"));
+  Navigator().BuildAll(host.At("Bike"));
+  SetStatus(host, "Bike", 3);
+  Operation().RefusePair(Component("Wheel"), &Component("Wheel.2"));
+  Journal().Enable();
+  host.Expand("Bike");
+
+  EXPECT_THAT(With(WalkLines(), {"AddComponent(Wheel"}),
+              ElementsAre("Operation.AddComponent(Wheel, Wheel.1) -> 0",
+                          "Operation.AddComponent(Wheel, Wheel.2) -> -2147467259"));
+  EXPECT_THAT(Pairs(), ElementsAre("Bike/-", "Wheel/Wheel.1", "Rim/Rim.1"));
+  EXPECT_EQ(ValueOf("Wheel.1", "duplicationStatus"), "3");
+  EXPECT_EQ(ValueOf("Wheel.2", "isViewToBeUpdated"), "none");
+  EXPECT_EQ(ValueOf("Wheel", "isViewToBeUpdated"), "1");
+}
+
 // A chain 100,000 levels deep, which a recursive walk would not survive.
 TEST_F(StructureWalkTest, WalksAStructureOneHundredThousandLevelsDeep) {
   constexpr int kDepth = 100000;

@@ -72,10 +72,14 @@ Faults::Faults(sim::Host& host, Entropy& entropy, const std::vector<sim::Occurre
   _side = &host.GetFrame().AddWindow("Side");
   _plain = &host.GetFrame().AddPlainWindow("Plain");
   _plainView = &host.Make<sim::PlainView>("Plain");
+  // Half the scenarios keep to the faults whose outcome the scenario models,
+  // so that what the host shows is checked after each of their steps.
+  _allowLoose = entropy.Chance(50);
 }
 
 std::string Faults::Apply(const std::string& what, const std::function<void()>& apply,
                           std::function<void()> lift, bool loose) {
+  if (loose && !_allowLoose) return {};
   for (const Active& active : _active)
     if (active.what == what) return {};
   apply();
@@ -102,7 +106,12 @@ void Faults::Count(const char* kind) {
 std::string Faults::Inject() {
   std::string what;
   const char* kind = nullptr;
-  switch (_entropy.Below(14)) {
+  switch (_entropy.Below(16)) {
+    case 14:
+    case 15:
+      what = Wider();
+      kind = "wider";
+      break;
     case 12:
     case 13:
       what = Children();
@@ -188,6 +197,55 @@ std::string Faults::Disagree() {
           " after " + std::to_string(after),
       [=] { object->DisagreeOnCast(*iid, fault, after); },
       [=] { object->DisagreeOnCast(*iid, sim::CastFault::None); }, true);
+}
+
+// The folder test's faults, one refused pair, value lists longer than the
+// names or misaligned with them.
+std::string Faults::Wider() {
+  sim::Plm* plm = &_host.GetPlm();
+  sim::Component* component = Pick(_entropy, plm->Components());
+  if (!component) return {};
+  sim::Operation* operation = &plm->GetOperation();
+  using Test = sim::Component::FolderTest;
+  switch (_entropy.Below(5)) {
+    case 0: {
+      const auto value = static_cast<unsigned char>(_entropy.Between(2, 255));
+      const Test test = _entropy.Chance(50) ? Test::Succeeds : Test::FailsAfterWriting;
+      return Apply(
+          component->Label() + "'s folder test writing " + std::to_string(value) +
+              (test == Test::Succeeds ? "" : " and failing"),
+          [=] { component->SetFolderTest(test, value); },
+          [=] { component->SetFolderTest(Test::Succeeds); });
+    }
+    case 1:
+      return Apply(
+          component->Label() + "'s folder test failing unwritten",
+          [=] { component->SetFolderTest(Test::FailsWritingNothing); },
+          [=] { component->SetFolderTest(Test::Succeeds); }, true);
+    case 2: {
+      std::vector<sim::Occurrence*> withInstance;
+      for (sim::Occurrence* occurrence : _occurrences)
+        if (occurrence->Instance()) withInstance.push_back(occurrence);
+      sim::Occurrence* occurrence = Pick(_entropy, withInstance);
+      if (!occurrence) return {};
+      sim::Component* reference = &occurrence->Reference();
+      sim::Component* instance = occurrence->Instance();
+      return Apply(
+          operation->Label() + " refusing " + reference->Id() + "/" + instance->Id(),
+          [=] { operation->RefusePair(*reference, instance); },
+          [=] { operation->RefusePair(*reference, instance, false); }, true);
+    }
+    case 3:
+      return Apply(
+          operation->Label() + " giving " + component->Id() + " one value more",
+          [=] { operation->LengthenValues(*component); },
+          [=] { operation->LengthenValues(*component, false); }, true);
+    default:
+      return Apply(
+          operation->Label() + " giving " + component->Id() + " misaligned values",
+          [=] { operation->MisalignValues(*component); },
+          [=] { operation->MisalignValues(*component, false); }, true);
+  }
 }
 
 // Children listed irregularly by one occurrence, or built only when listed.

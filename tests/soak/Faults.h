@@ -62,6 +62,7 @@ class Faults {
   std::string Withhold();
   std::string Disagree();
   std::string Children();
+  std::string Wider();
   std::string GiveNull();
   std::string Switch();
   std::string Selection();
@@ -74,7 +75,8 @@ class Faults {
   sim::PlainView* _plainView;  // a view that is no tree view
   std::vector<Active> _active;
   long _injected = 0;
-  const char* _kind = nullptr;  // the kind of the switch applied last
+  const char* _kind = nullptr;
+  bool _allowLoose = true;  // the kind of the switch applied last
   std::vector<std::pair<std::string, long>> _byKind;
   bool _operationCurrent = true;
 };

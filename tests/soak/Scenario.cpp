@@ -77,6 +77,7 @@ void Scenario::Play() {
   for (int i = 0; i < steps && _failure.empty() && !_entropy.Dry(); ++i) {
     Step();
     ++_figures.steps;
+    if (_faults->Loose()) ++_figures.looseSteps;
     CheckAfterStep();
     _trace->Clear();
   }

@@ -36,6 +36,9 @@ struct Figures {
   long steps = 0;
   long faults = 0;
   std::map<std::string, long> faultsByKind;
+  // Steps played while a fault was on whose outcome is not modelled: their
+  // audit and subscriptions were checked, not what the host shows.
+  long looseSteps = 0;
   // Notifications that reached a subscribed manager with what it needs.
   long expands = 0;
   long removals = 0;
