@@ -86,7 +86,7 @@ QUVBaseUnknown* HostObject::MakeTearOff(const IID& iid) {
     return tie;
   }
   base->BecomeTearOff(iid);
-  _host->GetGraveyard().AdoptTearOff(base, tie);
+  _host->GetGraveyard().AdoptTearOff(base);
   return tie;
 }
 

@@ -57,10 +57,23 @@ ULONG TieBase::DropOwn() {
   return 0;
 }
 
-Graveyard::~Graveyard() = default;
+Graveyard::~Graveyard() {
+  for (const Tombstone& tombstone : _tombstones) {
+    delete tombstone.tearOff;
+    delete tombstone.object;
+  }
+  while (_liveTearOffs) {
+    TieBase* tie = _liveTearOffs;
+    _liveTearOffs = tie->_liveNext;
+    delete tie;
+  }
+}
 
-void Graveyard::AdoptTearOff(TieBase* tie, QUVBaseUnknown* self) {
-  _liveTearOffs.emplace(tie, std::unique_ptr<QUVBaseUnknown>(self));
+void Graveyard::AdoptTearOff(TieBase* tie) {
+  tie->_liveNext = _liveTearOffs;
+  if (_liveTearOffs) _liveTearOffs->_livePrevious = tie;
+  _liveTearOffs = tie;
+  ++_liveTearOffCount;
 }
 
 void Graveyard::AdoptObject(std::unique_ptr<HostObject> object) {
@@ -69,31 +82,41 @@ void Graveyard::AdoptObject(std::unique_ptr<HostObject> object) {
 }
 
 void Graveyard::BuryTearOff(TieBase* tie) {
-  auto found = _liveTearOffs.find(tie);
-  if (found == _liveTearOffs.end()) return;
-  std::unique_ptr<QUVBaseUnknown> tearOff = std::move(found->second);
-  _liveTearOffs.erase(found);
-  Keep(std::move(tearOff), nullptr);
+  if (tie->_livePrevious)
+    tie->_livePrevious->_liveNext = tie->_liveNext;
+  else
+    _liveTearOffs = tie->_liveNext;
+  if (tie->_liveNext) tie->_liveNext->_livePrevious = tie->_livePrevious;
+  tie->_livePrevious = tie->_liveNext = nullptr;
+  --_liveTearOffCount;
+  Keep(tie, nullptr);
 }
 
 void Graveyard::BuryObject(HostObject* object) {
   auto found = _liveObjects.find(object);
   if (found == _liveObjects.end()) return;
-  std::unique_ptr<HostObject> dead = std::move(found->second);
+  HostObject* dead = found->second.release();
   _liveObjects.erase(found);
-  Keep(nullptr, std::move(dead));
+  Keep(nullptr, dead);
 }
 
-void Graveyard::Keep(std::unique_ptr<QUVBaseUnknown> tearOff, std::unique_ptr<HostObject> object) {
+void Graveyard::Keep(TieBase* tearOff, HostObject* object) {
   ++_freed;
-  _tombstones.push_back({std::move(tearOff), std::move(object)});
+  if (_tombstones.size() < kTombstones) {
+    _tombstones.push_back({tearOff, object});
+    return;
+  }
   // The oldest is deleted for real: a use of it now is the sanitizer's.
-  if (_tombstones.size() > kTombstones) _tombstones.pop_front();
+  Tombstone& oldest = _tombstones[_nextTombstone];
+  delete oldest.tearOff;
+  delete oldest.object;
+  oldest = {tearOff, object};
+  _nextTombstone = (_nextTombstone + 1) % kTombstones;
 }
 
 void Graveyard::ReportLive(Audit& audit) const {
-  for (const auto& entry : _liveTearOffs)
-    audit.StillReferenced(entry.first->TearOffLabel(), entry.first->OwnCount());
+  for (const TieBase* tie = _liveTearOffs; tie; tie = tie->_liveNext)
+    audit.StillReferenced(tie->TearOffLabel(), tie->OwnCount());
   for (const auto& entry : _liveObjects)
     if (entry.first->Count() > 0) audit.StillReferenced(entry.first->Label(), entry.first->Count());
 }

@@ -18,10 +18,10 @@
 #define SIM_CORE_LIFETIMES_H
 
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "QUVBaseUnknown.h"
 
@@ -64,9 +64,14 @@ class TieBase {
   ULONG DropOwn();
 
  private:
+  friend class Graveyard;
   bool _ownerFreed() const;
   void ReportUse() const;
 
+  // The graveyard's list of live tear-offs, through the tear-offs
+  // themselves: no allocation and no hashing per cast.
+  TieBase* _livePrevious = nullptr;
+  TieBase* _liveNext = nullptr;
   HostObject* _ownerObject;
   const IID* _iid = nullptr;
   ULONG _own = 0;
@@ -83,7 +88,7 @@ class Graveyard {
   Graveyard& operator=(const Graveyard&) = delete;
 
   // A new tear-off, live until its last release.
-  void AdoptTearOff(TieBase* tie, QUVBaseUnknown* self);
+  void AdoptTearOff(TieBase* tie);
   // A new per-caller host object, live until its last release.
   void AdoptObject(std::unique_ptr<HostObject> object);
   // Frees them: each becomes a tombstone.
@@ -92,7 +97,7 @@ class Graveyard {
 
   // Labels, with references, of what callers made and never released.
   void ReportLive(Audit& audit) const;
-  std::size_t Live() const { return _liveTearOffs.size() + _liveObjects.size(); }
+  std::size_t Live() const { return _liveTearOffCount + _liveObjects.size(); }
   // Frees made since the host began.
   long Freed() const { return _freed; }
 
@@ -100,15 +105,20 @@ class Graveyard {
   static constexpr std::size_t kTombstones = 1024;
 
  private:
-  void Keep(std::unique_ptr<QUVBaseUnknown> tearOff, std::unique_ptr<HostObject> object);
+  // Takes ownership of one of them.
+  void Keep(TieBase* tearOff, HostObject* object);
 
+  // Owned: deleted when the ring comes round to them, or with the graveyard.
   struct Tombstone {
-    std::unique_ptr<QUVBaseUnknown> tearOff;
-    std::unique_ptr<HostObject> object;
+    TieBase* tearOff;
+    HostObject* object;
   };
-  std::unordered_map<TieBase*, std::unique_ptr<QUVBaseUnknown>> _liveTearOffs;
+  TieBase* _liveTearOffs = nullptr;  // owned, linked through TieBase
+  std::size_t _liveTearOffCount = 0;
   std::unordered_map<HostObject*, std::unique_ptr<HostObject>> _liveObjects;
-  std::deque<Tombstone> _tombstones;
+  // A ring: the slot taken next holds the oldest tombstone.
+  std::vector<Tombstone> _tombstones;
+  std::size_t _nextTombstone = 0;
   long _freed = 0;
 };
 
