@@ -108,7 +108,7 @@ HRESULT HostObject::Query(const IID& iid, void** out) {
     tearOff = *out != nullptr;
     if (*out) status = S_OK;
   } else if (!IsWithheld(iid)) {
-    *out = FindTie(iid);
+    *out = _newTies ? nullptr : FindTie(iid);
     if (!*out) {
       if (QUVBaseUnknown* tie = MakeTie(iid)) {
         AddTie(iid, tie);

@@ -61,6 +61,10 @@ class HostObject {
   HRESULT Query(const IID& iid, void** out);
   // An object can be made to lack an interface it normally offers.
   void Withhold(const IID& iid, bool withheld = true);
+  // An object can be made to hand out a new tie at each query, as a host
+  // whose interfaces are tear-offs does: pointers then differ while GetImpl(0)
+  // gives the one object. The ties still share its count and live as long.
+  void HandOutNewTies(bool on = true) { _newTies = on; }
   bool Offers(const IID& iid);
   bool Withholds(const IID& iid) const { return IsWithheld(iid); }
   // Casts to the interface disagree with their status, after that many
@@ -108,6 +112,7 @@ class HostObject {
   bool _perCaller = false;
   bool _freed = false;
   unsigned _nullCalls = 0;
+  bool _newTies = false;
   std::vector<TieEntry> _ties;
   std::vector<IID> _withheld;
   std::vector<CastFaultEntry> _castFaults;

@@ -1,7 +1,7 @@
-// Interface casts: one tie per object and interface, sharing the object's
-// count, GetImpl giving the object, interfaces that can be withheld; under
-// real lifetimes, tear-offs with a count of their own, freed at their last
-// release.
+// Interface casts: one tie per object and interface (or a new one at each
+// query, when asked), sharing the object's count, GetImpl giving the object,
+// interfaces that can be withheld; under real lifetimes, tear-offs with a
+// count of their own, freed at their last release.
 #include "QUVIAdpPLMIdentificator.h"
 #include "QUVIAlias.h"
 #include "QUVIImmOccurrenceNavigate.h"
@@ -87,6 +87,19 @@ TEST_F(InterfaceTest, IdentificatorsAreMadeForOneCallerAndFreed) {
   EXPECT_LT(rim.GetAdpIdentificator(&none), 0);
   EXPECT_EQ(none, nullptr);
   EXPECT_EQ(host.GetGraveyard().Live(), 0u);
+}
+
+TEST_F(InterfaceTest, AnObjectCanHandOutANewPointerAtEachQuery) {
+  host.SetLifetimes(sim::Lifetimes::Kept);  // under real lifetimes a tear-off is new anyway
+  sim::Component& rim = Component("Rim");
+  rim.HandOutNewTies();
+  QUVIPLMComponent_var first(&rim);
+  QUVIPLMComponent_var second(&rim);
+  ASSERT_TRUE(first != nullptr && second != nullptr);
+  EXPECT_NE(first.Get(), second.Get());
+  EXPECT_EQ(first->GetImpl(0), second->GetImpl(0));
+  EXPECT_EQ(second->GetImpl(0), static_cast<QUVBaseUnknown*>(&rim));
+  EXPECT_EQ(rim.Count(), 3u) << "both share the object's count";
 }
 
 TEST_F(InterfaceTest, WithheldInterfaceGivesANullHandleAndNoReference) {

@@ -63,6 +63,11 @@ std::string Chain(int count, bool closed) {
 const std::string kBike = WithReferences(
     R"([{"id": "Bike", "instances": [{"id": "Wheel.1", "of": "Wheel"}]}, {"id": "Wheel"}])");
 
+// Bike holds Wheel.1 and Frame.1; the wheel holds Hub.1.
+const std::string kHub = WithReferences(
+    R"([{"id": "Bike", "instances": [{"id": "Wheel.1", "of": "Wheel"}, {"id": "Frame.1", "of": "Frame"}]},
+        {"id": "Wheel", "instances": [{"id": "Hub.1", "of": "Hub"}]}, {"id": "Frame"}, {"id": "Hub"}])");
+
 const Case kCases[] = {
     // Malformed JSON: line and column.
     {"MissingComma", "{\n  \"references\": [\n    {\"id\": \"A\"}\n    {\"id\": \"B\"}\n  ]}", "",
@@ -148,11 +153,33 @@ const Case kCases[] = {
     {"UnknownCommand", kBike, "expand Bike\n\nexplode Bike\ndump\n",
      "run.script:3: unknown command \"explode\""},
     {"UnknownPath", kBike, "expand Bike/Wheel.1\ndump\n",
-     "run.script:1: no built occurrence at \"Bike/Wheel.1\""},
+     "run.script:1: no occurrence at \"Bike/Wheel.1\": not built yet: expand Bike first"},
     {"UnknownPathAmongOthers", kBike, "expand Bike\nremove Bike/Wheel.1 Bike/Wheel.2\ndump\n",
-     "run.script:2: no built occurrence at \"Bike/Wheel.2\""},
+     "run.script:2: no occurrence at \"Bike/Wheel.2\": Bike has no child \"Wheel.2\" (its "
+     "children: Wheel.1); did you mean \"Wheel.1\"?"},
+    {"PathBelowUnbuiltFathers", kHub, "expand Bike/Wheel.1/Hub.1\ndump\n",
+     "run.script:1: no occurrence at \"Bike/Wheel.1/Hub.1\": not built yet: expand Bike, then "
+     "Bike/Wheel.1 first"},
+    {"UnknownChildBelowAnUnbuiltFather", kHub, "expand Bike\nexpand Bike/Wheel.1/Axle.1\ndump\n",
+     "run.script:2: no occurrence at \"Bike/Wheel.1/Axle.1\": Bike/Wheel.1 has no child "
+     "\"Axle.1\" (its children, not built yet: Hub.1)"},
+    {"UnknownRootNearMiss", kBike, "collapse bike\ndump\n",
+     "run.script:1: no occurrence at \"bike\": \"bike\" is no root (the roots: Bike); did you "
+     "mean \"Bike\"?"},
+    {"ReferenceIdForTheInstance", kHub, "expand Bike\nexpand Bike/Wheel\ndump\n",
+     "run.script:2: no occurrence at \"Bike/Wheel\": Bike has no child \"Wheel\" (its children: "
+     "Wheel.1, Frame.1); did you mean \"Wheel.1\"?"},
+    {"FarMissHasNoSuggestion", kHub, "expand Bike\nwhy Bike/Saddle.1\ndump\n",
+     "run.script:2: no occurrence at \"Bike/Saddle.1\": Bike has no child \"Saddle.1\" (its "
+     "children: Wheel.1, Frame.1)\n"},
+    {"EmptySegment", kBike, "children Bike//Wheel.1\ndump\n",
+     "run.script:1: no occurrence at \"Bike//Wheel.1\": segment 2 is empty"},
+    {"UnknownHelpTopic", kBike, "help expnad\ndump\n", "run.script:1: no command \"expnad\""},
     {"UnknownComponent", kBike, "# set\nset Spoke duplicationStatus 1\ndump\n",
      "run.script:2: unknown component \"Spoke\""},
+    {"UnknownComponentNearMiss", kBike, "set wheel duplicationStatus 1\ndump\n",
+     "run.script:1: unknown component \"wheel\" (a reference or instance id); did you mean "
+     "\"Wheel\"?"},
     {"ValueAbove16Bits", kBike, "set Bike duplicationStatus 32768\ndump\n",
      "run.script:1: the value \"32768\" is no 16-bit integer"},
     {"ValueNotANumber", kBike, "set Bike duplicationStatus 2x\ndump\n",
@@ -186,11 +213,11 @@ const Case kCases[] = {
      "",
      "missing.script: cannot open the script",
      {"--script", "missing.script"}},
-    {"DemoWithAStructure",
+    {"DemoWithAScript",
      kBike,
-     "",
+     "dump\n",
      "--demo plays its own scenario",
-     {"--demo", "--structure", "@s"}},
+     {"--demo", "--structure", "@s", "--script", "@script"}},
 };
 
 class BadInputTest : public ::testing::TestWithParam<Case> {};

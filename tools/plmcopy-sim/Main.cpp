@@ -3,7 +3,8 @@
 // script, standard input or the terminal, or the built-in demo.
 //
 // Exit codes: 0 done; 1 the host's audit found a reference fault; 2 bad
-// input (arguments, structure file, command), with nothing run after it.
+// input (arguments, structure file, command), with nothing run after it, or
+// an export that could not be written.
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Demo.h"
 #include "Interpreter.h"
@@ -18,7 +20,9 @@
 #include "Options.h"
 #include "Simulation.h"
 #include "StructureSource.h"
-#include "sim/core/TraceRegistry.h"
+#include "TerminalSetup.h"
+#include "TraceOutput.h"
+#include "sim/io/StructureWriter.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/ProductStructure.h"
 
@@ -33,15 +37,16 @@ void Report(const std::string& message) {
 
 bool LoadStructure(const plmsim::Options& options, sim::ProductStructure& structure) {
   std::string error;
-  const bool loaded = plmsim::LoadStructure(options.structure, structure, error);
+  std::vector<std::string> warnings;
+  const bool loaded = plmsim::LoadStructure(options.structure, structure, warnings, error);
+  for (const std::string& warning : warnings) Report("warning: " + warning);
   if (!loaded) Report(error);
   return loaded;
 }
 
 // Runs the commands of one source; false after a bad command of a script.
-bool RunCommands(plmsim::Simulation& simulation, plmsim::LineReader& lines,
+bool RunCommands(plmsim::Interpreter& interpreter, plmsim::LineReader& lines,
                  const std::string& source, bool interactive) {
-  plmsim::Interpreter interpreter(simulation.GetHost(), std::cout, interactive);
   std::string line;
   for (int number = 1; lines.Next(line); ++number) {
     std::string error;
@@ -58,10 +63,26 @@ bool RunCommands(plmsim::Simulation& simulation, plmsim::LineReader& lines,
   return true;
 }
 
-int Play(const plmsim::Options& options, plmsim::Simulation& simulation) {
+void Banner(const plmsim::Options& options) {
+  std::cout << "plmcopy-sim " << PLMCOPY_VERSION << " on ";
+  if (options.structure.empty())
+    std::cout << "the built-in sample, a copy of examples/cargo-bike.json built into the program\n"
+                 "(--structure examples/cargo-bike.json loads the file itself, --structure FILE "
+                 "another one)";
+  else
+    std::cout << options.structure;
+  std::cout << ".\nType help for the commands, Tab to complete; Ctrl-D or quit ends the session.\n";
+}
+
+int Play(const plmsim::Options& options, const sim::ProductStructure& structure,
+         plmsim::Simulation& simulation, plmsim::Interpreter& interpreter) {
   if (options.demo) {
     std::string error;
-    if (!plmsim::PlayDemo(simulation.GetHost(), std::cout, error)) {
+    const bool played =
+        options.structure.empty()
+            ? plmsim::PlayDemo(simulation.GetHost(), std::cout, error)
+            : plmsim::PlayStructureDemo(simulation.GetHost(), structure, std::cout, error);
+    if (!played) {
       Report(error);
       return kBadInput;
     }
@@ -73,24 +94,48 @@ int Play(const plmsim::Options& options, plmsim::Simulation& simulation) {
       Report(options.script + ": cannot open the script");
       return kBadInput;
     }
-    return RunCommands(simulation, *plmsim::StreamLines(script), options.script, false) ? 0
-                                                                                        : kBadInput;
+    return RunCommands(interpreter, *plmsim::StreamLines(script), options.script, false)
+               ? 0
+               : kBadInput;
   }
   if (isatty(STDIN_FILENO)) {
-    std::cout << "plmcopy-sim on " << plmsim::StructureName(options.structure)
-              << "; type help for the commands.\n";
-    return RunCommands(simulation, *plmsim::TerminalLines("plmcopy> "), "", true) ? 0 : kBadInput;
+    const plmsim::TerminalSetup terminal(simulation.GetHost());
+    interpreter.SetEcho(false);
+    return RunCommands(interpreter, *plmsim::TerminalLines("plmcopy> "), "", true) ? 0 : kBadInput;
   }
-  return RunCommands(simulation, *plmsim::StreamLines(std::cin), "<stdin>", false) ? 0 : kBadInput;
+  return RunCommands(interpreter, *plmsim::StreamLines(std::cin), "<stdin>", false) ? 0 : kBadInput;
 }
 
 int Run(const plmsim::Options& options) {
   sim::ProductStructure structure;
   if (!LoadStructure(options, structure)) return kBadInput;
+  if (!options.exportTo.empty()) {
+    std::string error;
+    if (sim::WriteStructureFile(structure, options.exportTo, error)) return 0;
+    Report(error);
+    return kBadInput;
+  }
+  std::ofstream journal;
+  if (!options.journal.empty()) {
+    journal.open(options.journal);
+    if (!journal) {
+      Report(options.journal + ": cannot write the journal there");
+      return kBadInput;
+    }
+  }
+  // Before the manager's first trace lines.
+  if (!options.demo && options.script.empty() && isatty(STDIN_FILENO)) Banner(options);
   plmsim::Simulation simulation(structure);
-  const int status = Play(options, simulation);
+  // Scripts echo their commands; every front end reports what each step
+  // changed, unless asked to be quiet.
+  plmsim::Interpreter interpreter(simulation.GetHost(), std::cout, !options.quiet);
+  interpreter.SetEcho(!options.quiet);
+  if (journal.is_open()) interpreter.SetJournalFile(&journal);
+  const int status = Play(options, structure, simulation, interpreter);
   std::cout.flush();
   const std::vector<std::string> reports = simulation.Finish();
+  // The manager's teardown is part of the run's journal.
+  interpreter.FlushJournal();
   for (const std::string& report : reports) Report("host audit: " + report);
   return reports.empty() ? status : 1;
 }
@@ -109,19 +154,14 @@ int main(int argc, char** argv) {
     std::fputs(plmsim::Usage(), stdout);
     return 0;
   }
-  std::FILE* trace = nullptr;
-  if (!options.trace.empty()) {
-    trace = std::fopen(options.trace.c_str(), "w");
-    if (!trace) {
-      Report(options.trace + ": cannot write the trace there");
-      return kBadInput;
-    }
-    sim::TraceRegistry::Get().Redirect("STDERR", trace);
+  if (options.version) {
+    std::printf("plmcopy-sim %s\n", PLMCOPY_VERSION);
+    return 0;
   }
-  const int status = Run(options);
-  if (trace) {
-    sim::TraceRegistry::Get().Redirect("STDERR", nullptr);
-    std::fclose(trace);
+  plmsim::TraceOutput trace;
+  if (!trace.Open(options.trace, error)) {
+    Report(error);
+    return kBadInput;
   }
-  return status;
+  return Run(options);
 }
