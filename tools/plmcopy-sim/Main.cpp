@@ -3,11 +3,14 @@
 // script, standard input or the terminal, or the built-in demo.
 //
 // Exit codes: 0 done; 1 the host's audit found a reference fault; 2 bad
-// input (arguments, structure file, command), with nothing run after it.
+// input (arguments, structure file, command, a script that cannot be read),
+// with nothing run after it; 3 standard output could not be written.
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -25,6 +28,7 @@
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kOutputFailed = 3;
 
 void Report(const std::string& message) {
   std::cout.flush();
@@ -38,24 +42,32 @@ bool LoadStructure(const plmsim::Options& options, sim::ProductStructure& struct
   return loaded;
 }
 
-// Runs the commands of one source; false after a bad command of a script.
-bool RunCommands(plmsim::Simulation& simulation, plmsim::LineReader& lines,
-                 const std::string& source, bool interactive) {
+// Runs the commands of one source: 0, or kBadInput after a bad command of a
+// script or input that cannot be read, or kOutputFailed once standard output
+// takes no more.
+int RunCommands(plmsim::Simulation& simulation, plmsim::LineReader& lines,
+                const std::string& source, bool interactive) {
   plmsim::Interpreter interpreter(simulation.GetHost(), std::cout, interactive);
   std::string line;
-  for (int number = 1; lines.Next(line); ++number) {
-    std::string error;
-    const plmsim::Interpreter::Outcome outcome = interpreter.Run(line, error);
-    if (outcome == plmsim::Interpreter::Outcome::Quit) break;
-    if (outcome != plmsim::Interpreter::Outcome::Error) continue;
+  for (int number = 1;; ++number) {
     // A terminal session names the line and goes on; a script stops.
     std::string where = interactive ? std::string("line ") : source + ":";
     where += std::to_string(number);
     where += ": ";
+    if (!lines.Next(line)) {
+      const std::string fault = lines.Fault();
+      if (fault.empty()) return 0;
+      Report(where + fault);
+      return kBadInput;
+    }
+    std::string error;
+    const plmsim::Interpreter::Outcome outcome = interpreter.Run(line, error);
+    if (!std::cout) return kOutputFailed;
+    if (outcome == plmsim::Interpreter::Outcome::Quit) return 0;
+    if (outcome != plmsim::Interpreter::Outcome::Error) continue;
     Report(where + error);
-    if (!interactive) return false;
+    if (!interactive) return kBadInput;
   }
-  return true;
 }
 
 int Play(const plmsim::Options& options, plmsim::Simulation& simulation) {
@@ -68,20 +80,22 @@ int Play(const plmsim::Options& options, plmsim::Simulation& simulation) {
     return 0;
   }
   if (!options.script.empty()) {
-    std::ifstream script(options.script);
-    if (!script) {
-      Report(options.script + ": cannot open the script");
+    const int script = open(options.script.c_str(), O_RDONLY | O_CLOEXEC);
+    if (script < 0) {
+      Report(options.script + ": cannot open the script: " + std::strerror(errno));
       return kBadInput;
     }
-    return RunCommands(simulation, *plmsim::StreamLines(script), options.script, false) ? 0
-                                                                                        : kBadInput;
+    const int status =
+        RunCommands(simulation, *plmsim::DescriptorLines(script), options.script, false);
+    close(script);
+    return status;
   }
   if (isatty(STDIN_FILENO)) {
     std::cout << "plmcopy-sim on " << plmsim::StructureName(options.structure)
               << "; type help for the commands.\n";
-    return RunCommands(simulation, *plmsim::TerminalLines("plmcopy> "), "", true) ? 0 : kBadInput;
+    return RunCommands(simulation, *plmsim::TerminalLines("plmcopy> "), "", true);
   }
-  return RunCommands(simulation, *plmsim::StreamLines(std::cin), "<stdin>", false) ? 0 : kBadInput;
+  return RunCommands(simulation, *plmsim::DescriptorLines(STDIN_FILENO), "<stdin>", false);
 }
 
 int Run(const plmsim::Options& options) {
@@ -93,6 +107,19 @@ int Run(const plmsim::Options& options) {
   const std::vector<std::string> reports = simulation.Finish();
   for (const std::string& report : reports) Report("host audit: " + report);
   return reports.empty() ? status : 1;
+}
+
+// Standard output that took less than it was given is an error, as it is
+// for the standard tools: a full disk must not look like a finished run.
+bool OutputWritten() {
+  std::cout.flush();
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  if (std::cout && flushed && !std::ferror(stdout)) return true;
+  std::string message = "cannot write the standard output";
+  if (!flushed && errno != 0) message += std::string(": ") + std::strerror(errno);
+  std::fprintf(stderr, "plmcopy-sim: %s\n", message.c_str());
+  return false;
 }
 
 }  // namespace
@@ -107,7 +134,7 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(plmsim::Usage(), stdout);
-    return 0;
+    return OutputWritten() ? 0 : kOutputFailed;
   }
   std::FILE* trace = nullptr;
   if (!options.trace.empty()) {
@@ -123,5 +150,6 @@ int main(int argc, char** argv) {
     sim::TraceRegistry::Get().Redirect("STDERR", nullptr);
     std::fclose(trace);
   }
+  if (!OutputWritten()) return kOutputFailed;
   return status;
 }
