@@ -69,7 +69,7 @@ class Builder {
   bool key(json::string_t& name) {
     json& object = *_open.back().value;
     if (object.contains(name)) {
-      _error = _source + ": " + Path(&name) + ": a second member named " + Quoted(name) +
+      _error = _source + ": " + Path(name) + ": a second member named " + Quoted(name) +
                " in one object";
       return false;
     }
@@ -137,8 +137,8 @@ class Builder {
     return true;
   }
 
-  // The JSON path of the value being read, or of the member named last.
-  std::string Path(const std::string* last) const {
+  // The JSON path of the member named last in the deepest open object.
+  std::string Path(const std::string& last) const {
     std::string path;
     for (std::size_t i = 0; i < _open.size(); ++i) {
       const json& value = *_open[i].value;
@@ -147,11 +147,19 @@ class Builder {
         if (!deepest) path += "[" + std::to_string(value.size() - 1) + "]";
         continue;
       }
-      const std::string& name = deepest && last ? *last : _open[i].key;
-      if (deepest && !last) continue;
-      path += (path.empty() ? "" : ".") + Escaped(name);
+      path += (path.empty() ? "" : ".") + Escaped(deepest ? last : _open[i].key);
     }
-    return path.empty() ? "top level" : path;
+    if (path.empty()) return "top level";
+    // Only text that is no structure nests deeply; its path is shown cut.
+    constexpr std::size_t kHead = 100;
+    constexpr std::size_t kTail = 200;
+    if (path.size() <= kHead + kTail) return path;
+    // Cut between the steps of the path.
+    std::size_t head = path.find_last_of("[.", kHead);
+    if (head == std::string::npos || head == 0) head = kHead;
+    std::size_t tail = path.find_first_of("[.", path.size() - kTail);
+    if (tail == std::string::npos) tail = path.size() - kTail;
+    return path.substr(0, head) + "..." + path.substr(tail);
   }
 
   const std::string& _text;
