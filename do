@@ -8,7 +8,7 @@
 set -eu
 cd "$(dirname "$0")"
 
-PACKAGES="cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libedit-dev pkg-config valgrind clang libclang-rt-14-dev clang-format clang-tidy python3"
+PACKAGES="cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libedit-dev pkg-config valgrind clang libclang-rt-14-dev clang-format clang-tidy python3 libocct-data-exchange-dev"
 
 deps() {
   missing=""
@@ -29,6 +29,17 @@ deps() {
 }
 
 jobs() { nproc 2>/dev/null || echo 2; }
+
+usage() {
+  cat <<'USAGE'
+Entry point of the project on a fresh machine.
+
+  ./do demo     build the simulator and play its demo on the built-in sample
+  ./do test     build under the dev preset and run every test
+  ./do asan     the tests under AddressSanitizer and UndefinedBehaviorSanitizer
+  ./do deps     install the Debian packages that the build needs
+USAGE
+}
 
 case "${1:-}" in
   deps) deps ;;
@@ -51,7 +62,7 @@ case "${1:-}" in
     ctest --preset asan -j "$(jobs)"
     ;;
   *)
-    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
+    usage
     exit 2
     ;;
 esac

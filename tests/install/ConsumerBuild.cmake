@@ -4,7 +4,10 @@
 #
 #   cmake -DBUILD_DIR=... -DCONSUMER_SOURCE=... -DWORK_DIR=... -DGENERATOR=...
 #         -DBUILD_TYPE=... -DCXX_COMPILER=... -DCXX_FLAGS=...
-#         -DEXE_LINKER_FLAGS=... -DSHARED_LINKER_FLAGS=... -P ConsumerBuild.cmake
+#         -DEXE_LINKER_FLAGS=... -DSHARED_LINKER_FLAGS=... [-DSIMULATOR=ON]
+#         -P ConsumerBuild.cmake
+#
+# With SIMULATOR, the installed plmcopy-sim must run from the prefix too.
 foreach(variable BUILD_DIR CONSUMER_SOURCE WORK_DIR GENERATOR CXX_COMPILER)
   if(NOT ${variable})
     message(FATAL_ERROR "${variable} is not set")
@@ -42,3 +45,16 @@ run(configure ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${build} -G ${GENERATOR}
   "-DCMAKE_SHARED_LINKER_FLAGS=${SHARED_LINKER_FLAGS}")
 run(build ${CMAKE_COMMAND} --build ${build})
 run(consumer ${build}/consumer)
+
+if(SIMULATOR)
+  set(simulator ${prefix}/bin/plmcopy-sim)
+  if(NOT EXISTS ${simulator})
+    message(FATAL_ERROR "not installed: bin/plmcopy-sim")
+  endif()
+  file(WRITE ${WORK_DIR}/run.script "expand CargoBike\ntree\n")
+  execute_process(COMMAND ${simulator} --script ${WORK_DIR}/run.script --trace /dev/null
+    RESULT_VARIABLE result OUTPUT_VARIABLE output)
+  if(NOT result EQUAL 0 OR NOT output MATCHES "changed: \\+6 pairs")
+    message(FATAL_ERROR "the installed plmcopy-sim did not run (${result}):\n${output}")
+  endif()
+endif()

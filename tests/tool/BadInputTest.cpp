@@ -72,6 +72,11 @@ std::string Chain(int count, bool closed) {
 const std::string kBike = WithReferences(
     R"([{"id": "Bike", "instances": [{"id": "Wheel.1", "of": "Wheel"}]}, {"id": "Wheel"}])");
 
+// Bike holds Wheel.1 and Frame.1; the wheel holds Hub.1.
+const std::string kHub = WithReferences(
+    R"([{"id": "Bike", "instances": [{"id": "Wheel.1", "of": "Wheel"}, {"id": "Frame.1", "of": "Frame"}]},
+        {"id": "Wheel", "instances": [{"id": "Hub.1", "of": "Hub"}]}, {"id": "Frame"}, {"id": "Hub"}])");
+
 // The simulator's stated limit of a line of commands.
 constexpr std::size_t kLineLimit = std::size_t{1} << 20;
 
@@ -166,11 +171,33 @@ const Case kCases[] = {
     {"UnknownCommand", kBike, "expand Bike\n\nexplode Bike\ndump\n",
      "run.script:3: unknown command \"explode\""},
     {"UnknownPath", kBike, "expand Bike/Wheel.1\ndump\n",
-     "run.script:1: no built occurrence at \"Bike/Wheel.1\""},
+     "run.script:1: no occurrence at \"Bike/Wheel.1\": not built yet: expand Bike first"},
     {"UnknownPathAmongOthers", kBike, "expand Bike\nremove Bike/Wheel.1 Bike/Wheel.2\ndump\n",
-     "run.script:2: no built occurrence at \"Bike/Wheel.2\""},
+     "run.script:2: no occurrence at \"Bike/Wheel.2\": Bike has no child \"Wheel.2\" (its "
+     "children: Wheel.1); did you mean \"Wheel.1\"?"},
+    {"PathBelowUnbuiltFathers", kHub, "expand Bike/Wheel.1/Hub.1\ndump\n",
+     "run.script:1: no occurrence at \"Bike/Wheel.1/Hub.1\": not built yet: expand Bike, then "
+     "Bike/Wheel.1 first"},
+    {"UnknownChildBelowAnUnbuiltFather", kHub, "expand Bike\nexpand Bike/Wheel.1/Axle.1\ndump\n",
+     "run.script:2: no occurrence at \"Bike/Wheel.1/Axle.1\": Bike/Wheel.1 has no child "
+     "\"Axle.1\" (its children, not built yet: Hub.1)"},
+    {"UnknownRootNearMiss", kBike, "collapse bike\ndump\n",
+     "run.script:1: no occurrence at \"bike\": \"bike\" is no root (the roots: Bike); did you "
+     "mean \"Bike\"?"},
+    {"ReferenceIdForTheInstance", kHub, "expand Bike\nexpand Bike/Wheel\ndump\n",
+     "run.script:2: no occurrence at \"Bike/Wheel\": Bike has no child \"Wheel\" (its children: "
+     "Wheel.1, Frame.1); did you mean \"Wheel.1\"?"},
+    {"FarMissHasNoSuggestion", kHub, "expand Bike\nwhy Bike/Saddle.1\ndump\n",
+     "run.script:2: no occurrence at \"Bike/Saddle.1\": Bike has no child \"Saddle.1\" (its "
+     "children: Wheel.1, Frame.1)\n"},
+    {"EmptySegment", kBike, "children Bike//Wheel.1\ndump\n",
+     "run.script:1: no occurrence at \"Bike//Wheel.1\": segment 2 is empty"},
+    {"UnknownHelpTopic", kBike, "help expnad\ndump\n", "run.script:1: no command \"expnad\""},
     {"UnknownComponent", kBike, "# set\nset Spoke duplicationStatus 1\ndump\n",
      "run.script:2: unknown component \"Spoke\""},
+    {"UnknownComponentNearMiss", kBike, "set wheel duplicationStatus 1\ndump\n",
+     "run.script:1: unknown component \"wheel\" (a reference or instance id); did you mean "
+     "\"Wheel\"?"},
     {"ValueAbove16Bits", kBike, "set Bike duplicationStatus 32768\ndump\n",
      "run.script:1: the value \"32768\" is no 16-bit integer"},
     {"ValueNotANumber", kBike, "set Bike duplicationStatus 2x\ndump\n",
@@ -263,7 +290,7 @@ const Case kCases[] = {
      "Bike\ndump\n",
      "run.script:1: unknown command \"expand\\u00a0Bike\""},
     {"BytesThatAreNoUtf8", kBike, "expand Bike/\xFF\xFE\ndump\n",
-     "run.script:1: no built occurrence at \"Bike/\\xff\\xfe\""},
+     "run.script:1: no occurrence at \"Bike/\\xff\\xfe\": Bike has no child \"\\xff\\xfe\""},
     {"WordOfHalfAMegabyte", kBike, std::string(500000, 'x') + "\ndump\n",
      "run.script:1: unknown command \"" + std::string(200, 'x') +
          "\"... (500000 bytes); type help"},
@@ -284,11 +311,11 @@ const Case kCases[] = {
      "",
      "missing.script: cannot open the script",
      {"--script", "missing.script"}},
-    {"DemoWithAStructure",
+    {"DemoWithAScript",
      kBike,
-     "",
+     "dump\n",
      "--demo plays its own scenario",
-     {"--demo", "--structure", "@s"}},
+     {"--demo", "--structure", "@s", "--script", "@script"}},
 };
 
 class BadInputTest : public ::testing::TestWithParam<Case> {};
@@ -330,7 +357,7 @@ TEST_P(BadInputTest, GetsAClearErrorAndExitCode2) {
   for (std::string line; std::getline(lines, line);)
     if (line.rfind("plmcopy-sim: ", 0) == 0) errors.push_back(line);
   ASSERT_EQ(errors.size(), 1u) << run.err.substr(0, 2000);
-  EXPECT_THAT(errors[0], HasSubstr(c.expected));
+  EXPECT_THAT(errors[0] + "\n", HasSubstr(c.expected));
   EXPECT_LE(errors[0].size(), 1000u);
   for (const char character : errors[0]) {
     const auto byte = static_cast<unsigned char>(character);

@@ -22,8 +22,8 @@ std::string Data(const std::string& name) { return std::string(TOOL_DATA) + "/" 
 TEST(ProgramTest, ScriptEndsInTheExpectedState) {
   Scratch scratch;
   const ProgramRun run =
-      RunProgram(scratch, {"--structure", Data("bicycle.json"), "--script", Data("bicycle.script"),
-                           "--trace", (scratch.Dir() / "trace").string()});
+      RunProgram(scratch, {"--quiet", "--structure", Data("bicycle.json"), "--script",
+                           Data("bicycle.script"), "--trace", (scratch.Dir() / "trace").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto dump = nlohmann::json::parse(run.out, nullptr, false);
   ASSERT_FALSE(dump.is_discarded()) << "no JSON on standard output:\n" << run.out;
@@ -58,8 +58,29 @@ TEST(ProgramTest, CommandsComeFromStandardInputWithoutAScript) {
   const std::string commands = scratch.Write("commands", "expand Bicycle\nop\nquit\ndump\n");
   const ProgramRun run = RunProgram(scratch, {"--structure", Data("bicycle.json")}, commands);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_THAT(run.out, HasSubstr("pairs:"));
+  EXPECT_THAT(run.out, HasSubstr("pairs (reference, instance):"));
   EXPECT_THAT(run.out, Not(HasSubstr("\"operation\""))) << "quit ends the session";
+}
+
+// Options and commands that only print: what each prints, with exit code 0.
+TEST(ProgramTest, VersionAndHelpPrintWhatTheyAreAskedFor) {
+  Scratch scratch;
+  const struct {
+    std::vector<std::string> arguments;
+    std::string commands;
+    std::string expected;
+  } cases[] = {
+      {{"--version"}, "", "plmcopy-sim " PLMCOPY_VERSION "\n"},
+      {{"--help"}, "", "  --journal FILE    the host's journal of calls for the whole run\n"},
+      {{"--quiet"}, "help remove\n", "remove PATH [PATH ...]: publishes one remove-branch"},
+      {{"--quiet"}, "help\n", "  why PATH                  why the occurrence is where it is\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string input = scratch.Write("input", c.commands);
+    const ProgramRun run = RunProgram(scratch, c.arguments, input);
+    EXPECT_EQ(run.exitCode, 0) << c.expected << run.err;
+    EXPECT_THAT(run.out, HasSubstr(c.expected));
+  }
 }
 
 // The demo plays every step on the built-in sample; the host's audit, which

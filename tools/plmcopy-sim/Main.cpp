@@ -4,16 +4,19 @@
 //
 // Exit codes: 0 done; 1 the host's audit found a reference fault; 2 bad
 // input (arguments, structure file, command, a script that cannot be read),
-// with nothing run after it; 3 standard output could not be written.
+// with nothing run after it, or an export that could not be written; 3
+// standard output could not be written.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Demo.h"
 #include "Interpreter.h"
@@ -21,7 +24,9 @@
 #include "Options.h"
 #include "Simulation.h"
 #include "StructureSource.h"
-#include "sim/core/TraceRegistry.h"
+#include "TerminalSetup.h"
+#include "TraceOutput.h"
+#include "sim/io/StructureWriter.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/ProductStructure.h"
 
@@ -37,7 +42,9 @@ void Report(const std::string& message) {
 
 bool LoadStructure(const plmsim::Options& options, sim::ProductStructure& structure) {
   std::string error;
-  const bool loaded = plmsim::LoadStructure(options.structure, structure, error);
+  std::vector<std::string> warnings;
+  const bool loaded = plmsim::LoadStructure(options.structure, structure, warnings, error);
+  for (const std::string& warning : warnings) Report("warning: " + warning);
   if (!loaded) Report(error);
   return loaded;
 }
@@ -45,9 +52,8 @@ bool LoadStructure(const plmsim::Options& options, sim::ProductStructure& struct
 // Runs the commands of one source: 0, or kBadInput after a bad command of a
 // script or input that cannot be read, or kOutputFailed once standard output
 // takes no more.
-int RunCommands(plmsim::Simulation& simulation, plmsim::LineReader& lines,
+int RunCommands(plmsim::Interpreter& interpreter, plmsim::LineReader& lines,
                 const std::string& source, bool interactive) {
-  plmsim::Interpreter interpreter(simulation.GetHost(), std::cout, interactive);
   std::string line;
   for (int number = 1;; ++number) {
     // A terminal session names the line and goes on; a script stops.
@@ -70,10 +76,26 @@ int RunCommands(plmsim::Simulation& simulation, plmsim::LineReader& lines,
   }
 }
 
-int Play(const plmsim::Options& options, plmsim::Simulation& simulation) {
+void Banner(const plmsim::Options& options) {
+  std::cout << "plmcopy-sim " << PLMCOPY_VERSION << " on ";
+  if (options.structure.empty())
+    std::cout << "the built-in sample, a copy of examples/cargo-bike.json built into the program\n"
+                 "(--structure examples/cargo-bike.json loads the file itself, --structure FILE "
+                 "another one)";
+  else
+    std::cout << options.structure;
+  std::cout << ".\nType help for the commands, Tab to complete; Ctrl-D or quit ends the session.\n";
+}
+
+int Play(const plmsim::Options& options, const sim::ProductStructure& structure,
+         plmsim::Simulation& simulation, plmsim::Interpreter& interpreter) {
   if (options.demo) {
     std::string error;
-    if (!plmsim::PlayDemo(simulation.GetHost(), std::cout, error)) {
+    const bool played =
+        options.structure.empty()
+            ? plmsim::PlayDemo(simulation.GetHost(), std::cout, error)
+            : plmsim::PlayStructureDemo(simulation.GetHost(), structure, std::cout, error);
+    if (!played) {
       Report(error);
       return kBadInput;
     }
@@ -86,25 +108,48 @@ int Play(const plmsim::Options& options, plmsim::Simulation& simulation) {
       return kBadInput;
     }
     const int status =
-        RunCommands(simulation, *plmsim::DescriptorLines(script), options.script, false);
+        RunCommands(interpreter, *plmsim::DescriptorLines(script), options.script, false);
     close(script);
     return status;
   }
   if (isatty(STDIN_FILENO)) {
-    std::cout << "plmcopy-sim on " << plmsim::StructureName(options.structure)
-              << "; type help for the commands.\n";
-    return RunCommands(simulation, *plmsim::TerminalLines("plmcopy> "), "", true);
+    const plmsim::TerminalSetup terminal(simulation.GetHost());
+    interpreter.SetEcho(false);
+    return RunCommands(interpreter, *plmsim::TerminalLines("plmcopy> "), "", true);
   }
-  return RunCommands(simulation, *plmsim::DescriptorLines(STDIN_FILENO), "<stdin>", false);
+  return RunCommands(interpreter, *plmsim::DescriptorLines(STDIN_FILENO), "<stdin>", false);
 }
 
 int Run(const plmsim::Options& options) {
   sim::ProductStructure structure;
   if (!LoadStructure(options, structure)) return kBadInput;
+  if (!options.exportTo.empty()) {
+    std::string error;
+    if (sim::WriteStructureFile(structure, options.exportTo, error)) return 0;
+    Report(error);
+    return kBadInput;
+  }
+  std::ofstream journal;
+  if (!options.journal.empty()) {
+    journal.open(options.journal);
+    if (!journal) {
+      Report(options.journal + ": cannot write the journal there");
+      return kBadInput;
+    }
+  }
+  // Before the manager's first trace lines.
+  if (!options.demo && options.script.empty() && isatty(STDIN_FILENO)) Banner(options);
   plmsim::Simulation simulation(structure);
-  const int status = Play(options, simulation);
+  // Scripts echo their commands; every front end reports what each step
+  // changed, unless asked to be quiet.
+  plmsim::Interpreter interpreter(simulation.GetHost(), std::cout, !options.quiet);
+  interpreter.SetEcho(!options.quiet);
+  if (journal.is_open()) interpreter.SetJournalFile(&journal);
+  const int status = Play(options, structure, simulation, interpreter);
   std::cout.flush();
   const std::vector<std::string> reports = simulation.Finish();
+  // The manager's teardown is part of the run's journal.
+  interpreter.FlushJournal();
   for (const std::string& report : reports) Report("host audit: " + report);
   return reports.empty() ? status : 1;
 }
@@ -136,20 +181,16 @@ int main(int argc, char** argv) {
     std::fputs(plmsim::Usage(), stdout);
     return OutputWritten() ? 0 : kOutputFailed;
   }
-  std::FILE* trace = nullptr;
-  if (!options.trace.empty()) {
-    trace = std::fopen(options.trace.c_str(), "w");
-    if (!trace) {
-      Report(options.trace + ": cannot write the trace there");
-      return kBadInput;
-    }
-    sim::TraceRegistry::Get().Redirect("STDERR", trace);
+  if (options.version) {
+    std::printf("plmcopy-sim %s\n", PLMCOPY_VERSION);
+    return OutputWritten() ? 0 : kOutputFailed;
+  }
+  plmsim::TraceOutput trace;
+  if (!trace.Open(options.trace, error)) {
+    Report(error);
+    return kBadInput;
   }
   const int status = Run(options);
-  if (trace) {
-    sim::TraceRegistry::Get().Redirect("STDERR", nullptr);
-    std::fclose(trace);
-  }
   if (!OutputWritten()) return kOutputFailed;
   return status;
 }

@@ -46,10 +46,20 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       options.help = true;
       continue;
     }
+    if (argument == "--version") {
+      options.version = true;
+      continue;
+    }
+    if (argument == "--quiet" || argument == "-q") {
+      options.quiet = true;
+      continue;
+    }
     bool matched = false;
     for (auto option :
          {std::make_pair("--structure", &options.structure),
-          std::make_pair("--script", &options.script), std::make_pair("--trace", &options.trace)}) {
+          std::make_pair("--script", &options.script), std::make_pair("--trace", &options.trace),
+          std::make_pair("--journal", &options.journal),
+          std::make_pair("--export", &options.exportTo)}) {
       if (!TakeValue(option.first, argc, argv, index, *option.second, error, matched)) return false;
       if (matched) break;
     }
@@ -58,23 +68,38 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       return false;
     }
   }
-  if (options.demo && (!options.structure.empty() || !options.script.empty())) {
-    error = "--demo plays its own scenario on the built-in sample; it takes only --trace";
+  if (options.demo && (!options.script.empty() || !options.journal.empty())) {
+    error =
+        "--demo plays its own scenario; it takes --structure and --trace, not --script or "
+        "--journal";
+    return false;
+  }
+  if (!options.exportTo.empty() &&
+      (options.demo || !options.script.empty() || !options.journal.empty())) {
+    error = "--export writes the structure and stops; it takes only --structure";
     return false;
   }
   return true;
 }
 
 const char* Usage() {
-  return "usage: plmcopy-sim --demo [--trace FILE]\n"
-         "       plmcopy-sim [--structure FILE] [--script FILE] [--trace FILE]\n"
+  return "usage: plmcopy-sim --demo [--structure FILE] [--trace FILE]\n"
+         "       plmcopy-sim [--structure FILE] [--script FILE] [--trace FILE] [--journal FILE]\n"
+         "                   [--quiet]\n"
+         "       plmcopy-sim --structure FILE --export FILE.json\n"
+         "       plmcopy-sim --version | --help\n"
          "\n"
          "Plays the host of the PLM copy command around the navigator manager:\n"
-         "  --demo            play the built-in scenario on the built-in sample\n"
-         "  --structure FILE  the product structure (JSON); default: the built-in sample\n"
+         "  --demo            play the built-in scenario, or a walk through the structure named\n"
+         "  --structure FILE  the product structure (JSON or STEP); default: the built-in sample\n"
+         "  --export FILE     write the structure in the JSON format and stop\n"
          "  --script FILE     the commands; default: standard input\n"
          "  --trace FILE      the library's trace lines; default: standard error\n"
-         "Type 'help' for the commands. Bad input ends the program with exit code 2.\n";
+         "                    (--trace /dev/null silences them)\n"
+         "  --journal FILE    the host's journal of calls for the whole run\n"
+         "  --quiet, -q       no echo of script commands and no line of what each changed\n"
+         "Type 'help' for the commands. Exit codes: 0 done, 1 a reference fault found by\n"
+         "the host's audit, 2 bad input (arguments, structure file, command of a script).\n";
 }
 
 }  // namespace plmsim

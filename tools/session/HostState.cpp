@@ -1,5 +1,7 @@
 #include "HostState.h"
 
+#include <algorithm>
+
 #include "QUVIPLMComponent.h"
 #include "sim/Host.h"
 #include "sim/frame/Frame.h"
@@ -19,6 +21,16 @@ bool Held(sim::Host& host, const sim::Occurrence& occurrence) {
   sim::Component* instance = occurrence.Instance();
   if (instance && !instance->Offers(IID_QUVIPLMComponent)) instance = nullptr;
   return host.GetPlm().GetOperation().Holds(&occurrence.Reference(), instance);
+}
+
+std::vector<std::string> KnownAttributes(sim::Host& host) {
+  std::vector<std::string> names{"isViewToBeUpdated", "duplicationStatus"};
+  sim::Plm& plm = host.GetPlm();
+  for (const sim::Component* component : plm.Components())
+    for (const auto& attribute : plm.GetOperation().Attributes(*component))
+      if (std::find(names.begin(), names.end(), attribute.name) == names.end())
+        names.push_back(attribute.name);
+  return names;
 }
 
 std::string Joined(const std::vector<std::pair<std::string, std::string>>& values) {

@@ -20,6 +20,10 @@ bool Expanded(sim::Host& host, sim::Occurrence& occurrence);
 // component interface joins the operation as no instance.
 bool Held(sim::Host& host, const sim::Occurrence& occurrence);
 
+// The attribute names that the library writes, then the others that the
+// operation holds for some component, each once.
+std::vector<std::string> KnownAttributes(sim::Host& host);
+
 // "name=value name=value", in the order given.
 std::string Joined(const std::vector<std::pair<std::string, std::string>>& values);
 

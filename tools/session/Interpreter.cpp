@@ -6,9 +6,14 @@
 #include <limits>
 #include <vector>
 
+#include "Explain.h"
+#include "HostState.h"
+#include "PathLookup.h"
 #include "Printers.h"
 #include "sim/Host.h"
 #include "sim/io/ShownText.h"
+#include "sim/plm/Component.h"
+#include "sim/plm/Operation.h"
 #include "sim/plm/Plm.h"
 
 namespace plmsim {
@@ -62,21 +67,48 @@ struct Command {
   std::size_t minWords;  // after the command's name
   std::size_t maxWords;
   const char* arguments;
-  bool acts;  // changes the host's state
+  bool acts;  // publishes a notification
+  const char* help;
 };
 
 constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 
 const Command kCommands[] = {
-    {"expand", 1, 1, "PATH", true},
-    {"collapse", 1, 1, "PATH", true},
-    {"remove", 1, kAny, "PATH [PATH ...]", true},
-    {"set", 3, 3, "COMPONENT ATTR VALUE", true},
-    {"tree", 0, 0, "", false},
-    {"op", 0, 0, "", false},
-    {"dump", 0, 0, "", false},
-    {"help", 0, 0, "", false},
-    {"quit", 0, 0, "", false},
+    {"expand", 1, 1, "PATH", true,
+     "expand PATH: shows the occurrence expanded in the copy navigator, builds its children the\n"
+     "first time, and publishes a tree notification with status 1; the library brings the\n"
+     "structure at and below it into the operation.\n"},
+    {"collapse", 1, 1, "PATH", true,
+     "collapse PATH: shows the occurrence collapsed and publishes a tree notification with\n"
+     "status 0, which changes nothing in the operation.\n"},
+    {"remove", 1, kAny, "PATH [PATH ...]", true,
+     "remove PATH [PATH ...]: publishes one remove-branch notification with the occurrences;\n"
+     "the library grows each branch up through fathers with one child only and takes the\n"
+     "grown branch and everything below it out of the operation.\n"},
+    {"set", 3, 3, "COMPONENT ATTR VALUE", true,
+     "set COMPONENT ATTR VALUE: the operation sets the attribute of the component (a reference\n"
+     "id, or an instance id) to the 16-bit VALUE and publishes a modification event; the\n"
+     "library writes the value of a reference into its navigator object, which all its\n"
+     "occurrences show (no navigator object shows an instance: its expand hands the\n"
+     "instance's duplicationStatus to the children it brings in).\n"},
+    {"tree", 0, 0, "", false,
+     "tree: the navigator as its tree view shows it: [-] expanded, [+] collapsed; op when the\n"
+     "operation holds the occurrence's pair, else -- and why not; then the texts written\n"
+     "into the navigator object of the occurrence's reference.\n"},
+    {"op", 0, 0, "", false,
+     "op: the operation's pairs in order and each component's attributes.\n"},
+    {"dump", 0, 0, "", false, "dump: the whole state as one JSON object.\n"},
+    {"why", 1, 1, "PATH", false,
+     "why PATH: the occurrence's reference and instance, their attributes in the operation,\n"
+     "their folder flags, alias and interfaces, the filter's verdict, its navigator object's\n"
+     "texts and its children.\n"},
+    {"children", 1, 1, "PATH", false,
+     "children PATH: the occurrence's children, built or not, with the reference of each.\n"},
+    {"journal", 1, 2, "on|off|show [N]|clear", false,
+     "journal on|off|show [N]|clear: the host's record of the calls it serves: start or stop\n"
+     "recording, show the last N lines (all without N), or forget them.\n"},
+    {"help", 0, 1, "[COMMAND]", false, "help [COMMAND]: the commands, or one command.\n"},
+    {"quit", 0, 0, "", false, "quit: ends the session (as does Ctrl-D at the terminal).\n"},
 };
 
 const Command* FindCommand(const std::string& name) {
@@ -85,12 +117,38 @@ const Command* FindCommand(const std::string& name) {
   return nullptr;
 }
 
+std::vector<std::string> ComponentIds(sim::Host& host) {
+  std::vector<std::string> ids;
+  ids.reserve(host.GetPlm().Components().size());
+  for (const sim::Component* component : host.GetPlm().Components()) ids.push_back(component->Id());
+  return ids;
+}
+
 }  // namespace
+
+void Interpreter::SetJournalFile(std::ostream* file) {
+  _journalFile = file;
+  _journalWritten = _host.GetJournal().Lines().size();
+  if (file) _host.GetJournal().Enable(sim::Journal::Calls);
+}
+
+void Interpreter::FlushJournal() {
+  if (!_journalFile) return;
+  const auto& lines = _host.GetJournal().Lines();
+  for (; _journalWritten < lines.size(); ++_journalWritten)
+    *_journalFile << lines[_journalWritten] << '\n';
+  _journalFile->flush();
+}
 
 Interpreter::Outcome Interpreter::Run(const std::string& line, std::string& error) {
   Words words;
   if (!Split(line, words, error)) return Outcome::Error;
   if (words.empty()) return Outcome::Done;
+  if (_echo) {
+    _out << '>';
+    for (const std::string& word : words) _out << ' ' << word;
+    _out << '\n';
+  }
   const Command* command = FindCommand(words[0]);
   if (!command) {
     error = "unknown command " + Quoted(words[0]) + "; type help for the commands";
@@ -104,16 +162,13 @@ Interpreter::Outcome Interpreter::Run(const std::string& line, std::string& erro
     return Outcome::Error;
   }
   const std::string& name = words[0];
+  // Also without reports: the history tells removed pairs from refused ones.
+  const HostSnapshot before = command->acts ? TakeSnapshot(_host) : HostSnapshot();
   // Every argument is checked before the host acts: the host's own entry
   // points end the process on a path or component that it does not know.
   if (name == "expand" || name == "collapse" || name == "remove") {
     for (std::size_t i = 1; i < words.size(); ++i)
-      if (!_host.Find(words[i])) {
-        error =
-            "no built occurrence at " + Quoted(words[i]) +
-            " (a path is the root's id and instance ids joined by '/'; expand the father first)";
-        return Outcome::Error;
-      }
+      if (!ResolvePath(_host, words[i], error)) return Outcome::Error;
     if (name == "expand") _host.Expand(words[1]);
     if (name == "collapse") _host.Collapse(words[1]);
     if (name == "remove") _host.Remove(Words(words.begin() + 1, words.end()));
@@ -121,27 +176,94 @@ Interpreter::Outcome Interpreter::Run(const std::string& line, std::string& erro
     short value = 0;
     if (!_host.GetPlm().Find(words[1])) {
       error = "unknown component " + Quoted(words[1]) + " (a reference or instance id)";
+      if (const std::string near = NearMiss(words[1], ComponentIds(_host)); !near.empty())
+        error += "; did you mean " + Quoted(near) + "?";
       return Outcome::Error;
     }
     if (!ParseShort(words[3], value)) {
       error = "the value " + Quoted(words[3]) + " is no 16-bit integer (-32768 to 32767)";
       return Outcome::Error;
     }
+    const std::vector<std::string> known = KnownAttributes(_host);
+    if (std::find(known.begin(), known.end(), words[2]) == known.end()) {
+      // The host sets any name; a user more likely mistyped one.
+      _out << "warning: the operation holds " << Quoted(words[2])
+           << " for no component; set all the same (known names:";
+      for (const std::string& knownName : known) _out << ' ' << knownName;
+      _out << ")\n";
+    }
     _host.SetAttribute(words[1], words[2], value);
   } else if (name == "tree") {
-    PrintTree(_host, _out);
+    PrintTree(_host, _out, &_history);
   } else if (name == "op") {
     PrintOperation(_host, _out);
   } else if (name == "dump") {
     PrintDump(_host, _out);
+  } else if (name == "why" || name == "children") {
+    sim::Occurrence* occurrence = ResolvePath(_host, words[1], error);
+    if (!occurrence) return Outcome::Error;
+    if (name == "why") PrintWhy(_host, *occurrence, &_history, _out);
+    if (name == "children") PrintChildren(*occurrence, _out);
+  } else if (name == "journal") {
+    if (!RunJournal(Words(words.begin() + 1, words.end()), error)) return Outcome::Error;
   } else if (name == "help") {
-    _out << Help();
+    if (count == 0) {
+      _out << Help();
+    } else if (const char* help = Help(words[1])) {
+      _out << help;
+    } else {
+      error = "no command " + Quoted(words[1]) + "; type help for the commands";
+      return Outcome::Error;
+    }
   } else {
+    FlushJournal();
     return Outcome::Quit;
   }
-  if (command->acts && _summaries) PrintSummary(_host, _out);
+  if (command->acts) {
+    const StepChanges changes = CompareWithNow(_host, before);
+    _history.Record(changes);
+    if (_reports) _out << ReportLine(changes) << '\n';
+  }
+  FlushJournal();
   _out.flush();
   return Outcome::Done;
+}
+
+bool Interpreter::RunJournal(const Words& arguments, std::string& error) {
+  sim::Journal& journal = _host.GetJournal();
+  const std::string& what = arguments[0];
+  if (what == "show") {
+    std::size_t last = journal.Lines().size();
+    if (arguments.size() == 2) {
+      short number = 0;
+      if (!ParseShort(arguments[1], number) || number < 0) {
+        error = "journal show takes a count of lines, not " + Quoted(arguments[1]);
+        return false;
+      }
+      last = std::min(last, static_cast<std::size_t>(number));
+    }
+    const auto& lines = journal.Lines();
+    for (std::size_t i = lines.size() - last; i < lines.size(); ++i) _out << lines[i] << '\n';
+    if (lines.empty())
+      _out << (journal.On() ? "the journal is empty\n"
+                            : "the journal is off and empty (journal on starts it)\n");
+    return true;
+  }
+  if (arguments.size() != 1 || (what != "on" && what != "off" && what != "clear")) {
+    error = "journal takes on, off, show [N] or clear, not " + Quoted(arguments[0]) +
+            (arguments.size() == 2 ? " " + Quoted(arguments[1]) : "");
+    return false;
+  }
+  if (what == "on") journal.Enable(sim::Journal::Calls);
+  if (what == "off") journal.Disable();
+  if (what == "clear") {
+    FlushJournal();
+    journal.Clear();
+    _journalWritten = 0;
+  }
+  _out << "journal " << (journal.On() ? "on" : "off") << ", " << journal.Lines().size()
+       << (journal.Lines().size() == 1 ? " line\n" : " lines\n");
+  return true;
 }
 
 const char* Interpreter::Help() {
@@ -151,12 +273,29 @@ const char* Interpreter::Help() {
          "  remove PATH [PATH ...]    remove the branches from the copy\n"
          "  set COMPONENT ATTR VALUE  the operation sets an attribute (16-bit VALUE)\n"
          "  tree                      the navigator: [-] expanded, [+] collapsed, op: pair in\n"
-         "                            the operation, then the texts of its navigator object\n"
+         "                            the operation (-- and why not), then the texts of its\n"
+         "                            navigator object\n"
          "  op                        the operation's pairs and attributes\n"
          "  dump                      the whole state as JSON\n"
-         "  help, quit                this text; end the session\n"
+         "  why PATH                  why the occurrence is where it is\n"
+         "  children PATH             its children, built or not\n"
+         "  journal on|off|show [N]|clear\n"
+         "                            the host's journal of calls: record, show, forget\n"
+         "  help [COMMAND], quit      this text or a command's; end the session\n"
          "A PATH is the root reference's id and instance ids joined by '/', such as\n"
-         "Bicycle/Wheel.1/Rim.1. A word that starts with '#' starts a comment.\n";
+         "CargoBike/FrontWheel.1/Rim.1. A word that starts with '#' starts a comment.\n"
+         "After expand, collapse, remove and set, a line tells what the step changed.\n";
+}
+
+const char* Interpreter::Help(const std::string& command) {
+  const Command* found = FindCommand(command);
+  return found ? found->help : nullptr;
+}
+
+std::vector<std::string> Interpreter::CommandNames() {
+  std::vector<std::string> names;
+  for (const Command& command : kCommands) names.emplace_back(command.name);
+  return names;
 }
 
 }  // namespace plmsim

@@ -2,7 +2,8 @@
 //
 //   expand PATH               collapse PATH
 //   remove PATH [PATH ...]    set COMPONENT ATTR VALUE
-//   tree   op   dump   help   quit
+//   tree   op   dump   why PATH   children PATH
+//   journal on|off|show [N]|clear   help [COMMAND]   quit
 //
 // A path is the root reference's id followed by instance ids, joined by
 // '/'. A word that starts with '#' starts a comment.
@@ -11,6 +12,9 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
+
+#include "StepReport.h"
 
 namespace sim {
 class Host;
@@ -22,20 +26,42 @@ class Interpreter {
  public:
   enum class Outcome { Done, Quit, Error };
 
-  // Prints to out. With summaries on, each command that acts on the host is
-  // followed by a summary of the operation.
-  Interpreter(sim::Host& host, std::ostream& out, bool summaries = false)
-      : _host(host), _out(out), _summaries(summaries) {}
+  // Prints to out. With reports on, each command that publishes a
+  // notification is followed by one line of what it changed.
+  Interpreter(sim::Host& host, std::ostream& out, bool reports = false)
+      : _host(host), _out(out), _reports(reports) {}
+
+  // Each command is shown ("> expand CargoBike") before its output, so that
+  // the output of a script can be matched to its commands.
+  void SetEcho(bool echo) { _echo = echo; }
+  // The host's journal is on from now, and its lines go to the stream as
+  // they come, whatever the journal command clears.
+  void SetJournalFile(std::ostream* file);
+
+  // Writes the journal's new lines into the journal file, if any.
+  void FlushJournal();
 
   // Runs one line; on Error, error says what is wrong with it.
   Outcome Run(const std::string& line, std::string& error);
 
+  // The pairs that steps took out of the operation.
+  const PairHistory& History() const { return _history; }
+
   static const char* Help();
+  // The help of one command, or null for no command of that name.
+  static const char* Help(const std::string& command);
+  static std::vector<std::string> CommandNames();
 
  private:
+  bool RunJournal(const std::vector<std::string>& arguments, std::string& error);
+
   sim::Host& _host;
   std::ostream& _out;
-  bool _summaries;
+  bool _reports;
+  bool _echo = false;
+  std::ostream* _journalFile = nullptr;
+  std::size_t _journalWritten = 0;  // lines of the journal already in the file
+  PairHistory _history;
 };
 
 }  // namespace plmsim

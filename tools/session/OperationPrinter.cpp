@@ -1,5 +1,8 @@
 // The operation as lines of text.
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "HostState.h"
 #include "Printers.h"
@@ -14,6 +17,10 @@ namespace {
 
 std::string Count(std::size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+  return text + std::string(width - text.size(), ' ');
 }
 
 }  // namespace
@@ -32,17 +39,27 @@ void PrintOperation(sim::Host& host, std::ostream& out) {
   sim::Plm& plm = host.GetPlm();
   const sim::Operation& operation = plm.GetOperation();
   PrintSummary(host, out);
-  out << "pairs:\n";
-  for (const sim::Operation::Pair& pair : operation.Pairs())
-    out << "  " << pair.reference->Id() << " / " << (pair.instance ? pair.instance->Id() : "-")
-        << '\n';
-  out << "attributes:\n";
+  const std::vector<sim::Operation::Pair> pairs = operation.Pairs();
+  std::size_t width = 0;
+  for (const sim::Operation::Pair& pair : pairs)
+    width = std::max(width, pair.reference->Id().size());
+  out << "pairs (reference, instance):\n";
+  for (const sim::Operation::Pair& pair : pairs)
+    out << "  " << Padded(pair.reference->Id(), width) << "  "
+        << (pair.instance ? pair.instance->Id() : "-") << '\n';
+  std::vector<std::pair<const sim::Component*, std::string>> rows;
+  width = 0;
   for (const sim::Component* component : plm.Components()) {
     std::vector<std::pair<std::string, std::string>> values;
     for (const sim::Operation::Attribute& attribute : operation.Attributes(*component))
       values.emplace_back(attribute.name, std::to_string(attribute.parm->Value()));
-    if (!values.empty()) out << "  " << component->Id() << "  " << Joined(values) << '\n';
+    if (values.empty()) continue;
+    rows.emplace_back(component, Joined(values));
+    width = std::max(width, component->Id().size());
   }
+  out << "attributes:\n";
+  for (const auto& row : rows)
+    out << "  " << Padded(row.first->Id(), width) << "  " << row.second << '\n';
 }
 
 }  // namespace plmsim

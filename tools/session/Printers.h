@@ -10,11 +10,15 @@ class Host;
 
 namespace plmsim {
 
+class PairHistory;
+
 // The copy navigator as its tree view shows it: each root, and the children
-// of every expanded occurrence, with the expanded mark, whether the
-// operation holds the occurrence's pair, and the texts written into the
-// occurrence's navigator object.
-void PrintTree(sim::Host& host, std::ostream& out);
+// of every expanded occurrence, with the expanded mark, the reference's
+// alias where it differs from its id, whether the operation holds the
+// occurrence's pair and why not, and the texts written into the navigator
+// object of the occurrence's reference. history (may be null) tells pairs
+// removed from refused ones.
+void PrintTree(sim::Host& host, std::ostream& out, const PairHistory* history = nullptr);
 
 // The operation's pairs in order and the attributes of each component.
 void PrintOperation(sim::Host& host, std::ostream& out);

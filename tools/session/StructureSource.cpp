@@ -1,13 +1,25 @@
 #include "StructureSource.h"
 
+#include <cstdio>
+
 #include "Sample.h"
 #include "sim/io/StructureFile.h"
+#include "sim/io/StructureLoad.h"
 
 namespace plmsim {
 
-bool LoadStructure(const std::string& path, sim::ProductStructure& structure, std::string& error) {
+bool LoadStructure(const std::string& path, sim::ProductStructure& structure,
+                   std::vector<std::string>& warnings, std::string& error) {
   return path.empty() ? sim::ParseStructure(SampleText(), SampleName(), structure, error)
-                      : sim::ReadStructureFile(path, structure, error);
+                      : sim::LoadStructureFile(path, structure, warnings, error);
+}
+
+bool LoadStructure(const std::string& path, sim::ProductStructure& structure, std::string& error) {
+  std::vector<std::string> warnings;
+  const bool loaded = LoadStructure(path, structure, warnings, error);
+  for (const std::string& warning : warnings)
+    std::fprintf(stderr, "warning: %s\n", warning.c_str());
+  return loaded;
 }
 
 std::string StructureName(const std::string& path) { return path.empty() ? SampleName() : path; }

@@ -4,6 +4,7 @@
 #define PLMCOPY_SESSION_STRUCTURESOURCE_H
 
 #include <string>
+#include <vector>
 
 namespace sim {
 struct ProductStructure;
@@ -11,9 +12,14 @@ struct ProductStructure;
 
 namespace plmsim {
 
-// Loads the file at path, or the built-in sample when path is empty; false
-// with error set (the loader's message, which names the file) when it does
-// not load.
+// Loads the file at path (JSON or STEP, told by its content), or the
+// built-in sample when path is empty; false with error set (the loader's
+// message, which names the file) when it does not load. warnings receive one
+// line for each referenced file that a STEP assembly could not take in.
+bool LoadStructure(const std::string& path, sim::ProductStructure& structure,
+                   std::vector<std::string>& warnings, std::string& error);
+
+// The same, with each warning printed on standard error.
 bool LoadStructure(const std::string& path, sim::ProductStructure& structure, std::string& error);
 
 // How the banner names the structure: the path, or the built-in sample.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Explain.h"
 #include "HostState.h"
 #include "Printers.h"
 #include "sim/Host.h"
@@ -16,8 +17,8 @@ namespace plmsim {
 namespace {
 
 struct Row {
-  std::string label;  // indent, mark and name
-  bool held;
+  std::string label;   // indent, mark and name
+  std::string reason;  // empty when the operation holds the pair
   std::string values;
 };
 
@@ -27,13 +28,15 @@ std::string Mark(sim::Host& host, sim::Occurrence& occurrence) {
 }
 
 std::string Name(const sim::Occurrence& occurrence) {
-  if (!occurrence.Instance()) return occurrence.Reference().Id();
-  return occurrence.Instance()->Id() + " (" + occurrence.Reference().Id() + ")";
+  const sim::Component& reference = occurrence.Reference();
+  const std::string name = ReferenceName(reference);
+  if (!occurrence.Instance()) return name == reference.Id() ? name : "(" + name + ")";
+  return occurrence.Instance()->Id() + " (" + name + ")";
 }
 
 }  // namespace
 
-void PrintTree(sim::Host& host, std::ostream& out) {
+void PrintTree(sim::Host& host, std::ostream& out, const PairHistory* history) {
   std::vector<Row> rows;
   // Depth first without recursion: a deep structure costs no stack.
   struct Pending {
@@ -49,7 +52,7 @@ void PrintTree(sim::Host& host, std::ostream& out) {
     sim::Occurrence& occurrence = *next.occurrence;
     const sim::NavObject* object = occurrence.Reference().GetNavObject();
     rows.push_back({std::string(2 * next.depth, ' ') + Mark(host, occurrence) + Name(occurrence),
-                    Held(host, occurrence), object ? Joined(object->Values()) : ""});
+                    OutReason(host, occurrence, history), object ? Joined(object->Values()) : ""});
     if (!Expanded(host, occurrence)) continue;
     const auto& children = occurrence.Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child)
@@ -58,9 +61,10 @@ void PrintTree(sim::Host& host, std::ostream& out) {
   std::size_t width = 0;
   for (const Row& row : rows) width = std::max(width, row.label.size());
   for (const Row& row : rows) {
-    std::string line =
-        row.label + std::string(width - row.label.size() + 2, ' ') + (row.held ? "op" : "--");
+    std::string line = row.label + std::string(width - row.label.size() + 2, ' ') +
+                       (row.reason.empty() ? "op" : "--");
     if (!row.values.empty()) line += "  " + row.values;
+    if (!row.reason.empty()) line += "  (out: " + row.reason + ")";
     out << line << '\n';
   }
 }

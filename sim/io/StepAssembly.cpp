@@ -1,0 +1,327 @@
+// From the STEP files of one assembly to the host's structure: the files
+// that document references name are read once each, every file's top
+// product is joined to the definitions that stand for it, and the ids are
+// given last, over the whole structure.
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "sim/io/StepModel.h"
+#include "sim/io/StepNames.h"
+#include "sim/io/StepStructure.h"
+#include "sim/io/StructureJson.h"
+
+namespace sim {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the reader gives a line, it leads the message: "LINE: what".
+std::string Located(const std::string& file, const std::string& message) {
+  const bool line = !message.empty() && std::isdigit(static_cast<unsigned char>(message[0]));
+  return file + (line ? ":" : ": ") + message;
+}
+
+bool NamesStepFile(const std::string& name) {
+  std::string extension = fs::path(name).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".stp" || extension == ".step" || extension == ".p21";
+}
+
+struct LoadedFile {
+  std::string shown;  // the path as messages show it
+  io::StepFileContent content;
+  std::size_t firstNode = 0;           // the node of its first definition
+  std::vector<std::size_t> linked;     // files whose top products it takes in
+  std::optional<std::string> fault;    // why it could not be read
+  std::optional<std::size_t> standIn;  // the first definition that names it
+};
+
+// The definitions of every file read are nodes; a definition that stands for
+// another file's top product is joined with it into one class, which becomes
+// one reference.
+class AssemblyReader {
+ public:
+  explicit AssemblyReader(std::vector<std::string>& warnings) : _warnings(warnings) {}
+
+  bool Read(std::istream& in, const std::string& shown, ProductStructure& structure,
+            std::string& error) {
+    LoadedFile main;
+    main.shown = shown;
+    std::string fault;
+    if (!io::ReadStepContent(in, shown, main.content, fault)) {
+      error = Located(shown, fault);
+      return false;
+    }
+    if (main.content.definitions.empty()) {
+      error = shown + ": holds no product (no PRODUCT_DEFINITION)";
+      return false;
+    }
+    const std::size_t index = AddFile(std::move(main), Key(shown));
+    _stack.push_back(index);
+    if (!FollowDocuments(index, error)) return false;
+    _stack.pop_back();
+    return Build(structure, error);
+  }
+
+ private:
+  static std::string Key(const std::string& path) {
+    std::error_code code;
+    const fs::path canonical = fs::weakly_canonical(path, code);
+    return code ? fs::absolute(path, code).lexically_normal().string() : canonical.string();
+  }
+
+  std::size_t AddFile(LoadedFile file, const std::string& key) {
+    file.firstNode = _parent.size();
+    for (std::size_t d = 0; d < file.content.definitions.size(); ++d) {
+      _parent.push_back(_parent.size());
+      _hasChildren.push_back(false);
+      _nodeFile.push_back(_files.size());
+    }
+    for (const io::StepUsage& usage : file.content.usages)
+      _hasChildren[file.firstNode + usage.relating] = true;
+    _byKey.emplace(key, _files.size());
+    _files.push_back(std::move(file));
+    return _files.size() - 1;
+  }
+
+  std::size_t Find(std::size_t node) {
+    while (_parent[node] != node) node = _parent[node] = _parent[_parent[node]];
+    return node;
+  }
+
+  // The earlier node stays the class's own, so that a file's ids come before
+  // those of the files it references.
+  void Join(std::size_t a, std::size_t b) {
+    a = Find(a);
+    b = Find(b);
+    if (a == b) return;
+    if (b < a) std::swap(a, b);
+    _parent[b] = a;
+    _hasChildren[a] = _hasChildren[a] || _hasChildren[b];
+  }
+
+  std::string Product(std::size_t file, std::size_t definition) const {
+    const io::StepDefinition& d = _files[file].content.definitions[definition];
+    return "product " + (d.productId.empty() ? d.productName : d.productId) + " (" + d.label + ")";
+  }
+
+  // The top products of a file: the definitions that none of its assemblies
+  // uses and that have children or a shape.
+  std::vector<std::size_t> Tops(std::size_t file) {
+    const LoadedFile& loaded = _files[file];
+    std::vector<bool> used(loaded.content.definitions.size(), false);
+    for (const io::StepUsage& usage : loaded.content.usages) used[usage.related] = true;
+    std::vector<std::size_t> tops;
+    for (std::size_t d = 0; d < used.size(); ++d)
+      if (!used[d] &&
+          (_hasChildren[Find(loaded.firstNode + d)] || loaded.content.definitions[d].hasShape))
+        tops.push_back(d);
+    return tops;
+  }
+
+  // The definitions without children of the file whose documents name STEP
+  // files take in the structure of those files' top products.
+  bool FollowDocuments(std::size_t file, std::string& error) {
+    for (std::size_t d = 0; d < _files[file].content.definitions.size(); ++d) {
+      if (_hasChildren[_files[file].firstNode + d]) continue;
+      // A copy: following a document adds files, which moves this one.
+      const std::vector<std::string> documents = _files[file].content.definitions[d].documentFiles;
+      const auto named = std::find_if(documents.begin(), documents.end(), NamesStepFile);
+      if (named == documents.end()) continue;
+      if (!Follow(file, d, *named, error)) return false;
+    }
+    return true;
+  }
+
+  bool Follow(std::size_t file, std::size_t definition, const std::string& name,
+              std::string& error) {
+    const fs::path referencing(_files[file].shown);
+    const fs::path named(name);
+    const fs::path target = (referencing.parent_path() / named).lexically_normal();
+    const std::string shown = target.string();
+    const fs::path relative = named.lexically_normal();
+    if (named.is_absolute() || (!relative.empty() && *relative.begin() == "..")) {
+      _warnings.push_back(_files[file].shown + ": " + Product(file, definition) +
+                          ": reads the referenced file " + shown + " from outside the folder of " +
+                          _files[file].shown);
+    }
+    const std::string key = Key(shown);
+    auto known = _byKey.find(key);
+    if (known != _byKey.end()) {
+      const auto open = std::find(_stack.begin(), _stack.end(), known->second);
+      if (open != _stack.end()) {
+        std::string cycle;
+        for (auto at = open; at != _stack.end(); ++at) cycle += _files[*at].shown + " -> ";
+        error = _files[file].shown + ": " + Product(file, definition) +
+                ": files that reference each other in a cycle: " + cycle + shown;
+        return false;
+      }
+    } else {
+      LoadedFile loaded;
+      loaded.shown = shown;
+      std::ifstream in(shown, std::ios::binary);
+      std::string fault;
+      if (!in || fs::is_directory(shown))
+        loaded.fault = std::string("cannot open the referenced file ") + shown + ": " +
+                       (in ? "is a directory" : std::strerror(errno));
+      else if (!io::ReadStepContent(in, shown, loaded.content, fault))
+        loaded.fault = "cannot read the referenced file " + Located(shown, fault);
+      const std::size_t index = AddFile(std::move(loaded), key);
+      if (!_files[index].fault) {
+        _stack.push_back(index);
+        if (!FollowDocuments(index, error)) return false;
+        _stack.pop_back();
+      }
+      known = _byKey.find(key);
+    }
+    const std::size_t source = known->second;
+    // Definitions that name one file stand for one product: a part's own
+    // file named at several places gives one reference, as a shared
+    // sub-assembly does.
+    const std::size_t node = _files[file].firstNode + definition;
+    if (_files[source].standIn)
+      Join(*_files[source].standIn, node);
+    else
+      _files[source].standIn = node;
+    if (_files[source].fault) {
+      _warnings.push_back(_files[file].shown + ": " + Product(file, definition) + ": " +
+                          *_files[source].fault + "; it stays a leaf");
+      return true;
+    }
+    // The top product that holds a structure; where there are several, the
+    // one of the same product as the definition that stands for it.
+    std::optional<std::size_t> top;
+    const std::string& productId = _files[file].content.definitions[definition].productId;
+    for (std::size_t d : Tops(source)) {
+      if (!_hasChildren[Find(_files[source].firstNode + d)]) continue;
+      if (!top || _files[source].content.definitions[d].productId == productId) top = d;
+      if (_files[source].content.definitions[d].productId == productId) break;
+    }
+    if (!top) return true;  // a part's own file: the definition stays a leaf
+    Join(node, _files[source].firstNode + *top);
+    _files[file].linked.push_back(source);
+    return true;
+  }
+
+  bool Build(ProductStructure& structure, std::string& error) {
+    // The files whose structure is taken in: the first and those linked.
+    std::vector<bool> included(_files.size(), false);
+    std::vector<std::size_t> pending{0};
+    included[0] = true;
+    while (!pending.empty()) {
+      const std::size_t file = pending.back();
+      pending.pop_back();
+      for (std::size_t linked : _files[file].linked)
+        if (!included[linked]) {
+          included[linked] = true;
+          pending.push_back(linked);
+        }
+    }
+    // One reference per class, in the order of its first node.
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> referenceOf(_parent.size(), kNone);  // by class
+    std::vector<io::ReferenceNaming> references;
+    std::vector<std::string> aliases;
+    for (std::size_t node = 0; node < _parent.size(); ++node) {
+      const std::size_t file = _nodeFile[node];
+      if (!included[file] || referenceOf[Find(node)] != kNone) continue;
+      const io::StepDefinition& d = _files[file].content.definitions[node - _files[file].firstNode];
+      referenceOf[Find(node)] = references.size();
+      references.push_back({d.productId, d.productName});
+      aliases.push_back(d.productName.empty() ? d.productId : d.productName);
+    }
+    std::vector<io::InstanceNaming> instances;
+    std::vector<std::size_t> parents;
+    for (std::size_t file = 0; file < _files.size(); ++file) {
+      if (!included[file]) continue;
+      for (const io::StepUsage& usage : _files[file].content.usages) {
+        parents.push_back(referenceOf[Find(_files[file].firstNode + usage.relating)]);
+        instances.push_back(
+            {usage.name, usage.id, referenceOf[Find(_files[file].firstNode + usage.related)]});
+      }
+    }
+    std::vector<std::string> referenceIds;
+    std::vector<std::string> instanceIds;
+    io::NameStepStructure(references, instances, referenceIds, instanceIds);
+
+    ProductStructure built;
+    for (std::size_t r = 0; r < references.size(); ++r) {
+      ReferenceSpec reference;
+      reference.id = referenceIds[r];
+      reference.alias = aliases[r].empty() ? reference.id : aliases[r];
+      built.references.push_back(std::move(reference));
+    }
+    for (std::size_t i = 0; i < instances.size(); ++i)
+      built.references[parents[i]].instances.push_back(
+          {instanceIds[i], referenceIds[instances[i].of], true});
+    // A usage that closes a loop of assemblies leaves nothing to show; the
+    // check says which.
+    std::string fault;
+    if (!io::CheckStructure(built, fault)) {
+      const std::size_t colon = fault.find(": ");
+      error =
+          _files[0].shown + ": " + (colon == std::string::npos ? fault : fault.substr(colon + 2));
+      return false;
+    }
+    const LoadedFile& main = _files[0];
+    std::vector<bool> rooted(references.size(), false);
+    for (std::size_t d : Tops(0)) {
+      const std::size_t reference = referenceOf[Find(main.firstNode + d)];
+      if (rooted[reference]) continue;
+      rooted[reference] = true;
+      built.roots.push_back({referenceIds[reference], "(" + referenceIds[reference] + ")"});
+    }
+    if (built.roots.empty()) {
+      error = main.shown +
+              ": holds no product to show: every product definition is used by an assembly or "
+              "has neither children nor a shape";
+      return false;
+    }
+    structure = std::move(built);
+    return true;
+  }
+
+  std::vector<std::string>& _warnings;
+  std::vector<LoadedFile> _files;
+  std::map<std::string, std::size_t> _byKey;  // canonical path -> file
+  std::vector<std::size_t> _stack;            // the files being followed
+  std::vector<std::size_t> _parent;           // the classes of the nodes
+  std::vector<bool> _hasChildren;             // by class
+  std::vector<std::size_t> _nodeFile;
+};
+
+}  // namespace
+
+bool ParseStepStructure(const std::string& text, const std::string& source,
+                        ProductStructure& structure, std::vector<std::string>& warnings,
+                        std::string& error) {
+  std::istringstream in(text);
+  return AssemblyReader(warnings).Read(in, source, structure, error);
+}
+
+bool ReadStepStructure(const std::string& path, ProductStructure& structure,
+                       std::vector<std::string>& warnings, std::string& error) {
+  std::error_code code;
+  if (fs::is_directory(path, code)) {
+    error = path + ": is a directory, not a structure file";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot open: " + std::strerror(errno);
+    return false;
+  }
+  return AssemblyReader(warnings).Read(in, path, structure, error);
+}
+
+}  // namespace sim

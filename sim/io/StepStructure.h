@@ -1,0 +1,40 @@
+// STEP assemblies read into the host's product structure, single-file or
+// distributed over files that document references name.
+//
+//   sim::ProductStructure structure;
+//   std::vector<std::string> warnings;
+//   std::string error;
+//   if (!sim::ReadStepStructure("as1.stp", structure, warnings, error)) ...
+//
+// One reference per product definition, one instance per next assembly
+// usage occurrence, and a root, in a tree of its own, for each product
+// definition that no assembly uses and that has children or a shape. A
+// definition without children whose document file names a STEP file beside
+// it takes its structure from that file's top product; each file is read
+// once. Ids are made path-safe and unique (README, "STEP files").
+#ifndef SIM_IO_STEPSTRUCTURE_H
+#define SIM_IO_STEPSTRUCTURE_H
+
+#include <string>
+#include <vector>
+
+#include "sim/nav/ProductStructure.h"
+
+namespace sim {
+
+// Reads the file at path and the files it references. A referenced file
+// that cannot be read, or that lies outside path's folder, adds one line to
+// warnings. On failure leaves structure as it was and sets error to one line
+// that starts with the file at fault.
+bool ReadStepStructure(const std::string& path, ProductStructure& structure,
+                       std::vector<std::string>& warnings, std::string& error);
+
+// The same for text already read, which source names; referenced files are
+// looked for beside source.
+bool ParseStepStructure(const std::string& text, const std::string& source,
+                        ProductStructure& structure, std::vector<std::string>& warnings,
+                        std::string& error);
+
+}  // namespace sim
+
+#endif

@@ -1,0 +1,32 @@
+// A structure file of any kind, told by its content: STEP where the text
+// begins with "ISO-10303-21;", JSON where it begins with '{' or '[', and
+// otherwise STEP where the name ends in .stp, .step or .p21 and JSON where
+// it does not.
+//
+//   std::vector<std::string> warnings;
+//   if (!sim::LoadStructureFile(path, structure, warnings, error)) ...
+//   for (const std::string& warning : warnings) ...  // one line each
+#ifndef SIM_IO_STRUCTURELOAD_H
+#define SIM_IO_STRUCTURELOAD_H
+
+#include <string>
+#include <vector>
+
+#include "sim/nav/ProductStructure.h"
+
+namespace sim {
+
+enum class StructureKind { Json, Step };
+
+// The kind of the file whose text begins with head.
+StructureKind KindOfStructure(const std::string& path, const std::string& head);
+
+// Reads the file at path with the loader of its kind. On failure leaves
+// structure as it was and sets error to one line that starts with the file
+// at fault; warnings receive what was read around (STEP only).
+bool LoadStructureFile(const std::string& path, ProductStructure& structure,
+                       std::vector<std::string>& warnings, std::string& error);
+
+}  // namespace sim
+
+#endif

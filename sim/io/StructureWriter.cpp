@@ -1,0 +1,69 @@
+#include "sim/io/StructureWriter.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace sim {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Reference(const ReferenceSpec& reference) {
+  Json object{{"id", reference.id}};
+  if (!reference.alias)
+    object["alias"] = nullptr;
+  else if (*reference.alias != reference.id)
+    object["alias"] = *reference.alias;
+  if (reference.folderFirst || reference.folderSecond)
+    object["folder"] = {reference.folderFirst, reference.folderSecond};
+  if (!reference.component) object["component"] = false;
+  if (!reference.instances.empty()) {
+    Json instances = Json::array();
+    for (const InstanceSpec& instance : reference.instances) {
+      Json item{{"id", instance.id}, {"of", instance.of}};
+      if (!instance.component) item["component"] = false;
+      instances.push_back(std::move(item));
+    }
+    object["instances"] = std::move(instances);
+  }
+  return object;
+}
+
+}  // namespace
+
+std::string WriteStructureJson(const ProductStructure& structure) {
+  // One line per reference and per root keeps a large file short and each
+  // reference easy to find and edit.
+  std::string text = "{\n  \"references\": [";
+  for (std::size_t r = 0; r < structure.references.size(); ++r)
+    text += (r ? ",\n    " : "\n    ") + Reference(structure.references[r]).dump();
+  text += structure.references.empty() ? "],\n" : "\n  ],\n";
+  text += "  \"roots\": [";
+  for (std::size_t k = 0; k < structure.roots.size(); ++k) {
+    const Json root{{"reference", structure.roots[k].reference}, {"tree", structure.roots[k].tree}};
+    text += (k ? ",\n    " : "\n    ") + root.dump();
+  }
+  text += structure.roots.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  return text;
+}
+
+bool WriteStructureFile(const ProductStructure& structure, const std::string& path,
+                        std::string& error) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) {
+    error = path + ": cannot write: " + std::strerror(errno);
+    return false;
+  }
+  file << WriteStructureJson(structure);
+  file.flush();
+  if (!file) {
+    error = path + ": cannot write";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace sim

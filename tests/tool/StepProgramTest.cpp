@@ -1,0 +1,196 @@
+// STEP files through the program as a user runs it: a structure exported
+// as JSON plays exactly as the STEP file does, and bad STEP input is refused
+// with one error line that names the file, exit code 2 and nothing played.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Program.h"
+#include "support/CaseName.h"
+
+namespace tooltest {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+std::string Example(const std::string& name) { return std::string(STEP_EXAMPLES) + "/" + name; }
+std::string Data(const std::string& name) { return std::string(TOOL_DATA) + "/step/" + name; }
+
+struct PlayCase {
+  const char* name;
+  const char* file;
+  const char* script;
+  const char* kept;     // an instance whose pair the operation holds at the end
+  const char* removed;  // one whose pair it no longer holds
+};
+
+std::ostream& operator<<(std::ostream& out, const PlayCase& c) { return out << c.name; }
+
+const PlayCase kPlays[] = {
+    {"As1", "as1-oc-214.stp",
+     "expand as1\nset rod-assembly_1 duplicationStatus 2\nexpand as1/rod-assembly_1\n"
+     "set nut duplicationStatus 3\nremove as1/rod-assembly_1/rod_1\ndump\n",
+     "nut_1", "rod_1"},
+    {"Distributed", "s1_pe_214/s1_pe_214.stp",
+     "expand S1_PE_TOP\nset FOOT_ASM.2 duplicationStatus 2\nexpand S1_PE_TOP/FOOT_ASM.2\n"
+     "set FOOT_BACK duplicationStatus 4\nremove S1_PE_TOP/FOOT_ASM.2/FOOT_BACK.1\ndump\n",
+     "FOOT_FRONT.1", "FOOT_BACK.1"},
+};
+
+bool HoldsPairOf(const nlohmann::json& dump, const std::string& instance) {
+  for (const auto& pair : dump["operation"]["pairs"])
+    if (pair["instance"] == instance) return true;
+  return false;
+}
+
+class StepPlayTest : public ::testing::TestWithParam<PlayCase> {};
+
+// Expand, a status handed down, a modification event and a removal on the
+// STEP file, then the same on its export: the same dump.
+TEST_P(StepPlayTest, ExportedStructurePlaysAsTheStepFile) {
+  const PlayCase& c = GetParam();
+  Scratch scratch;
+  const std::string exported = (scratch.Dir() / "exported.json").string();
+  const ProgramRun exporting =
+      RunProgram(scratch, {"--structure", Example(c.file), "--export", exported});
+  ASSERT_EQ(exporting.exitCode, 0) << exporting.err;
+  EXPECT_THAT(exporting.out, IsEmpty());
+  const std::string script = scratch.Write("run.script", c.script);
+  const std::string trace = (scratch.Dir() / "trace").string();
+  // Quiet: standard output is the dump alone.
+  const ProgramRun step = RunProgram(
+      scratch, {"--quiet", "--structure", Example(c.file), "--script", script, "--trace", trace});
+  const ProgramRun json = RunProgram(
+      scratch, {"--quiet", "--structure", exported, "--script", script, "--trace", trace});
+  ASSERT_EQ(step.exitCode, 0) << step.err;
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const auto stepDump = nlohmann::json::parse(step.out, nullptr, false);
+  const auto jsonDump = nlohmann::json::parse(json.out, nullptr, false);
+  ASSERT_FALSE(stepDump.is_discarded()) << step.out;
+  EXPECT_EQ(stepDump, jsonDump) << nlohmann::json::diff(stepDump, jsonDump).dump(2);
+  EXPECT_TRUE(HoldsPairOf(stepDump, c.kept));
+  EXPECT_FALSE(HoldsPairOf(stepDump, c.removed));
+  EXPECT_EQ(stepDump["operation"]["attributes"][c.kept]["duplicationStatus"], 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, StepPlayTest, ::testing::ValuesIn(kPlays), plmtest::CaseName());
+
+// An export that cannot be written, or that is asked for with commands to
+// play, is bad input like any other.
+TEST(StepExportTest, RefusesWhatItCannotDo) {
+  Scratch scratch;
+  const std::string unwritable = (scratch.Dir() / "no-such-folder" / "x.json").string();
+  const ProgramRun run =
+      RunProgram(scratch, {"--structure", Example("as1-oc-214.stp"), "--export", unwritable});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.err, HasSubstr(unwritable + ": cannot write"));
+  const std::string script = scratch.Write("run.script", "dump\n");
+  const ProgramRun both =
+      RunProgram(scratch, {"--structure", Example("as1-oc-214.stp"), "--export",
+                           (scratch.Dir() / "x.json").string(), "--script", script});
+  EXPECT_EQ(both.exitCode, 2);
+  EXPECT_THAT(both.err, HasSubstr("--export writes the structure and stops"));
+  EXPECT_THAT(both.out, IsEmpty());
+}
+
+TEST(StepDemoTest, WalksThroughARealAssembly) {
+  Scratch scratch;
+  const ProgramRun run = RunProgram(scratch, {"--demo", "--structure", Example("as1-oc-214.stp"),
+                                              "--trace", (scratch.Dir() / "trace").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("> expand as1/l-bracket-assembly_2/nut-bolt-assembly_3"));
+  EXPECT_THAT(run.out, HasSubstr("> remove as1/l-bracket-assembly_2/nut-bolt-assembly_3/nut_3"));
+  EXPECT_THAT(run.out, HasSubstr("nut_3 (nut)"));
+}
+
+// A structure-only file: the contexts, then the entities given.
+std::string Step(const std::string& entities) {
+  return "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\n"
+         "FILE_NAME('s.stp','2026-12-23T06:00:00',(''),(''),'','','');\n"
+         "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;\n"
+         "#1=APPLICATION_CONTEXT('automotive design');\n"
+         "#2=PRODUCT_CONTEXT('',#1,'mechanical');\n"
+         "#3=PRODUCT_DEFINITION_CONTEXT('part definition',#1,'design');\n" +
+         entities + "ENDSEC;\nEND-ISO-10303-21;\n";
+}
+
+// A product with its formation and definition, #N0 to #N2.
+std::string Product(int n, const std::string& id) {
+  const std::string p = "#" + std::to_string(n);
+  return p + "0=PRODUCT('" + id + "','" + id + "','',(#2));\n" + p +
+         "1=PRODUCT_DEFINITION_FORMATION('','',#" + std::to_string(n) + "0);\n" + p +
+         "2=PRODUCT_DEFINITION('design','',#" + std::to_string(n) + "1,#3);\n";
+}
+
+struct BadCase {
+  const char* name;
+  std::string text;        // written to s.stp
+  std::string expected;    // the error, with its place
+  std::string path = {};   // another file instead of s.stp
+  std::string fault = {};  // the file that the error names first, if not that one
+};
+
+// The file cut off in the middle of its last product definition.
+std::string Truncated() {
+  const std::string whole = Step(Product(1, "a"));
+  return whole.substr(0, whole.find("#11,#3);"));
+}
+
+std::ostream& operator<<(std::ostream& out, const BadCase& c) { return out << c.name; }
+
+const BadCase kBad[] = {
+    {"TextNamedStep", "ISO 10303-21\nHEADER;\n",
+     "s.stp: not a STEP file: it does not begin with \"ISO-10303-21;\""},
+    {"EmptyFile", "", "s.stp: not a STEP file"},
+    // The parser's line: the header takes ten lines.
+    {"Truncated", Truncated(), "s.stp:13: Incorrect syntax: unexpected end of file"},
+    {"SyntaxError", Step(Product(1, "a") + "#20=PRODUCT('b','b','',(#2);\n"),
+     "s.stp:14: Incorrect syntax: unexpected ';'"},
+    {"UnresolvedReference",
+     Step(Product(1, "a") + "#20=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#12,#99,$);\n"),
+     "s.stp: Unresolved Reference"},
+    {"NoProduct", Step(""), "s.stp: holds no product"},
+    {"NoEntity",
+     "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nENDSEC;\nDATA;\nENDSEC;\n"
+     "END-ISO-10303-21;\n",
+     "s.stp:6: Incorrect syntax: unexpected ENDSEC"},
+    {"EmptySections", "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\nENDSEC;\nEND-ISO-10303-21;\n",
+     "s.stp: not readable as STEP: "},
+    {"OnlyAMaterial", Step(Product(1, "steel")), "s.stp: holds no product to show"},
+    {"AssembliesInALoop",
+     Step(Product(1, "a") + Product(2, "b") +
+          "#30=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#12,#22,$);\n"
+          "#31=NEXT_ASSEMBLY_USAGE_OCCURRENCE('2','','',#22,#12,$);\n"),
+     "s.stp: reference \"a\" contains itself: a -> b -> a"},
+    {"FilesInACycle", "",
+     "product a (#22): files that reference each other in a cycle: " + Data("cycle/a.stp") +
+         " -> " + Data("cycle/b.stp") + " -> " + Data("cycle/a.stp"),
+     Data("cycle/a.stp"), Data("cycle/b.stp")},
+};
+
+class StepBadInputTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(StepBadInputTest, GetsAnErrorThatNamesTheFileAndExitCode2) {
+  const BadCase& c = GetParam();
+  Scratch scratch;
+  const std::string path = c.path.empty() ? scratch.Write("s.stp", c.text) : c.path;
+  const std::string script = scratch.Write("run.script", "dump\n");
+  const ProgramRun run = RunProgram(scratch, {"--structure", path, "--script", script});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.err, HasSubstr("plmcopy-sim: " + (c.fault.empty() ? path : c.fault) + ":"));
+  EXPECT_THAT(run.err, HasSubstr(c.expected));
+  // Nothing played, and nothing of the STEP reader's own on standard output.
+  EXPECT_THAT(run.out, IsEmpty());
+  EXPECT_THAT(run.err, Not(HasSubstr("CONSTRUCTOR")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StepBadInputTest, ::testing::ValuesIn(kBad), plmtest::CaseName());
+
+}  // namespace
+}  // namespace tooltest

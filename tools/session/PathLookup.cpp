@@ -1,0 +1,194 @@
+#include "PathLookup.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+
+#include "sim/Host.h"
+#include "sim/io/ShownText.h"
+#include "sim/nav/Navigator.h"
+#include "sim/nav/Occurrence.h"
+#include "sim/plm/Component.h"
+
+namespace plmsim {
+
+namespace {
+
+// A failing place lists at most this many ids.
+constexpr std::size_t kListedAtMost = 12;
+
+using sim::io::Quoted;
+
+std::vector<std::string> Split(const std::string& path) {
+  std::vector<std::string> segments;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t slash = path.find('/', start);
+    segments.push_back(path.substr(start, slash - start));
+    if (slash == std::string::npos) return segments;
+    start = slash + 1;
+  }
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Levenshtein distance, stopping early is not worth it for ids.
+std::size_t Distance(const std::string& a, const std::string& b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::string Listed(const std::vector<std::string>& ids) {
+  if (ids.empty()) return "none";
+  std::string text;
+  for (std::size_t i = 0; i < ids.size() && i < kListedAtMost; ++i)
+    text += (i ? ", " : "") + ids[i];
+  if (ids.size() > kListedAtMost)
+    text += " and " + std::to_string(ids.size() - kListedAtMost) + " more";
+  return text;
+}
+
+// "; did you mean "X"?" for a near miss among the ids, or for the one
+// instance of the reference that the user named instead of it.
+std::string Suggestion(const std::string& segment, const std::vector<std::string>& ids,
+                       const std::vector<sim::Component*>& instances) {
+  std::string near = NearMiss(segment, ids);
+  if (near.empty()) {
+    std::vector<std::string> ofReference;
+    for (const sim::Component* instance : instances)
+      if (instance->Of() && instance->Of()->Id() == segment) ofReference.push_back(instance->Id());
+    if (ofReference.size() == 1)
+      return "; did you mean " + Quoted(ofReference.front()) + ", its instance of " + segment + "?";
+  }
+  return near.empty() ? "" : "; did you mean " + Quoted(near) + "?";
+}
+
+// The rest of the path, from segments[next] on, below an occurrence whose
+// children are not built: the expands that build it when the structure
+// holds it, else the first segment that the structure does not hold.
+std::string Unbuilt(const sim::Occurrence& occurrence, const std::vector<std::string>& segments,
+                    std::size_t next) {
+  const std::string father = occurrence.Path();
+  std::string expands = father;
+  std::string path = father;
+  sim::Component* reference = &occurrence.Reference();
+  for (std::size_t i = next; i < segments.size(); ++i) {
+    const std::vector<sim::Component*>& instances = reference->Instances();
+    sim::Component* found = nullptr;
+    std::vector<std::string> ids;
+    for (sim::Component* instance : instances) {
+      ids.push_back(instance->Id());
+      if (ids.back() == segments[i]) found = instance;
+    }
+    if (!found || !found->Of()) {
+      return path + " has no child " + Quoted(segments[i]) +
+             " (its children, not built yet: " + Listed(ids) + ")" +
+             Suggestion(segments[i], ids, instances);
+    }
+    if (i + 1 < segments.size()) {
+      path += "/" + segments[i];
+      expands += ", then " + path;
+    }
+    reference = found->Of();
+  }
+  return "not built yet: expand " + expands + " first";
+}
+
+}  // namespace
+
+std::string NearMiss(const std::string& word, const std::vector<std::string>& candidates) {
+  const std::string lower = Lower(word);
+  std::string best;
+  std::size_t bestDistance = word.size() < 4 ? 1 : 2;
+  for (const std::string& candidate : candidates) {
+    if (Lower(candidate) == lower) return candidate;
+    const std::size_t distance = Distance(lower, Lower(candidate));
+    if (distance <= bestDistance && (best.empty() || distance < bestDistance)) {
+      best = candidate;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+sim::Occurrence* ResolvePath(sim::Host& host, const std::string& path, std::string& error) {
+  // The host finds a path in one step per level; the walk below only says
+  // why it did not.
+  if (sim::Occurrence* found = host.Find(path)) return found;
+  const std::vector<std::string> segments = Split(path);
+  const std::string prefix = "no occurrence at " + Quoted(path) + ": ";
+  for (std::size_t i = 0; i < segments.size(); ++i)
+    if (segments[i].empty()) {
+      error = prefix + "segment " + std::to_string(i + 1) +
+              " is empty (a path is the root's id and instance ids joined by '/')";
+      return nullptr;
+    }
+  sim::Occurrence* current = nullptr;
+  std::vector<std::string> roots;
+  for (sim::Occurrence* root : host.GetNavigator().Roots()) {
+    roots.push_back(root->Reference().Id());
+    if (roots.back() == segments[0]) current = root;
+  }
+  if (!current) {
+    error = prefix + Quoted(segments[0]) + " is no root (the roots: " + Listed(roots) + ")" +
+            Suggestion(segments[0], roots, {});
+    return nullptr;
+  }
+  for (std::size_t i = 1; i < segments.size(); ++i) {
+    const std::string& segment = segments[i];
+    if (!current->Built()) {
+      error = prefix + Unbuilt(*current, segments, i);
+      return nullptr;
+    }
+    sim::Occurrence* next = nullptr;
+    std::vector<std::string> built;
+    for (sim::Occurrence* child : current->Children()) {
+      if (!child->Instance()) continue;
+      built.push_back(child->Instance()->Id());
+      if (built.back() == segment) next = child;
+    }
+    if (!next) {
+      const std::vector<sim::Component*>& instances = current->Reference().Instances();
+      error = prefix + current->Path() + " has no child " + Quoted(segment) +
+              " (its children: " + Listed(built) + ")" + Suggestion(segment, built, instances);
+      return nullptr;
+    }
+    current = next;
+  }
+  return current;
+}
+
+void PrintChildren(sim::Occurrence& occurrence, std::ostream& out, const std::string& indent) {
+  const auto& instances = occurrence.Reference().Instances();
+  out << occurrence.Path() << " (" << occurrence.Reference().Id() << "): ";
+  if (instances.empty()) {
+    out << "no children\n";
+    return;
+  }
+  out << instances.size() << (instances.size() == 1 ? " child" : " children")
+      << (occurrence.Built() ? ", built" : ", not built yet (expand builds them)") << '\n';
+  for (sim::Component* instance : instances) {
+    out << indent << "  " << instance->Id();
+    if (sim::Component* of = instance->Of()) {
+      out << " (" << of->Id() << ")";
+      const std::size_t below = of->Instances().size();
+      if (below) out << "  " << below << (below == 1 ? " child" : " children");
+    }
+    out << '\n';
+  }
+}
+
+}  // namespace plmsim
