@@ -69,6 +69,25 @@ std::string Chain(int count, bool closed) {
   return WithReferences(references + "]", R"([{"reference": "R0"}])");
 }
 
+// References R0 to R(count-1), each a root.
+std::string ManyRoots(int count) {
+  std::string references = "[";
+  std::string roots = "[";
+  for (int i = 0; i < count; ++i) {
+    const std::string id = "\"R" + std::to_string(i) + "\"";
+    references += std::string(i ? "," : "") + R"({"id": )" + id + "}";
+    roots += std::string(i ? "," : "") + R"({"reference": )" + id + "}";
+  }
+  return WithReferences(references + "]", roots + "]");
+}
+
+// The path of the deepest occurrence of Chain(count, false).
+std::string ChainPath(int count) {
+  std::string path = "R0";
+  for (int i = 0; i + 1 < count; ++i) path += "/I" + std::to_string(i);
+  return path;
+}
+
 const std::string kBike = WithReferences(
     R"([{"id": "Bike", "instances": [{"id": "Wheel.1", "of": "Wheel"}]}, {"id": "Wheel"}])");
 
@@ -294,6 +313,14 @@ const Case kCases[] = {
     {"WordOfHalfAMegabyte", kBike, std::string(500000, 'x') + "\ndump\n",
      "run.script:1: unknown command \"" + std::string(200, 'x') +
          "\"... (500000 bytes); type help"},
+    // Near misses and unbuilt paths stay cheap and short however long the
+    // word and however deep the path: no hang, one short line.
+    {"LongWordAmongManyRoots", ManyRoots(2000), "expand " + std::string(kLineLimit - 7, 'x') + "\n",
+     "run.script:1: no occurrence at \"xxxxxxxx"},
+    {"LongComponentAmongManyRoots", ManyRoots(2000),
+     "set " + std::string(500000, 'x') + " duplicationStatus 1\n", "unknown component \"xxxxxxxx"},
+    {"DeepPathNotBuilt", Chain(20000, false), "expand " + ChainPath(20000) + "\n",
+     "then each level below down to R0/I0/I1/I2/"},
     // Bad arguments.
     {"UnknownOption",
      std::nullopt,
