@@ -3,13 +3,14 @@
 // loader behind it is fuzzed. A file that loads is played as the simulator
 // plays it: loaded into the host with the manager subscribed, its roots
 // expanded, then the audit; a file that does not load must say why in one
-// line.
+// line, and so must each warning about the files it names.
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Simulation.h"
 #include "StructureSource.h"
@@ -64,8 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& path = InputPath();
   Write(path, data, size);
   sim::ProductStructure structure;
+  std::vector<std::string> warnings;
   std::string error;
-  if (!plmsim::LoadStructure(path, structure, error)) {
+  const bool loaded = plmsim::LoadStructure(path, structure, warnings, error);
+  for (const std::string& warning : warnings) fuzzcheck::CheckMessage(warning);
+  if (!loaded) {
     fuzzcheck::CheckMessage(error);
     return 0;
   }
