@@ -63,6 +63,23 @@ sim::ProductStructure ExpandStructure(int occurrences, int places) {
   return structure;
 }
 
+sim::ProductStructure InstancesStructure(int instances) {
+  sim::ProductStructure structure;
+  sim::ReferenceSpec assembly;
+  assembly.id = "Assembly";
+  assembly.alias = assembly.id;
+  assembly.instances.reserve(static_cast<std::size_t>(instances));
+  for (int i = 1; i <= instances; ++i)
+    assembly.instances.push_back({"Part." + std::to_string(i), "Part", true});
+  structure.references.push_back(std::move(assembly));
+  sim::ReferenceSpec part;
+  part.id = "Part";
+  part.alias = part.id;
+  structure.references.push_back(std::move(part));
+  structure.roots.push_back({"Assembly", "Main"});
+  return structure;
+}
+
 sim::ProductStructure ChainStructure(int chain, int branch) {
   sim::ProductStructure structure;
   for (int i = 0; i <= chain; ++i) {
@@ -121,6 +138,18 @@ sim::Occurrence& Session::Root(std::size_t index) {
 }
 
 std::size_t Session::Occurrences() { return _host.GetNavigator().OccurrenceCount(); }
+
+long long Session::Redraws() {
+  long long redraws = 0;
+  std::vector<sim::Occurrence*> pending(_host.GetNavigator().Roots());
+  while (!pending.empty()) {
+    sim::Occurrence* occurrence = pending.back();
+    pending.pop_back();
+    redraws += occurrence->Redraws();
+    for (sim::Occurrence* child : occurrence->Children()) pending.push_back(child);
+  }
+  return redraws;
+}
 
 void Session::FillOperation() {
   sim::Operation& operation = _host.GetPlm().GetOperation();

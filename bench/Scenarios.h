@@ -40,6 +40,11 @@ std::string AppendFanOut(sim::ProductStructure& structure, const std::string& pr
 // occurrences.
 sim::ProductStructure ExpandStructure(int occurrences, int places);
 
+// A root, Assembly, with `instances` instances of one part, Part, that has
+// no children: Part is in `instances` pairs of the operation and has that
+// many occurrences.
+sim::ProductStructure InstancesStructure(int instances);
+
 // A root, below it a chain of `chain` only children, and below the chain's
 // last one a branch of `branch` occurrences with fan-out 8.
 sim::ProductStructure ChainStructure(int chain, int branch);
@@ -67,6 +72,9 @@ class Session {
   // The root occurrence of the copy root at that index, from 0.
   sim::Occurrence& Root(std::size_t index = 0);
   std::size_t Occurrences();
+  // The redraws of every built occurrence, summed: the display work of the
+  // notifications published so far.
+  long long Redraws();
 
   // Puts the pair of every built occurrence into the operation, as an
   // expand of the roots would, without the library.

@@ -1,10 +1,11 @@
 // One expand of a synthetic structure, for instruction counts:
 //
-//   expand_once N [PLACES]
+//   expand_once N [PLACES | instances]
 //
 // builds a structure of N occurrences (fan-out 8, one root tree; PLACES 1:
 // a reference of its own per occurrence, the default; 8: each reference
-// shown at 8 places), then publishes one tree notification on the root,
+// shown at 8 places), or with "instances" a root that holds N instances of
+// one part, then publishes one tree notification on the root,
 // which the manager handles with its attribute push. Everything before the
 // notification is setup: count instructions inside
 // sim::Navigator::PublishTree only (callgrind's --toggle-collect).
@@ -20,17 +21,19 @@
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: %s N [PLACES]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s N [PLACES | instances]\n", argv[0]);
     return 2;
   }
   const int n = std::atoi(argv[1]);
-  const int places = argc == 3 ? std::atoi(argv[2]) : 1;
+  const bool instances = argc == 3 && std::string(argv[2]) == "instances";
+  const int places = argc == 3 && !instances ? std::atoi(argv[2]) : 1;
   if (n < 1 || (places != 1 && places != bench::kFanOut)) {
-    std::fprintf(stderr, "%s: N must be positive and PLACES 1 or 8\n", argv[0]);
+    std::fprintf(stderr, "%s: N must be positive and PLACES 1, 8 or instances\n", argv[0]);
     return 2;
   }
   bench::QuietTrace();
-  bench::Session session(bench::ExpandStructure(n, places));
+  bench::Session session(instances ? bench::InstancesStructure(n)
+                                   : bench::ExpandStructure(n, places));
   sim::Occurrence& root = session.Root();
   if (sim::TreeView* view = session.GetHost().GetFrame().CopyTreeView())
     view->SetExpanded(&root, true);

@@ -68,7 +68,7 @@ HRESULT HostObject::Query(const IID& iid, void** out) {
     *out = Self();
     status = S_OK;
   } else if (!IsWithheld(iid)) {
-    *out = FindTie(iid);
+    *out = _newTies ? nullptr : FindTie(iid);
     if (!*out) {
       if (QUVBaseUnknown* tie = MakeTie(iid)) {
         AddTie(iid, tie);

@@ -47,6 +47,10 @@ class HostObject {
   HRESULT Query(const IID& iid, void** out);
   // An object can be made to lack an interface it normally offers.
   void Withhold(const IID& iid, bool withheld = true);
+  // An object can be made to hand out a new tie at each query, as a host
+  // whose interfaces are tear-offs does: pointers then differ while GetImpl(0)
+  // gives the one object. The ties still share its count and live as long.
+  void HandOutNewTies(bool on = true) { _newTies = on; }
   bool Offers(const IID& iid);
 
   // A host call on this object can be made to give back null.
@@ -75,6 +79,7 @@ class HostObject {
   std::size_t _serial;
   ULONG _count = 1;
   unsigned _nullCalls = 0;
+  bool _newTies = false;
   std::vector<TieEntry> _ties;
   std::vector<IID> _withheld;
 };

@@ -15,6 +15,7 @@
 #include "QUVPLMDeskSession.h"
 #include "QUVPLMID.h"
 #include "display/DisplaySync.h"
+#include "editing/ObjectSet.h"
 #include "editing/OperationAttributes.h"
 #include "manager/ManagerTrace.h"
 #include "manager/ReferencedList.h"
@@ -84,6 +85,14 @@ void PushComponentValues(QUVIPLMOperation* operation, QUVIPLMComponent* componen
   }
 }
 
+// The object behind a component pointer: a host may hand out a new
+// interface pointer at each cast, so the pointer alone does not tell two
+// components apart. Borrowed; the pointer itself when it names no object.
+const QUVBaseUnknown* ComponentIdentity(QUVIPLMComponent* component) {
+  const QUVBaseUnknown* implementation = component->GetImpl(0);
+  return implementation ? implementation : component;
+}
+
 // Carries the values of every reference component of the operation, not
 // only those of the expanded part, into the navigator. The copy roots are
 // listed once, for all lookups.
@@ -97,7 +106,16 @@ void PushOperationValues(QUVIPLMOperation* operation) {
   QUVListPtrQUVIPLMComponent instances(0);
   operation->GetComponents(references, instances, 1);
   const int count = references.Size();
-  for (int i = 1; i <= count; ++i) PushComponentValues(operation, references[i], rootTrees);
+  // A reference is listed once per pair, and a push redraws all its
+  // occurrences: pushing it again would write the same values and make a
+  // part with k instances cost k * k redraws. Each is pushed at its first
+  // element only.
+  ObjectSet pushed(static_cast<std::size_t>(count));
+  for (int i = 1; i <= count; ++i) {
+    QUVIPLMComponent* reference = references[i];  // owned by the list
+    if (reference && !pushed.Insert(ComponentIdentity(reference))) continue;
+    PushComponentValues(operation, reference, rootTrees);
+  }
 
   ReleaseReferencedList(references);
   ReleaseReferencedList(instances);

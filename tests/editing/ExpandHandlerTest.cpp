@@ -243,5 +243,91 @@ INSTANTIATE_TEST_SUITE_P(
                  1}),
     plmtest::CaseName());
 
+// Wheel is used three times, and in three pairs, between other references;
+// Rim, below every wheel, has three occurrences and one pair. A case says
+// whether the host hands out one interface pointer per component or a new
+// one at each cast.
+struct RepeatedCase {
+  const char* name;
+  bool newPointerAtEachCast;
+};
+
+void PrintTo(const RepeatedCase& c, std::ostream* out) { *out << c.name; }
+
+class RepeatedReferenceTest : public ExpandTest,
+                              public ::testing::WithParamInterface<RepeatedCase> {
+ protected:
+  void SetUp() override {
+    Start(sim::Structure()
+              .Reference("Bike", {{"Wheel.1", "Wheel"},
+                                  {"Frame.1", "Frame"},
+                                  {"Wheel.2", "Wheel"},
+                                  {"Wheel.3", "Wheel"}})
+              .Reference("Wheel", {{"Rim.1", "Rim"}})
+              .Reference("Rim")
+              .Reference("Frame")
+              .Reference("Spare")
+              .Root("Bike", "Main")
+              .Root("Spare", "Other"));
+    Navigator().BuildAll(host.At("Bike"));
+    if (GetParam().newPointerAtEachCast)
+      for (const char* id : {"Bike", "Wheel", "Wheel.1", "Wheel.2", "Wheel.3", "Rim", "Rim.1",
+                             "Frame", "Frame.1", "Spare"})
+        Component(id).HandOutNewTies();
+    QUVIPLMOperation_var operation(&Operation());
+    operation->AddComponent(QUVIPLMComponent_var(&Component("Spare")), nullptr);
+    Operation().Set(Component("Spare"), "duplicationStatus", 2);
+  }
+};
+
+TEST_P(RepeatedReferenceTest, PushesEachReferenceOnceInTheOrderOfItsFirstPair) {
+  Journal().Enable();
+  host.Expand("Bike");
+
+  EXPECT_THAT(Pairs(), ElementsAre("Spare/-", "Bike/-", "Wheel/Wheel.1", "Rim/Rim.1",
+                                   "Frame/Frame.1", "Wheel/Wheel.2", "Wheel/Wheel.3"));
+  std::vector<std::string> push;  // from the listing of the components on
+  for (const std::string& line : Journal().Lines())
+    if (!push.empty() || line.rfind("Operation.GetComponents", 0) == 0) push.push_back(line);
+  // One identificator, one lookup and one read of the values per reference.
+  const std::vector<std::string> perReference{
+      "Spare.GetAdpIdentificator() -> Id(Spare)",
+      "Tree(Main).FindObject(Id(Spare)) -> null",
+      "Tree(Other).FindObject(Id(Spare)) -> Nav(Spare)",
+      "Operation.GetAttributes(Spare) -> 1",
+      "Bike.GetAdpIdentificator() -> Id(Bike)",
+      "Tree(Main).FindObject(Id(Bike)) -> Nav(Bike)",
+      "Operation.GetAttributes(Bike) -> 2",
+      "Wheel.GetAdpIdentificator() -> Id(Wheel)",
+      "Tree(Main).FindObject(Id(Wheel)) -> Nav(Wheel)",
+      "Operation.GetAttributes(Wheel) -> 2",
+      "Rim.GetAdpIdentificator() -> Id(Rim)",
+      "Tree(Main).FindObject(Id(Rim)) -> Nav(Rim)",
+      "Operation.GetAttributes(Rim) -> 2",
+      "Frame.GetAdpIdentificator() -> Id(Frame)",
+      "Tree(Main).FindObject(Id(Frame)) -> Nav(Frame)",
+      "Operation.GetAttributes(Frame) -> 2",
+  };
+  EXPECT_EQ(With(push, {"GetAdpIdentificator", "FindObject", "GetAttributes"}), perReference);
+  EXPECT_THAT(With(push, {"Nav(Wheel).SetStringValue"}),
+              ElementsAre("Nav(Wheel).SetStringValue(isViewToBeUpdated, 1)",
+                          "Nav(Wheel).SetStringValue(duplicationStatus, 0)"));
+  const Values marked{{"isViewToBeUpdated", "1"}, {"duplicationStatus", "0"}};
+  for (const char* id : {"Bike", "Wheel", "Rim", "Frame"})
+    EXPECT_EQ(Nav(id).Values(), marked) << id;
+  EXPECT_EQ(Nav("Spare").Values(), (Values{{"duplicationStatus", "2"}}));
+  for (const char* path :
+       {"Spare", "Bike", "Bike/Frame.1", "Bike/Wheel.1", "Bike/Wheel.2", "Bike/Wheel.3",
+        "Bike/Wheel.1/Rim.1", "Bike/Wheel.2/Rim.1", "Bike/Wheel.3/Rim.1"})
+    EXPECT_EQ(host.At(path).Redraws(), 1) << path;
+  EXPECT_THAT(With(push, {"RefreshObject"}), ::testing::SizeIs(9));
+  EXPECT_EQ(Plm().CompassRefreshes(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RepeatedReferenceTest,
+                         ::testing::Values(RepeatedCase{"OnePointerPerComponent", false},
+                                           RepeatedCase{"NewPointerAtEachCast", true}),
+                         plmtest::CaseName());
+
 }  // namespace
 }  // namespace plmtest

@@ -1,5 +1,6 @@
-// Interface casts: one tie per object and interface, sharing the object's
-// count, GetImpl giving the object, interfaces that can be withheld.
+// Interface casts: one tie per object and interface (or a new one at each
+// query, when asked), sharing the object's count, GetImpl giving the object,
+// interfaces that can be withheld.
 #include "QUVIAlias.h"
 #include "QUVIImmOccurrenceNavigate.h"
 #include "QUVIPLMComponent.h"
@@ -36,6 +37,18 @@ TEST_F(InterfaceTest, OneStablePointerPerObjectAndInterface) {
   component->Release();
   component->Release();
   EXPECT_EQ(rim.Count(), 1u);
+}
+
+TEST_F(InterfaceTest, AnObjectCanHandOutANewPointerAtEachQuery) {
+  sim::Component& rim = Component("Rim");
+  rim.HandOutNewTies();
+  QUVIPLMComponent_var first(&rim);
+  QUVIPLMComponent_var second(&rim);
+  ASSERT_TRUE(first != nullptr && second != nullptr);
+  EXPECT_NE(first.Get(), second.Get());
+  EXPECT_EQ(first->GetImpl(0), second->GetImpl(0));
+  EXPECT_EQ(second->GetImpl(0), static_cast<QUVBaseUnknown*>(&rim));
+  EXPECT_EQ(rim.Count(), 3u) << "both share the object's count";
 }
 
 TEST_F(InterfaceTest, WithheldInterfaceGivesANullHandleAndNoReference) {
