@@ -1,7 +1,9 @@
 #!/bin/bash
-# Runs every GoogleTest program of a build, and the soak for a short count,
-# under valgrind memcheck; fails on any memory error and on definite or
-# indirect leaks.
+# Runs every GoogleTest program of a build, the Qt Test programs of the
+# window (label "qt", on the offscreen platform), and the soak for a short
+# count, under valgrind memcheck; fails on any memory error and on definite
+# or indirect leaks. tools/valgrind-qt.supp names the one allocation that Qt
+# itself keeps until the process ends.
 #
 #   tools/valgrind-tests.sh [build dir, default build/dev] [soak scenarios, default 60]
 #
@@ -29,13 +31,22 @@ for test in json.load(sys.stdin)["tests"]:
     if any(arg.startswith("--gtest_filter") for arg in command) and command[0] not in seen:
         seen.append(command[0])
 print("\n".join(seen))')
+# The Qt Test programs: the command of each test labelled "qt".
+mapfile -t qt_programs < <(ctest --test-dir "$build" --show-only=json-v1 | python3 -c '
+import json, sys
+for test in json.load(sys.stdin)["tests"]:
+    labels = [p["value"] for p in test.get("properties", []) if p["name"] == "LABELS"]
+    if any("qt" in value for value in labels):
+        print(test["command"][0])')
+export QT_QPA_PLATFORM=offscreen
 [ "${#programs[@]}" -gt 0 ] || { echo "valgrind: no test program found in $build" >&2; exit 1; }
 
 run() {
   local name="$1"; shift
   if valgrind --quiet --error-exitcode=1 --leak-check=full \
       --errors-for-leak-kinds=definite,indirect --show-leak-kinds=definite,indirect \
-      --trace-children=no --log-file="$logs/$name.log" "$@" >"$logs/$name.out" 2>&1; then
+      --trace-children=no --suppressions=tools/valgrind-qt.supp \
+      --log-file="$logs/$name.log" "$@" >"$logs/$name.out" 2>&1; then
     echo "valgrind: $name clean"
   else
     echo "valgrind: $name FAILED" >&2
@@ -49,6 +60,9 @@ export logs
 {
   for program in "${programs[@]}"; do
     printf '%s\0%s\0%s\0' "$(basename "$program")" "$program" --gtest_death_test_style=threadsafe
+  done
+  for program in "${qt_programs[@]}"; do
+    printf '%s\0%s\0%s\0' "$(basename "$program")" "$program" -silent
   done
   printf '%s\0%s\0%s\0' soak "$build/tests/soak/plmcopy-soak" "--scenarios=$soak_scenarios"
 } | xargs -0 -n 3 -P "$jobs" bash -c 'run "$@"' _

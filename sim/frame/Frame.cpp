@@ -17,14 +17,15 @@ void TreeView::SetExpanded(QUVBaseUnknown* object, bool expanded) {
   if (!object) return;
   if (HostObject* hostObject = HostObjectOf(object)) {
     const std::size_t serial = hostObject->Serial();
-    if (serial >= _expandedHostObjects.size()) {
-      if (!expanded) return;  // never shown expanded counts as collapsed
-      _expandedHostObjects.resize(serial + 1);
+    // Never shown expanded counts as collapsed: no room needed for that.
+    if (serial < _expandedHostObjects.size() || expanded) {
+      if (serial >= _expandedHostObjects.size()) _expandedHostObjects.resize(serial + 1);
+      _expandedHostObjects[serial] = expanded ? 1 : 0;
     }
-    _expandedHostObjects[serial] = expanded ? 1 : 0;
-    return;
+  } else {
+    _expanded[Key(object)] = expanded;
   }
-  _expanded[Key(object)] = expanded;
+  if (_delegate) _delegate->ExpandedChanged(object, expanded);
 }
 
 bool TreeView::Expanded(QUVBaseUnknown* object) const {
@@ -43,7 +44,8 @@ void TreeView::Refresh() {
 }
 
 int TreeView::IsExpanded(QUVBaseUnknown* object) {
-  const int expanded = Expanded(object) ? 1 : 0;
+  const bool recorded = Expanded(object);
+  const int expanded = (_delegate ? _delegate->ShownExpanded(object, recorded) : recorded) ? 1 : 0;
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
     journal.Record(Label(), "IsExpanded", {LabelOf(object)}, std::to_string(expanded));

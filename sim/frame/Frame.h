@@ -14,6 +14,7 @@
 #include "QUVFrmLayout.h"
 #include "QUVTreeView.h"
 #include "sim/core/Object.h"
+#include "sim/frame/TreeViewDelegate.h"
 
 namespace sim {
 
@@ -27,7 +28,8 @@ class Editor final : public Object<QUVFrmEditor> {
 };
 
 // Keeps, per object, whether it is shown expanded; objects never shown
-// expanded count as collapsed.
+// expanded count as collapsed. With a delegate, a widget on screen answers
+// IsExpanded and follows each change of the state.
 class TreeView final : public Object<QUVTreeView> {
  public:
   TreeView(Host& host, std::string name) : Object(host), _name(std::move(name)) {}
@@ -36,6 +38,8 @@ class TreeView final : public Object<QUVTreeView> {
   void SetExpanded(QUVBaseUnknown* object, bool expanded);
   bool Expanded(QUVBaseUnknown* object) const;
   int Refreshes() const { return _refreshes; }
+  // Borrowed; null: none.
+  void SetDelegate(TreeViewDelegate* delegate) { _delegate = delegate; }
 
   void Refresh() override;
   int IsExpanded(QUVBaseUnknown* object) override;
@@ -50,6 +54,7 @@ class TreeView final : public Object<QUVTreeView> {
   std::vector<unsigned char> _expandedHostObjects;
   std::unordered_map<const void*, bool> _expanded;
   int _refreshes = 0;
+  TreeViewDelegate* _delegate = nullptr;
 };
 
 class Window final : public Object<QUV3DNFrmWindow> {

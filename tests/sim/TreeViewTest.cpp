@@ -36,6 +36,44 @@ TEST_F(TreeViewTest, ExpandedStateFollowsExpandCollapseAndRedraw) {
   EXPECT_EQ(host.At("Bike/Rim.1").Redraws(), 1);
 }
 
+// A widget standing for the view: it answers from a state of its own and
+// logs each change it is told of.
+class ScreenView final : public sim::TreeViewDelegate {
+ public:
+  bool ShownExpanded(QUVBaseUnknown* object, bool recorded) override {
+    asked.push_back(sim::LabelOf(object) +
+                    (recorded ? " recorded expanded" : " recorded collapsed"));
+    return answer;
+  }
+  void ExpandedChanged(QUVBaseUnknown* object, bool expanded) override {
+    changes.push_back(sim::LabelOf(object) + (expanded ? " expanded" : " collapsed"));
+  }
+  bool answer = false;
+  std::vector<std::string> asked;
+  std::vector<std::string> changes;
+};
+
+TEST_F(TreeViewTest, ADelegateAnswersIsExpandedAndFollowsEveryChange) {
+  ScreenView screen;
+  sim::TreeView& view = *Frame().CopyWindow().View();
+  view.SetDelegate(&screen);
+  QUVIImmOccurrenceNavigate_var rim(&host.At("Bike/Rim.1"));
+  EXPECT_EQ(CopyView()->IsExpanded(rim), 0) << "the delegate's answer";
+  screen.answer = true;
+  EXPECT_EQ(CopyView()->IsExpanded(&host.At("Bike")), 1) << "the delegate's answer";
+  EXPECT_THAT(screen.asked, ::testing::ElementsAre("Occ(Bike/Rim.1) recorded collapsed",
+                                                   "Occ(Bike) recorded expanded"));
+  QUVPLMCopyDlgMngt::s_pPLMCopyWindow->RefreshObject(&host.At("Bike/Rim.1"));
+  CopyView()->Collapse(rim);
+  host.Collapse("Bike");
+  EXPECT_THAT(screen.changes,
+              ::testing::ElementsAre("Occ(Bike/Rim.1) expanded", "Occ(Bike/Rim.1) collapsed",
+                                     "Occ(Bike) collapsed"));
+  EXPECT_FALSE(view.Expanded(&host.At("Bike"))) << "the record follows as before";
+  view.SetDelegate(nullptr);
+  EXPECT_EQ(CopyView()->IsExpanded(&host.At("Bike")), 0) << "without it, the record answers";
+}
+
 TEST_F(TreeViewTest, AnObjectTheHostDidNotMakeKeepsItsStateToo) {
   QUVBaseUnknown foreign;
   EXPECT_EQ(sim::HostObjectOf(&foreign), nullptr);

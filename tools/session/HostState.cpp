@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Explain.h"
 #include "QUVIPLMComponent.h"
 #include "sim/Host.h"
 #include "sim/frame/Frame.h"
@@ -31,6 +32,13 @@ std::vector<std::string> KnownAttributes(sim::Host& host) {
       if (std::find(names.begin(), names.end(), attribute.name) == names.end())
         names.push_back(attribute.name);
   return names;
+}
+
+std::string OccurrenceName(const sim::Occurrence& occurrence) {
+  const sim::Component& reference = occurrence.Reference();
+  const std::string name = ReferenceName(reference);
+  if (!occurrence.Instance()) return name == reference.Id() ? name : "(" + name + ")";
+  return occurrence.Instance()->Id() + " (" + name + ")";
 }
 
 std::string Joined(const std::vector<std::pair<std::string, std::string>>& values) {

@@ -24,6 +24,11 @@ bool Held(sim::Host& host, const sim::Occurrence& occurrence);
 // operation holds for some component, each once.
 std::vector<std::string> KnownAttributes(sim::Host& host);
 
+// How a tree view names the occurrence: "Wheel.1 (Wheel)", the reference
+// named as ReferenceName does; without instance, the reference's name alone,
+// in parentheses when it is not the reference's id.
+std::string OccurrenceName(const sim::Occurrence& occurrence);
+
 // "name=value name=value", in the order given.
 std::string Joined(const std::vector<std::pair<std::string, std::string>>& values);
 

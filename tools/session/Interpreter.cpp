@@ -169,9 +169,9 @@ Interpreter::Outcome Interpreter::Run(const std::string& line, std::string& erro
   if (name == "expand" || name == "collapse" || name == "remove") {
     for (std::size_t i = 1; i < words.size(); ++i)
       if (!ResolvePath(_host, words[i], error)) return Outcome::Error;
-    if (name == "expand") _host.Expand(words[1]);
-    if (name == "collapse") _host.Collapse(words[1]);
-    if (name == "remove") _host.Remove(Words(words.begin() + 1, words.end()));
+    if (name == "expand") _actions->Expand(words[1]);
+    if (name == "collapse") _actions->Collapse(words[1]);
+    if (name == "remove") _actions->Remove(Words(words.begin() + 1, words.end()));
   } else if (name == "set") {
     short value = 0;
     if (!_host.GetPlm().Find(words[1])) {
@@ -192,7 +192,7 @@ Interpreter::Outcome Interpreter::Run(const std::string& line, std::string& erro
       for (const std::string& knownName : known) _out << ' ' << knownName;
       _out << ")\n";
     }
-    _host.SetAttribute(words[1], words[2], value);
+    _actions->Set(words[1], words[2], value);
   } else if (name == "tree") {
     PrintTree(_host, _out, &_history);
   } else if (name == "op") {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Actions.h"
 #include "StepReport.h"
 
 namespace sim {
@@ -30,6 +31,9 @@ class Interpreter {
   // notification is followed by one line of what it changed.
   Interpreter(sim::Host& host, std::ostream& out, bool reports = false)
       : _host(host), _out(out), _reports(reports) {}
+  // The acting commands go to actions (borrowed) instead of the host.
+  Interpreter(sim::Host& host, std::ostream& out, Actions& actions, bool reports = false)
+      : _host(host), _out(out), _reports(reports), _actions(&actions) {}
 
   // Each command is shown ("> expand CargoBike") before its output, so that
   // the output of a script can be matched to its commands.
@@ -62,6 +66,8 @@ class Interpreter {
   std::ostream* _journalFile = nullptr;
   std::size_t _journalWritten = 0;  // lines of the journal already in the file
   PairHistory _history;
+  HostActions _hostActions{_host};
+  Actions* _actions = &_hostActions;
 };
 
 }  // namespace plmsim

@@ -27,13 +27,6 @@ std::string Mark(sim::Host& host, sim::Occurrence& occurrence) {
   return occurrence.Reference().Instances().empty() ? "    " : "[+] ";
 }
 
-std::string Name(const sim::Occurrence& occurrence) {
-  const sim::Component& reference = occurrence.Reference();
-  const std::string name = ReferenceName(reference);
-  if (!occurrence.Instance()) return name == reference.Id() ? name : "(" + name + ")";
-  return occurrence.Instance()->Id() + " (" + name + ")";
-}
-
 }  // namespace
 
 void PrintTree(sim::Host& host, std::ostream& out, const PairHistory* history) {
@@ -51,8 +44,9 @@ void PrintTree(sim::Host& host, std::ostream& out, const PairHistory* history) {
     pending.pop_back();
     sim::Occurrence& occurrence = *next.occurrence;
     const sim::NavObject* object = occurrence.Reference().GetNavObject();
-    rows.push_back({std::string(2 * next.depth, ' ') + Mark(host, occurrence) + Name(occurrence),
-                    OutReason(host, occurrence, history), object ? Joined(object->Values()) : ""});
+    rows.push_back(
+        {std::string(2 * next.depth, ' ') + Mark(host, occurrence) + OccurrenceName(occurrence),
+         OutReason(host, occurrence, history), object ? Joined(object->Values()) : ""});
     if (!Expanded(host, occurrence)) continue;
     const auto& children = occurrence.Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child)

@@ -1,0 +1,32 @@
+# Plays one script through plmcopy-gui and through plmcopy-sim: the same
+# standard output, the same exit code, and the same error line but for the
+# program's name. STRUCTURE "-" is the built-in sample; OPTIONS go to both.
+set(structure_args)
+if(NOT STRUCTURE STREQUAL "-")
+  set(structure_args --structure ${STRUCTURE})
+endif()
+foreach(program GUI SIM)
+  execute_process(COMMAND ${${program}} ${structure_args} --script ${SCRIPT} ${OPTIONS}
+    OUTPUT_VARIABLE out_${program} ERROR_VARIABLE err_${program} RESULT_VARIABLE status_${program})
+  file(WRITE ${OUT}.${program}.out "${out_${program}}")
+endforeach()
+if(NOT status_GUI STREQUAL status_SIM)
+  message(FATAL_ERROR "exit code ${status_GUI} through the window, ${status_SIM} through the simulator\n${err_GUI}")
+endif()
+if(NOT out_GUI STREQUAL out_SIM)
+  message(FATAL_ERROR "the outputs differ: ${OUT}.GUI.out and ${OUT}.SIM.out")
+endif()
+# The program's own error lines, without what Qt says of the platform.
+foreach(program GUI SIM)
+  string(REGEX MATCHALL "plmcopy-(gui|sim): [^\n]*" lines "${err_${program}}")
+  string(REPLACE "plmcopy-gui: " "" lines "${lines}")
+  string(REPLACE "plmcopy-sim: " "" lines "${lines}")
+  set(errors_${program} "${lines}")
+endforeach()
+if(NOT errors_GUI STREQUAL errors_SIM)
+  message(FATAL_ERROR "the errors differ:\n  ${errors_GUI}\n  ${errors_SIM}")
+endif()
+if(status_SIM STREQUAL "0" AND NOT out_SIM MATCHES "\"operation\"")
+  message(FATAL_ERROR "the script printed no dump")
+endif()
+message(STATUS "same output (${status_SIM}), errors: ${errors_SIM}")

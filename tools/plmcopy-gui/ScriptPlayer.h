@@ -1,0 +1,35 @@
+// Plays scripts of the simulator's commands through the window's widgets,
+// as plmcopy-sim plays them on the host: each command echoed and followed
+// by a line of what the step changed, unless quiet.
+#ifndef PLMCOPY_GUI_SCRIPTPLAYER_H
+#define PLMCOPY_GUI_SCRIPTPLAYER_H
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "Interpreter.h"
+#include "WidgetActions.h"
+
+namespace plmgui {
+
+class CopyWindow;
+
+class ScriptPlayer {
+ public:
+  // On the structure that the window shows now; what the commands print
+  // goes to out.
+  ScriptPlayer(CopyWindow& window, std::ostream& out, bool quiet = false);
+
+  // Runs each line of script; a bad line ends the script with error set to
+  // "NAME:LINE: what is wrong". True when every line ran or one quit.
+  bool Play(std::istream& script, const std::string& name, std::string& error);
+
+ private:
+  WidgetActions _actions;
+  plmsim::Interpreter _interpreter;
+};
+
+}  // namespace plmgui
+
+#endif
