@@ -37,8 +37,8 @@ std::string ReadFile(const std::string& path) {
 }
 
 ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& arguments,
-                      const std::string& stdinFile) {
-  const std::string outPath = (scratch.Dir() / "stdout").string();
+                      const std::string& stdinFile, const std::string& stdoutFile) {
+  const std::string outPath = stdoutFile.empty() ? (scratch.Dir() / "stdout").string() : stdoutFile;
   const std::string errPath = (scratch.Dir() / "stderr").string();
   std::vector<std::string> words{PLMCOPY_SIM};
   words.insert(words.end(), arguments.begin(), arguments.end());
@@ -65,7 +65,7 @@ ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& ar
   int status = 0;
   waitpid(child, &status, 0);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = ReadFile(outPath);
+  if (stdoutFile.empty()) run.out = ReadFile(outPath);
   run.err = ReadFile(errPath);
   return run;
 }
