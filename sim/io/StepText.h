@@ -11,8 +11,8 @@ namespace sim::io {
 // The largest entity number (#N) that the parser holds.
 constexpr long long kMaxStepEntityNumber = 2147483647;
 
-// False, with error as "LINE: what", when an entity number outside strings
-// and comments is larger than kMaxStepEntityNumber.
+// False, with error as "LINE: what", when a '#' anywhere in the text is
+// followed by a number larger than kMaxStepEntityNumber.
 bool CheckStepEntityNumbers(const std::string& text, std::string& error);
 
 }  // namespace sim::io

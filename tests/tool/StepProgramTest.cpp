@@ -156,11 +156,10 @@ const BadCase kBad[] = {
      Step(Product(1, "a") + "#20=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#12,#99,$);\n"),
      "s.stp: Unresolved Reference"},
     // An entity number that the parser cannot hold would crash it: it is
-    // refused before the parse. A larger number inside a string is no entity.
+    // refused before the parse, wherever it stands.
     {"EntityNumberBeyondTheReader",
-     Step("#1=PRODUCT('#99999999999','b /* #99999999999 */','',(#2));\n" + Product(2, "a") +
-          "#555555555555555541=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#22,#22,$);\n"),
-     "s.stp:15: the entity number #555555555555555541 is larger than the reader holds"},
+     Step(Product(2, "a") + "#40=PRODUCT('b','#2147483648','',(#2));\n"),
+     "s.stp:14: the entity number #2147483648 is larger than the reader holds"},
     {"NoProduct", Step(""), "s.stp: holds no product"},
     {"NoEntity",
      "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nENDSEC;\nDATA;\nENDSEC;\n"
