@@ -36,6 +36,15 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+std::string ToolData(const std::string& name) { return std::string(TOOL_DATA) + "/" + name; }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
 ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& arguments,
                       const std::string& stdinFile, const std::string& stdoutFile) {
   const std::string outPath = stdoutFile.empty() ? (scratch.Dir() / "stdout").string() : stdoutFile;

@@ -40,6 +40,12 @@ ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& ar
 
 std::string ReadFile(const std::string& path);
 
+// A file of the tests' data folder.
+std::string ToolData(const std::string& name);
+
+// The text's lines, without their line feeds.
+std::vector<std::string> Lines(const std::string& text);
+
 }  // namespace tooltest
 
 #endif
