@@ -70,12 +70,24 @@ class ExportedByQUVHost QUVBaseUnknown {
 [[noreturn]] ExportedByQUVHost void ThrowErrorNullVar(const char* handleType);
 
 // Handle on any host object: holds one reference while it is not null.
+// Built from a pointer, it casts it to IID_QUVBaseUnknown with QueryInterface
+// and holds the reference that the cast hands out, so that it holds the
+// object itself whichever of its interfaces it was given; it is null when
+// the pointer is null or the cast fails.
 class ExportedByQUVHost QUVBaseUnknown_var {
  public:
-  QUVBaseUnknown_var(QUVBaseUnknown* object = nullptr);  // +1 on object
-  QUVBaseUnknown_var(const QUVBaseUnknown_var& other);   // +1 on the object held
+  // The cast's reference on the object, or null.
+  QUVBaseUnknown_var(QUVBaseUnknown* object = nullptr) : _pointer(Cast(object)) {}
+  QUVBaseUnknown_var(const QUVBaseUnknown_var& other);  // +1 on the object held
   QUVBaseUnknown_var& operator=(const QUVBaseUnknown_var& other);
-  QUVBaseUnknown_var& operator=(QUVBaseUnknown* object);
+  // Casts the object, then lets go of the one held.
+  QUVBaseUnknown_var& operator=(QUVBaseUnknown* object) {
+    QUVBaseUnknown* cast = Cast(object);  // first, in case object is the one held
+    QUVBaseUnknown* old = _pointer;
+    _pointer = cast;
+    if (old) old->Release();
+    return *this;
+  }
   ~QUVBaseUnknown_var();  // -1 on the object held
 
   // Calls ThrowErrorNullVar when null.
@@ -84,6 +96,19 @@ class ExportedByQUVHost QUVBaseUnknown_var {
   int operator!() const { return _pointer == nullptr; }
 
  private:
+  static QUVBaseUnknown* Cast(QUVBaseUnknown* object) {
+    if (!object) return nullptr;
+    void* out = nullptr;
+    const HRESULT status = object->QueryInterface(IID_QUVBaseUnknown, &out);
+    auto* cast = static_cast<QUVBaseUnknown*>(out);
+    // A failed cast is a null handle; a pointer it handed out goes back.
+    if (FAILED(status)) {
+      if (cast) cast->Release();
+      return nullptr;
+    }
+    return cast;
+  }
+
   QUVBaseUnknown* _pointer;
 };
 

@@ -44,9 +44,17 @@ class QUVInterfaceVar {
 
  private:
   static Interface* Cast(QUVBaseUnknown* object) {
+    if (!object) return nullptr;
     void* out = nullptr;
-    if (!object || FAILED(object->QueryInterface(Interface::InterfaceId(), &out))) return nullptr;
-    return static_cast<Interface*>(out);
+    const HRESULT status = object->QueryInterface(Interface::InterfaceId(), &out);
+    auto* cast = static_cast<Interface*>(out);
+    // A failed cast is a null handle, even when it handed out a pointer:
+    // that pointer's reference goes back at once.
+    if (FAILED(status)) {
+      if (cast) cast->Release();
+      return nullptr;
+    }
+    return cast;
   }
   void Reset(Interface* pointer) {
     Interface* old = _pointer;

@@ -60,12 +60,15 @@ std::vector<std::string> Host::StillReferenced() const {
   for (const auto& object : _objects)
     if (object->Extra() > 0)
       labels.push_back(object->Label() + " (" + std::to_string(object->Extra()) + " extra)");
+  if (_graveyard.Live() > 0)
+    labels.push_back(std::to_string(_graveyard.Live()) + " objects made for one caller");
   return labels;
 }
 
 void Host::CheckReferences() {
   for (const auto& object : _objects)
     if (object->Extra() > 0) _audit.StillReferenced(object->Label(), object->Extra());
+  _graveyard.ReportLive(_audit);
 }
 
 void Host::Load(const ProductStructure& structure) {
@@ -159,9 +162,16 @@ void QUVSysPCSBeginEvent(int kind, const char* domain, const char* name, int* id
   sim::Host* host = sim::Host::Current();
   const int begun = host ? host->GetPerf().Begin(kind, domain, name) : 0;
   if (id) *id = begun;
+  if (host && host->GetJournal().On(sim::Journal::Perf))
+    host->GetJournal().Record(
+        "QUVSysPCS", "BeginEvent",
+        {std::to_string(kind), domain ? domain : "null", name ? name : "null"},
+        std::to_string(begun));
 }
 
 void QUVSysPCSEndEvent(int* id) {
   sim::Host* host = sim::Host::Current();
   if (host && id) host->GetPerf().End(*id);
+  if (host && host->GetJournal().On(sim::Journal::Perf))
+    host->GetJournal().Record("QUVSysPCS", "EndEvent", {id ? std::to_string(*id) : "null"});
 }

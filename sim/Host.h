@@ -10,7 +10,9 @@
 //   host.Expand("Bike");                    // publishes a tree notification
 //   host.GetPlm().GetOperation().Pairs();   // what the library did
 //
-// The host owns every object it makes and keeps one reference on each; the
+// The host owns every object it makes and keeps one reference on each, but
+// for those it makes for one caller under real lifetimes (sim/core/Lifetimes.h);
+// the
 // audit names every object released once too often and, at CheckReferences
 // and at destruction, every object still referenced by someone else.
 #ifndef SIM_HOST_H
@@ -28,6 +30,7 @@
 #include "sim/core/Dispatch.h"
 #include "sim/core/HostObject.h"
 #include "sim/core/Journal.h"
+#include "sim/core/Lifetimes.h"
 #include "sim/core/Names.h"
 #include "sim/core/NullCall.h"
 #include "sim/core/PerfEvents.h"
@@ -62,7 +65,8 @@ class Host {
   Navigator& GetNavigator() { return *_navigator; }
   Frame& GetFrame() { return *_frame; }
 
-  // Makes a host object, owned by the host until it is destroyed.
+  // Makes a host object, owned by the host until it is destroyed; it lives
+  // in the host's arena, as nothing kept is freed before the host goes.
   template <class T, class... Args>
   T& Make(Args&&... args) {
     void* memory = _arena.Allocate(sizeof(T), alignof(T));
@@ -70,8 +74,23 @@ class Host {
     _objects.push_back(object);
     return *object;
   }
-  // The memory of the host's objects and of their ties.
+  // The memory of the host's kept objects and of their chains of ties.
   Arena& GetArena() { return _arena; }
+
+  // Makes a host object for one caller (HostObject::MarkPerCaller): it is
+  // freed at its last release under real lifetimes.
+  template <class T, class... Args>
+  T& MakePerCaller(Args&&... args) {
+    auto object = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    T& made = *object;
+    made.MarkPerCaller();
+    _graveyard.AdoptObject(std::move(object));
+    return made;
+  }
+  // Real lifetimes (the default) or the host keeping every object.
+  void SetLifetimes(Lifetimes lifetimes) { _lifetimes = lifetimes; }
+  bool RealLifetimes() const { return _lifetimes == Lifetimes::Real; }
+  Graveyard& GetGraveyard() { return _graveyard; }
 
   // The next object's serial number (HostObject::Serial).
   std::size_t TakeSerial() { return _serials++; }
@@ -119,6 +138,10 @@ class Host {
   // In the order of making; each lives in the arena, destroyed by ~Host.
   // A deque: a million objects are never moved to make room.
   std::deque<HostObject*> _objects;
+  Lifetimes _lifetimes = Lifetimes::Real;
+  // After the objects: what it holds refers to them, not they to it. On the
+  // heap, not in the arena: what it holds is freed one by one.
+  Graveyard _graveyard;
   std::unique_ptr<Plm> _plm;
   std::unique_ptr<Navigator> _navigator;
   std::unique_ptr<Frame> _frame;

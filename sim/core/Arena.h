@@ -1,8 +1,10 @@
-// Memory for what lives exactly as long as its host: the host objects and
-// their interface ties. Each allocation is a step of a pointer in a large
-// block, and all the blocks go back at once with the host, so that a
-// structure of a million objects costs neither a million heap blocks nor a
-// million frees at teardown. Nothing allocated here is freed alone.
+// Memory for what lives exactly as long as its host: the objects that the
+// host keeps and the chains of their interface ties (not the ties, which
+// real lifetimes may free one by one). Each allocation is a step of a
+// pointer in a large block, and all the blocks go back at once with the
+// host, so that a structure of a million objects costs neither a million
+// heap blocks nor a million frees at teardown. Nothing allocated here is
+// freed alone.
 #ifndef SIM_CORE_ARENA_H
 #define SIM_CORE_ARENA_H
 

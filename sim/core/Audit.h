@@ -11,6 +11,8 @@ class Audit {
  public:
   // A release once too often, reported at once on standard error too.
   void OverRelease(const std::string& label);
+  // A call on an object that its last release freed, reported at once.
+  void UseAfterFree(const std::string& label);
   // An object still referenced by others than the host.
   void StillReferenced(const std::string& label, unsigned long extra);
   // Any other misuse of the host that a test must not survive, such as a

@@ -83,19 +83,14 @@ void QUVListIndexOutOfRange(const char* listType, int index, int size) {
   std::abort();
 }
 
-QUVBaseUnknown_var::QUVBaseUnknown_var(QUVBaseUnknown* object) : _pointer(object) {
-  if (_pointer) _pointer->AddRef();
-}
 QUVBaseUnknown_var::QUVBaseUnknown_var(const QUVBaseUnknown_var& other) : _pointer(other._pointer) {
   if (_pointer) _pointer->AddRef();
 }
 QUVBaseUnknown_var& QUVBaseUnknown_var::operator=(const QUVBaseUnknown_var& other) {
-  return *this = other._pointer;
-}
-QUVBaseUnknown_var& QUVBaseUnknown_var::operator=(QUVBaseUnknown* object) {
-  if (object) object->AddRef();  // first, in case object is the one held
+  // A handle holds the object already: a copy takes a reference, no cast.
+  if (other._pointer) other._pointer->AddRef();  // first, in case other holds the same
   QUVBaseUnknown* old = _pointer;
-  _pointer = object;
+  _pointer = other._pointer;
   if (old) old->Release();
   return *this;
 }

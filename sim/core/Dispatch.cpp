@@ -9,6 +9,7 @@ namespace sim {
 
 QUVBaseUnknown* Dispatch::Key(QUVBaseUnknown* publisher) {
   // A publisher may be named by any of its interfaces: key on the object.
+  if (HostObject* object = HostObjectOf(publisher)) return object->Self();
   return publisher ? publisher->GetImpl(0) : nullptr;
 }
 

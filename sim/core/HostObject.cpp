@@ -1,11 +1,10 @@
 #include "sim/core/HostObject.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <new>
 
 #include "sim/Host.h"
+#include "sim/core/Lifetimes.h"
 
 namespace sim {
 
@@ -14,12 +13,32 @@ HostObject::HostObject(Host& host)
       _journal(&host.GetJournal()),
       _serial(static_cast<std::uint32_t>(host.TakeSerial())) {}
 HostObject::~HostObject() {
-  // The ties' memory is the arena's; each one's destructor still runs.
-  for (TieEntry* entry = _ties; entry; entry = entry->next) delete entry->tie;
+  // Each tie is the heap's; the chain is the arena's for a kept object, the
+  // heap's for one made for a caller, whose memory all goes at its freeing.
+  for (TieEntry* entry = _ties; entry;) {
+    TieEntry* next = entry->next;
+    delete entry->tie;
+    if (_perCaller) delete entry;
+    entry = next;
+  }
 }
 
 void HostObject::RecordCount(const char* method) const {
   _host->GetJournal().Record(Label(), method, {}, std::to_string(_count));
+}
+
+ULONG HostObject::DropPerCaller() {
+  if (_freed || _count == 0) {
+    _host->GetAudit().OverRelease(Label());
+    return 0;
+  }
+  --_count;
+  if (_journal->On(Journal::References)) RecordCount("Release");
+  if (_count == 0) {
+    _freed = true;
+    _host->GetGraveyard().BuryObject(this);
+  }
+  return _count;
 }
 
 ULONG HostObject::OverRelease() const {
@@ -33,15 +52,6 @@ const IID& HostObjectIid() {
   return iid;
 }
 
-void* TieMemory(std::size_t size) {
-  Host* host = Host::Current();
-  if (!host) {
-    std::fprintf(stderr, "host: fatal: an interface was made with no current host\n");
-    std::abort();
-  }
-  return host->GetArena().Allocate(size, alignof(std::max_align_t));
-}
-
 QUVBaseUnknown* HostObject::FindTie(const IID& iid) const {
   for (const TieEntry* entry = _ties; entry; entry = entry->next)
     if (entry->iid == iid) return entry->tie;
@@ -53,8 +63,29 @@ bool HostObject::IsListedWithheld(const IID& iid) const {
 }
 
 void HostObject::AddTie(const IID& iid, QUVBaseUnknown* tie) {
+  if (_perCaller) {
+    _ties = new TieEntry{iid, tie, _ties};
+    return;
+  }
   void* memory = _host->GetArena().Allocate(sizeof(TieEntry), alignof(TieEntry));
   _ties = ::new (memory) TieEntry{iid, tie, _ties};
+}
+
+void HostObject::ReportUse() const { _host->GetAudit().UseAfterFree(Label()); }
+
+QUVBaseUnknown* HostObject::MakeTearOff(const IID& iid) {
+  QUVBaseUnknown* tie = MakeTie(iid);
+  auto* base = dynamic_cast<TieBase*>(tie);
+  if (!base) {  // not a tie of ours: kept, as a plain tie is
+    if (tie) {
+      AddTie(iid, tie);
+      Acquire();
+    }
+    return tie;
+  }
+  base->BecomeTearOff(iid);
+  _host->GetGraveyard().AdoptTearOff(base);
+  return tie;
 }
 
 HRESULT HostObject::Query(const IID& iid, void** out) {
@@ -63,9 +94,17 @@ HRESULT HostObject::Query(const IID& iid, void** out) {
     *out = this;
     return S_OK;
   }
+  Touch();
   *out = nullptr;
+  HRESULT status = E_NOINTERFACE;
+  bool tearOff = false;
   if (iid == IID_QUVBaseUnknown) {
     *out = Self();
+    status = S_OK;
+  } else if (!IsWithheld(iid) && _host->RealLifetimes() && IsTearOffInterface(iid)) {
+    *out = MakeTearOff(iid);
+    tearOff = *out != nullptr;
+    if (*out) status = S_OK;
   } else if (!IsWithheld(iid)) {
     *out = _newTies ? nullptr : FindTie(iid);
     if (!*out) {
@@ -74,16 +113,43 @@ HRESULT HostObject::Query(const IID& iid, void** out) {
         *out = tie;
       }
     }
+    if (*out) status = S_OK;
   }
-  if (_journal->On(Journal::References)) RecordQuery(iid, *out != nullptr);
-  if (!*out) return E_NOINTERFACE;
-  Acquire();
-  return S_OK;
+  if (_castFaults) status = Disagree(iid, status, out, tearOff);
+  if (_journal->On(Journal::References)) RecordQuery(iid, status, *out != nullptr);
+  if (*out && !tearOff) Acquire();  // a tear-off comes with its own first reference
+  return status;
 }
 
-void HostObject::RecordQuery(const IID& iid, bool found) const {
+void HostObject::RecordQuery(const IID& iid, HRESULT status, bool pointer) const {
   _host->GetJournal().Record(Label(), "QueryInterface", {InterfaceName(iid)},
-                             found ? "S_OK" : "E_NOINTERFACE");
+                             SUCCEEDED(status)
+                                 ? (pointer ? "S_OK" : "S_OK, null")
+                                 : (pointer ? "E_FAIL, with pointer" : "E_NOINTERFACE"));
+}
+
+void HostObject::DisagreeOnCast(const IID& iid, CastFault fault, int after) {
+  if (!_castFaults) _castFaults = std::make_unique<std::vector<CastFaultEntry>>();
+  _castFaults->erase(std::remove_if(_castFaults->begin(), _castFaults->end(),
+                                    [&](const CastFaultEntry& entry) { return entry.iid == iid; }),
+                     _castFaults->end());
+  if (fault != CastFault::None) _castFaults->push_back({iid, fault, after});
+}
+
+HRESULT HostObject::Disagree(const IID& iid, HRESULT status, void** out, bool tearOff) {
+  for (CastFaultEntry& entry : *_castFaults) {
+    if (entry.iid != iid) continue;
+    if (entry.after > 0) {
+      --entry.after;
+      return status;
+    }
+    if (entry.fault == CastFault::FailWithPointer) return *out ? E_FAIL : status;
+    // A success with no pointer: what was to be handed out is not.
+    if (*out && tearOff) static_cast<QUVBaseUnknown*>(*out)->Release();
+    *out = nullptr;
+    return S_OK;
+  }
+  return status;
 }
 
 void HostObject::Withhold(const IID& iid, bool withheld) {
@@ -96,6 +162,8 @@ bool HostObject::Offers(const IID& iid) {
   if (iid == IID_QUVBaseUnknown) return true;
   if (IsWithheld(iid)) return false;
   if (FindTie(iid)) return true;
+  if (_host->RealLifetimes() && IsTearOffInterface(iid))
+    return std::unique_ptr<QUVBaseUnknown>(MakeTie(iid)) != nullptr;
   QUVBaseUnknown* tie = MakeTie(iid);
   if (!tie) return false;
   AddTie(iid, tie);
@@ -115,13 +183,19 @@ bool HostObject::GivesNull(NullCall call) const {
 
 QUVBaseUnknown* HostObject::MakeTie(const IID&) { return nullptr; }
 
+void HostObject::NoteGetImpl(int flag) const {
+  Journal& journal = _host->GetJournal();
+  if (journal.On(Journal::Lookups))
+    journal.Record(Label(), "GetImpl", {std::to_string(flag)}, Label());
+}
+
 HostObject* HostObjectOf(QUVBaseUnknown* pointer) {
-  QUVBaseUnknown* implementation = pointer ? pointer->GetImpl(0) : nullptr;
-  if (!implementation) return nullptr;
-  // Answered by host objects alone, without a reference; anything else
-  // leaves it null.
+  if (!pointer) return nullptr;
+  // Answered by host objects and their ties alone, without a reference and
+  // without a GetImpl that the journal would show; anything else leaves it
+  // null.
   void* object = nullptr;
-  if (FAILED(implementation->QueryInterface(HostObjectIid(), &object))) return nullptr;
+  if (FAILED(pointer->QueryInterface(HostObjectIid(), &object))) return nullptr;
   return static_cast<HostObject*>(object);
 }
 

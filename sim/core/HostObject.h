@@ -5,6 +5,10 @@
 // starts at 1. A release that would take it below that is reported to the
 // audit by the object's label and ignored: the object stays, a tombstone,
 // and the test that caused it fails instead of crashing.
+//
+// An object that the host makes for one caller (Host::MakePerCaller) has no
+// host reference: its count is its callers', and its last release frees it
+// into the host's graveyard, where any later use of it is reported.
 #ifndef SIM_CORE_HOSTOBJECT_H
 #define SIM_CORE_HOSTOBJECT_H
 
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "QUVBaseUnknown.h"
+#include "sim/core/CastFault.h"
 #include "sim/core/Journal.h"
 #include "sim/core/NullCall.h"
 
@@ -39,11 +44,13 @@ class HostObject {
   // AddRef and Release, audited; inline, as every interface call of the
   // library makes a pair of them.
   ULONG Acquire() {
+    Touch();
     ++_count;
     if (_journal->On(Journal::References)) RecordCount("AddRef");
     return _count;
   }
   ULONG Drop() {
+    if (_perCaller) return DropPerCaller();
     if (_count <= 1) return OverRelease();
     --_count;
     if (_journal->On(Journal::References)) RecordCount("Release");
@@ -51,7 +58,16 @@ class HostObject {
   }
   ULONG Count() const { return _count; }
   // References held by others than the host.
-  ULONG Extra() const { return _count - 1; }
+  ULONG Extra() const { return _perCaller ? _count : _count - 1; }
+  // Made for one caller, with no reference of the host's; starts at 0, the
+  // first cast hands out the first reference.
+  void MarkPerCaller() {
+    _perCaller = true;
+    _count = 0;
+  }
+  bool PerCaller() const { return _perCaller; }
+  // Freed by its last release: a tombstone.
+  bool Freed() const { return _freed; }
 
   // QueryInterface: the object itself for IID_QUVBaseUnknown, else its one
   // tie for that interface, made at the first query; one reference either way.
@@ -65,6 +81,14 @@ class HostObject {
   // gives the one object. The ties still share its count and live as long.
   void HandOutNewTies(bool on = true) { _newTies = on; }
   bool Offers(const IID& iid);
+  bool Withholds(const IID& iid) const { return IsWithheld(iid); }
+  // Casts to the interface disagree with their status, after that many
+  // casts that agree; CastFault::None lifts it.
+  void DisagreeOnCast(const IID& iid, CastFault fault, int after = 0);
+
+  // Journals a GetImpl of the library's (Journal::Lookups); the host's own
+  // lookups go through HostObjectOf, which makes none.
+  void NoteGetImpl(int flag) const;
 
   // A host call on this object can be made to give back null.
   void GiveNull(NullCall call, bool on = true);
@@ -78,21 +102,34 @@ class HostObject {
  protected:
   // A new tie for an interface that the object's class implements, else null.
   virtual QUVBaseUnknown* MakeTie(const IID& iid);
+  // Reports a call on the object after its last release.
+  void Touch() const {
+    if (_freed) ReportUse();
+  }
 
  private:
-  // A chain in the host's arena, newest first: an object has a handful.
+  // A chain, newest first: an object has a handful. In the host's arena for
+  // a kept object, on the heap for one made for a caller; the ties
+  // themselves are on the heap, each deleted with its object.
   struct TieEntry {
     IID iid;
     QUVBaseUnknown* tie;
     TieEntry* next;
   };
   void RecordCount(const char* method) const;
-  void RecordQuery(const IID& iid, bool found) const;
+  void RecordQuery(const IID& iid, HRESULT status, bool pointer) const;
   ULONG OverRelease() const;
+  // Drop of an object made for one caller: frees it at its last release.
+  ULONG DropPerCaller();
   QUVBaseUnknown* FindTie(const IID& iid) const;
   bool IsWithheld(const IID& iid) const { return _withheld && IsListedWithheld(iid); }
   bool IsListedWithheld(const IID& iid) const;
   void AddTie(const IID& iid, QUVBaseUnknown* tie);
+  // A new tear-off for the interface, with one reference, or null.
+  QUVBaseUnknown* MakeTearOff(const IID& iid);
+  void ReportUse() const;
+  // Applies a cast fault of the interface to the cast's outcome.
+  HRESULT Disagree(const IID& iid, HRESULT status, void** out, bool tearOff);
 
   Host* _host;
   const Journal* _journal;  // the host's
@@ -100,13 +137,14 @@ class HostObject {
   std::uint32_t _serial;
   unsigned _nullCalls = 0;
   bool _newTies = false;
+  bool _perCaller = false;
+  bool _freed = false;
   TieEntry* _ties = nullptr;
-  // Rare: a test's switch. Null while the object withholds nothing.
+  // Rare: tests' switches. Null while the object withholds nothing and has
+  // no cast fault.
   std::unique_ptr<std::vector<IID>> _withheld;
+  std::unique_ptr<std::vector<CastFaultEntry>> _castFaults;
 };
-
-// Memory for a tie in the current host's arena; no host is a fatal error.
-void* TieMemory(std::size_t size);
 
 // The identifier, known to the host alone, under which a host object gives
 // its HostObject.

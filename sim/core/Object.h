@@ -26,7 +26,10 @@ class Object : public Base, public HostObject {
   }
   ULONG AddRef() override { return Acquire(); }
   ULONG Release() override { return Drop(); }
-  QUVBaseUnknown* GetImpl(int) override { return this; }
+  QUVBaseUnknown* GetImpl(int flag) override {
+    NoteGetImpl(flag);
+    return this;
+  }
   QUVBaseUnknown* Self() override { return this; }
 };
 

@@ -1,8 +1,10 @@
 // An interface pointer of a host object: implements the interface by
 // forwarding to the object, shares its reference count, and gives the object
 // for GetImpl(0). Each interface's tie overrides the interface's operations.
-// A tie lives exactly as long as its object: its memory comes from the
-// current host's arena and goes back with the host.
+// Under real lifetimes the host makes a tear-off interface's tie anew at each
+// cast, with a count of its own (TieBase), and frees it at its last release.
+// So a tie lives on the heap, not in the host's arena: a freed tear-off's
+// memory really goes back, and a use of it is a sanitizer's report.
 //
 //   class AliasTie final : public Tie<QUVIAlias, Reference> {
 //     using Tie::Tie;
@@ -12,26 +14,38 @@
 #define SIM_CORE_TIE_H
 
 #include "sim/core/HostObject.h"
+#include "sim/core/Lifetimes.h"
 
 namespace sim {
 
 template <class Interface, class Implementation>
-class Tie : public Interface {
+class Tie : public Interface, public TieBase {
  public:
-  explicit Tie(Implementation& owner) : _owner(owner) {}
-
-  static void* operator new(std::size_t size) { return TieMemory(size); }
-  static void operator delete(void*) {}
+  explicit Tie(Implementation& owner) : TieBase(owner), _owner(owner) {}
 
   using Interface::QueryInterface;
-  HRESULT QueryInterface(const IID& iid, void** out) override { return _owner.Query(iid, out); }
-  ULONG AddRef() override { return _owner.Acquire(); }
-  ULONG Release() override { return _owner.Drop(); }
-  QUVBaseUnknown* GetImpl(int) override { return _owner.Self(); }
-  int IsAKindOf(const char* className) override { return _owner.Self()->IsAKindOf(className); }
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    Touch();
+    return _owner.Query(iid, out);
+  }
+  ULONG AddRef() override { return IsTearOff() ? AddOwn() : _owner.Acquire(); }
+  ULONG Release() override { return IsTearOff() ? DropOwn() : _owner.Drop(); }
+  QUVBaseUnknown* GetImpl(int flag) override {
+    Touch();
+    _owner.NoteGetImpl(flag);
+    return _owner.Self();
+  }
+  int IsAKindOf(const char* className) override {
+    Touch();
+    return _owner.Self()->IsAKindOf(className);
+  }
 
  protected:
-  Implementation& Owner() const { return _owner; }
+  // Every forward passes here: a call on a freed tear-off is reported.
+  Implementation& Owner() const {
+    Touch();
+    return _owner;
+  }
 
  private:
   Implementation& _owner;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "QUVTrace.h"
+#include "sim/Host.h"
 
 namespace sim {
 
@@ -60,6 +61,10 @@ void TraceRegistry::EndLine(void* handle) {
 }
 
 void TraceRegistry::Emit(Channel& channel, const std::string& line) {
+  if (Host* host = Host::Current()) {
+    Journal& journal = host->GetJournal();
+    if (journal.On(Journal::Trace)) journal.Note("Trace(" + channel.info.name + "): " + line);
+  }
   bool echo = true;
   for (const Capture& capture : _captures) {
     if (capture.channel != channel.info.name) continue;

@@ -4,6 +4,7 @@
 #include "QUVPLMCopyDlgMngt.h"
 #include "QUVRLKNavUtilities.h"
 #include "sim/Host.h"
+#include "sim/frame/OtherKinds.h"
 #include "sim/nav/Occurrence.h"
 
 namespace sim {
@@ -58,23 +59,39 @@ void TreeView::Collapse(QUVBaseUnknown* object) {
   if (journal.On()) journal.Record(Label(), "Collapse", {LabelOf(object)});
 }
 
-QUVFrmEditor* Window::GetEditor() { return GivesNull(NullCall::GetEditor) ? nullptr : _editor; }
+QUVFrmEditor* Window::GetEditor() {
+  QUVFrmEditor* editor = GivesNull(NullCall::GetEditor) ? nullptr : _editor;
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On(Journal::Lookups)) journal.Record(Label(), "GetEditor", {}, LabelOf(editor));
+  return editor;
+}
 
 QUVViewBase* Window::GetView(int number) {
-  if (number != 1 || GivesNull(NullCall::GetView)) return nullptr;
-  return _view;
+  QUVViewBase* view = nullptr;
+  if (number == 1 && !GivesNull(NullCall::GetView))
+    view = _otherView ? static_cast<QUVViewBase*>(_otherView) : _view;
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On(Journal::Lookups))
+    journal.Record(Label(), "GetView", {std::to_string(number)}, LabelOf(view));
+  return view;
 }
 
 void Window::RefreshObject(QUVBaseUnknown* object) {
   if (Occurrence* occurrence = OccurrenceOf(object)) occurrence->CountRedraw();
-  if (_view) _view->SetExpanded(object, true);
+  if (TreeView* view = ShownTreeView()) view->SetExpanded(object, true);
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) journal.Record(Label(), "RefreshObject", {LabelOf(object)});
 }
 
-QUVListPtrQUVFrmWindow Layout::GetWindowList(int, int) {
+QUVListPtrQUVFrmWindow Layout::GetWindowList(int filter, int mode) {
   QUVListPtrQUVFrmWindow list(0);
+  if (_nullEntry) list.Append(nullptr);
   for (Window* window : _windows) list.Append(window);
+  for (PlainWindow* window : _otherWindows) list.Append(window);
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On(Journal::Lookups))
+    journal.Record(Label(), "GetWindowList", {std::to_string(filter), std::to_string(mode)},
+                   std::to_string(list.Size()));
   return list;
 }
 
@@ -93,6 +110,13 @@ Window& Frame::AddWindow(const std::string& name) {
   return window;
 }
 
+PlainWindow& Frame::AddPlainWindow(const std::string& name) {
+  Editor& editor = _host.Make<Editor>(name);
+  PlainWindow& window = _host.Make<PlainWindow>(name, &editor);
+  _layout->OtherWindows().push_back(&window);
+  return window;
+}
+
 void Frame::SetCopyWindowOpen(bool open) {
   QUVPLMCopyDlgMngt::s_pPLMCopyWindow = open ? _copyWindow : nullptr;
 }
@@ -102,11 +126,11 @@ void Frame::Select(Editor* editor) { _selectedEditor = editor; }
 TreeView* Frame::CopyTreeView() {
   if (!_selectedEditor) {
     Window* copy = static_cast<Window*>(QUVPLMCopyDlgMngt::s_pPLMCopyWindow);
-    return copy ? copy->View() : nullptr;
+    return copy ? copy->ShownTreeView() : nullptr;
   }
   if (!CurrentLayout()) return nullptr;
   for (Window* window : _layout->Windows())
-    if (window->GetEditorObject() == _selectedEditor) return window->View();
+    if (window->GetEditorObject() == _selectedEditor) return window->ShownTreeView();
   return nullptr;
 }
 
@@ -116,7 +140,10 @@ QUV3DNFrmWindow* QUVPLMCopyDlgMngt::s_pPLMCopyWindow = nullptr;
 
 QUVFrmLayout* QUVFrmLayout::GetCurrentLayout() {
   sim::Host* host = sim::Host::Current();
-  return host ? host->GetFrame().CurrentLayout() : nullptr;
+  QUVFrmLayout* layout = host ? host->GetFrame().CurrentLayout() : nullptr;
+  if (host && host->GetJournal().On(sim::Journal::Lookups))
+    host->GetJournal().Record("QUVFrmLayout", "GetCurrentLayout", {}, sim::LabelOf(layout));
+  return layout;
 }
 
 QUVFrmEditor*& QUVRLKNavUtilities::SelectedEditor() {
@@ -126,5 +153,8 @@ QUVFrmEditor*& QUVRLKNavUtilities::SelectedEditor() {
     none = nullptr;
     return none;
   }
+  if (host->GetJournal().On(sim::Journal::Lookups))
+    host->GetJournal().Record("QUVRLKNavUtilities", "SelectedEditor", {},
+                              sim::LabelOf(host->GetFrame().SelectedEditor()));
   return host->GetFrame().SelectedEditor();
 }

@@ -18,6 +18,9 @@
 
 namespace sim {
 
+class PlainView;
+class PlainWindow;
+
 class Editor final : public Object<QUVFrmEditor> {
  public:
   Editor(Host& host, std::string name) : Object(host), _name(std::move(name)) {}
@@ -67,6 +70,10 @@ class Window final : public Object<QUV3DNFrmWindow> {
   void SetEditor(Editor* editor) { _editor = editor; }
   TreeView* View() const { return _view; }
   void SetView(TreeView* view) { _view = view; }
+  // View 1 becomes a view that is no tree view (null: the tree view again).
+  void SetOtherView(PlainView* view) { _otherView = view; }
+  // The tree view that view 1 is, or null.
+  TreeView* ShownTreeView() const { return _otherView ? nullptr : _view; }
 
   QUVFrmEditor* GetEditor() override;
   QUVViewBase* GetView(int number) override;
@@ -78,6 +85,7 @@ class Window final : public Object<QUV3DNFrmWindow> {
   std::string _name;
   Editor* _editor;
   TreeView* _view;
+  PlainView* _otherView = nullptr;
 };
 
 class Layout final : public Object<QUVFrmLayout> {
@@ -85,10 +93,16 @@ class Layout final : public Object<QUVFrmLayout> {
   explicit Layout(Host& host) : Object(host) {}
   std::string Label() const override { return "Layout"; }
   std::vector<Window*>& Windows() { return _windows; }
+  // Windows of other kinds, listed after the windows.
+  std::vector<PlainWindow*>& OtherWindows() { return _otherWindows; }
+  // The list begins with a null entry.
+  void SetNullEntry(bool on) { _nullEntry = on; }
   QUVListPtrQUVFrmWindow GetWindowList(int filter, int mode) override;
 
  private:
   std::vector<Window*> _windows;
+  std::vector<PlainWindow*> _otherWindows;
+  bool _nullEntry = false;
 };
 
 class Frame {
@@ -104,6 +118,8 @@ class Frame {
   Layout* CurrentLayout() { return _layoutCurrent ? _layout : nullptr; }
   // A new window with an editor and a tree view of its own, in the layout.
   Window& AddWindow(const std::string& name);
+  // A new window with an editor and no views, in the layout.
+  PlainWindow& AddPlainWindow(const std::string& name);
   // The selected editor (null: none).
   void Select(Editor* editor);
   QUVFrmEditor*& SelectedEditor() { return _selectedEditor; }

@@ -24,9 +24,13 @@
 #include <StepRepr_ProductDefinitionShape.hxx>
 #include <TCollection_AsciiString.hxx>
 #include <TCollection_HAsciiString.hxx>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <utility>
+
+#include "sim/io/StepText.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PLMCOPY_LEAK_CHECKER 1
@@ -207,6 +211,9 @@ class ContentReader {
 
 bool ReadStepContent(std::istream& in, const std::string& source, StepFileContent& content,
                      std::string& error) {
+  // The text is checked before the parser sees it, for what would crash it.
+  std::istringstream text(std::string(std::istreambuf_iterator<char>(in), {}));
+  if (!CheckStepEntityNumbers(text.str(), error)) return false;
   QuietMessenger quiet;
   try {
     // The parser alone, without the reader's work session: the session
@@ -214,7 +221,7 @@ bool ReadStepContent(std::istream& in, const std::string& source, StepFileConten
     // product structure does not need and which costs a sixth of the load.
     RegisterStepReaders();
     const Handle(StepData_StepModel) model = new StepData_StepModel;
-    if (StepFile_Read(source.c_str(), &in, model, StepAP214::Protocol()) != 0) {
+    if (StepFile_Read(source.c_str(), &text, model, StepAP214::Protocol()) != 0) {
       error = quiet.FirstFailure().empty() ? std::string("not readable as STEP")
                                            : Failure(quiet.FirstFailure());
       return false;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "sim/io/ShownText.h"
 #include "sim/io/StructureJson.h"
 
 namespace sim::io {
@@ -15,8 +16,6 @@ std::string ReferencePath(std::size_t r) { return "references[" + std::to_string
 std::string InstancePath(std::size_t r, std::size_t i) {
   return ReferencePath(r) + ".instances[" + std::to_string(i) + "]";
 }
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // Where an id is used: a reference's own (no instance) or an instance's.
 struct IdUse {
@@ -138,7 +137,7 @@ bool CheckCycles(const ProductStructure& structure,
         shown += chain[k] + " -> ";
       }
       error = InstancePath(top.reference, instance) + ".of: reference " + Quoted(chain.front()) +
-              " contains itself: " + shown + chain.front();
+              " contains itself: " + Escaped(shown + chain.front());
       return false;
     }
   }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "sim/io/JsonDocument.h"
 #include "sim/io/StructureJson.h"
 
 namespace sim {
@@ -16,26 +17,6 @@ namespace {
 std::string TooLarge(const std::string& path) {
   return path + ": larger than the limit of " + std::to_string(kMaxStructureFileBytes >> 20) +
          " MiB for a structure file";
-}
-
-// Line and column, from 1, of the byte at offset in text.
-std::string Place(const std::string& text, std::size_t offset) {
-  if (offset > text.size()) offset = text.size();
-  std::size_t line = 1;
-  std::size_t lineStart = 0;
-  for (std::size_t i = 0; i < offset; ++i)
-    if (text[i] == '\n') {
-      ++line;
-      lineStart = i + 1;
-    }
-  return std::to_string(line) + ":" + std::to_string(offset - lineStart + 1);
-}
-
-// The parser's description without its own prefix and place.
-std::string Description(const nlohmann::json::parse_error& failure) {
-  const std::string what = failure.what();
-  const std::size_t colon = what.find(": ");
-  return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
 }  // namespace
@@ -51,14 +32,7 @@ bool ParseStructure(const std::string& text, const std::string& source, ProductS
     return false;
   }
   nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& failure) {
-    // byte counts the characters read, the offending one included.
-    const std::size_t offset = failure.byte > 0 ? failure.byte - 1 : 0;
-    error = source + ":" + Place(text, offset) + ": " + Description(failure);
-    return false;
-  }
+  if (!io::ParseJsonDocument(text, source, document, error)) return false;
   std::string fault;
   ProductStructure converted;
   if (!io::ConvertStructure(document, converted, fault) || !io::CheckStructure(converted, fault)) {

@@ -25,6 +25,7 @@
 #ifndef SIM_IO_STRUCTUREFILE_H
 #define SIM_IO_STRUCTUREFILE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -36,6 +37,10 @@ namespace sim {
 // thousand references takes some 10 MiB, and the parsed document takes many
 // times the size of its text.
 constexpr std::uintmax_t kMaxStructureFileBytes = std::uintmax_t{16} << 20;
+
+// Ids longer than this are refused: an id is a part's name and a word of a
+// script's paths, which a line of a script must hold many of.
+constexpr std::size_t kMaxIdBytes = 1024;
 
 // Reads the file at path. On failure leaves structure as it was and sets
 // error to one line that starts with the path and the place of the fault.

@@ -5,6 +5,9 @@
 #include <initializer_list>
 #include <set>
 
+#include "sim/io/ShownText.h"
+#include "sim/io/StructureFile.h"
+
 namespace sim::io {
 
 namespace {
@@ -17,6 +20,23 @@ std::string Member(const std::string& path, const char* key) {
 
 std::string Element(const std::string& path, std::size_t index) {
   return path + "[" + std::to_string(index) + "]";
+}
+
+// What is wrong with an id's form; empty when nothing is.
+std::string IdFault(const std::string& id) {
+  if (id.empty()) return "an id is not empty";
+  if (id.size() > kMaxIdBytes)
+    return std::to_string(id.size()) + " bytes, longer than the limit of " +
+           std::to_string(kMaxIdBytes) + " for an id";
+  if (id[0] == '#') return "an id does not begin with '#', which starts a comment in a script";
+  for (const char c : id) {
+    if (c == '/') return "an id holds no '/', which joins the ids of a path";
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f')
+      return "an id holds no blank, which separates the words of a command";
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return "an id holds no control character";
+  }
+  return {};
 }
 
 // Collects the first fault; every later check is skipped once one is found.
@@ -54,7 +74,8 @@ class Reader {
       if (!known) {
         std::string expected;
         for (const char* key : keys) expected += std::string(expected.empty() ? "" : ", ") + key;
-        Fail(Member(path, item.key().c_str()), "unknown member; expected one of " + expected);
+        Fail(Member(path, Escaped(item.key()).c_str()),
+             "unknown member; expected one of " + expected);
         return false;
       }
     }
@@ -74,12 +95,14 @@ class Reader {
     return true;
   }
 
-  // An id: the path and the commands split on '/' and on blanks.
+  // An id: the paths and the commands split on '/' and on blanks, a word of
+  // a script that starts with '#' starts a comment, and a control character
+  // would cut or garble the id where the host hands it on as a C string.
   bool Id(const json& object, const char* key, const std::string& path, std::string& out) {
     if (!String(object, key, path, out, true)) return false;
-    if (out.empty() || out.find_first_of("/ \t\r\n\v\f") != std::string::npos) {
-      Fail(Member(path, key),
-           "\"" + out + "\" is no id: ids are not empty and hold no '/' or blank");
+    const std::string fault = IdFault(out);
+    if (!fault.empty()) {
+      Fail(Member(path, key), Quoted(out) + " is no id: " + fault);
       return false;
     }
     return true;

@@ -11,12 +11,14 @@
 namespace sim {
 
 int TreeNotification::GetOperation() {
+  Touch();
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) journal.Record(Label(), "GetOperation", {}, std::to_string(_status));
   return _status;
 }
 
 HRESULT TreeNotification::GetObject(QUVBaseUnknown_var& object) {
+  Touch();
   object = GivesNull(NullCall::GetObject) ? nullptr : _object;
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) journal.Record(Label(), "GetObject", {}, LabelOf(object));
@@ -25,6 +27,7 @@ HRESULT TreeNotification::GetObject(QUVBaseUnknown_var& object) {
 
 HRESULT RemoveBranchNotification::GetObjectsMode(QUVListValQUVBaseUnknown_var& objects,
                                                  short& mode) {
+  Touch();
   for (QUVBaseUnknown* object : _objects) objects.Append(QUVBaseUnknown_var(object));
   mode = _mode;
   Journal& journal = GetHost().GetJournal();
@@ -65,6 +68,7 @@ Occurrence& Navigator::AddRoot(Component& reference, StructureTree& tree) {
 Occurrence& Navigator::MakeOccurrence(Occurrence* father, Component& reference, Component* instance,
                                       StructureTree& tree) {
   Occurrence& occurrence = _host.Make<Occurrence>(father, reference, instance, tree);
+  if (_lazyChildren) occurrence.BuildWhenListed(true);
   NavObject* object = reference.GetNavObject();
   if (!object) {
     object = &_host.Make<NavObject>(reference);
@@ -92,6 +96,17 @@ void Navigator::BuildAll(Occurrence& top) {
     Occurrence* occurrence = pending.back();
     pending.pop_back();
     Build(*occurrence);
+    for (Occurrence* child : occurrence->Children()) pending.push_back(child);
+  }
+}
+
+void Navigator::SetLazyChildren(bool on) {
+  _lazyChildren = on;
+  std::vector<Occurrence*> pending(_roots.begin(), _roots.end());
+  while (!pending.empty()) {
+    Occurrence* occurrence = pending.back();
+    pending.pop_back();
+    occurrence->BuildWhenListed(on);
     for (Occurrence* child : occurrence->Children()) pending.push_back(child);
   }
 }
@@ -132,17 +147,27 @@ NavObject* Navigator::ObjectOf(const Component& reference) const {
 }
 
 void Navigator::PublishTree(QUVBaseUnknown* object, int status) {
-  _treeNotification->Reset(object, status);
-  _host.GetDispatch().Publish(_eventManager, QUVImmNavTreeNotification::ClassName(),
-                              _treeNotification);
-  _treeNotification->Reset(nullptr, 0);
+  // Under real lifetimes each publication has a notification of its own,
+  // which the host releases, and so frees, after the dispatch.
+  TreeNotification& notification =
+      _host.RealLifetimes() ? _host.MakePerCaller<TreeNotification>() : *_treeNotification;
+  notification.Acquire();
+  notification.Reset(object, status);
+  _host.GetDispatch().Publish(_eventManager, QUVImmNavTreeNotification::ClassName(), &notification);
+  if (!notification.PerCaller()) notification.Reset(nullptr, 0);
+  notification.Drop();
 }
 
 void Navigator::PublishRemove(std::vector<QUVBaseUnknown*> objects, short mode) {
-  _removeNotification->Reset(std::move(objects), mode);
+  RemoveBranchNotification& notification = _host.RealLifetimes()
+                                               ? _host.MakePerCaller<RemoveBranchNotification>()
+                                               : *_removeNotification;
+  notification.Acquire();
+  notification.Reset(std::move(objects), mode);
   _host.GetDispatch().Publish(_eventManager, QUVImmNavRemoveBranchNotif::ClassName(),
-                              _removeNotification);
-  _removeNotification->Reset({}, 0);
+                              &notification);
+  if (!notification.PerCaller()) notification.Reset({}, 0);
+  notification.Drop();
 }
 
 }  // namespace sim

@@ -35,6 +35,10 @@ class TreeNotification final : public Object<QUVImmNavTreeNotification> {
     _object = object;
     _status = status;
   }
+  int IsAKindOf(const char* className) override {
+    Touch();
+    return QUVImmNavTreeNotification::IsAKindOf(className);
+  }
   int GetOperation() override;
   HRESULT GetObject(QUVBaseUnknown_var& object) override;
 
@@ -50,6 +54,10 @@ class RemoveBranchNotification final : public Object<QUVImmNavRemoveBranchNotif>
   void Reset(std::vector<QUVBaseUnknown*> objects, short mode) {
     _objects = std::move(objects);
     _mode = mode;
+  }
+  int IsAKindOf(const char* className) override {
+    Touch();
+    return QUVImmNavRemoveBranchNotif::IsAKindOf(className);
   }
   HRESULT GetObjectsMode(QUVListValQUVBaseUnknown_var& objects, short& mode) override;
 
@@ -74,6 +82,9 @@ class Navigator {
   void Build(Occurrence& occurrence);
   // Builds the whole structure below the occurrence, without recursion.
   void BuildAll(Occurrence& top);
+  // Every occurrence, made or to be made, builds its children when they are
+  // first listed: a walk then meets occurrences made while it goes.
+  void SetLazyChildren(bool on);
   // The built occurrence at the path, or null.
   Occurrence* Find(const std::string& path) const;
   // The navigator object of the reference, or null before its first occurrence.
@@ -103,6 +114,7 @@ class Navigator {
   TreeNotification* _treeNotification;
   RemoveBranchNotification* _removeNotification;
   bool _eventManagerAvailable = true;
+  bool _lazyChildren = false;
   std::vector<StructureTree*> _trees;
   std::unordered_map<std::string, StructureTree*> _treeByName;
   std::vector<Occurrence*> _roots;

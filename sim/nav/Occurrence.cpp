@@ -82,6 +82,7 @@ QUVIImmOccurrenceNavigate* Occurrence::Navigate() {
 }
 
 HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) {
+  if (_irregular != 0 || _lazy) return IrregularChildObjects(children, mode);
   for (Occurrence* child : _children) children.Append(QUVBaseUnknown_var(child));
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
@@ -91,6 +92,7 @@ HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int 
 }
 
 HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode) {
+  if (_irregular != 0 || _lazy) return IrregularChildOccurrences(children, mode);
   for (Occurrence* child : _children) children.Append(child->Navigate());
   Journal& journal = GetHost().GetJournal();
   if (journal.On())

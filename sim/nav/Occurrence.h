@@ -36,6 +36,17 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   void CountRedraw() { ++_redraws; }
   int Customizations() const { return _customizations; }
 
+  // Children listed irregularly, as a real navigator may list them.
+  enum Irregular : unsigned {
+    NullChild = 1,        // both lists begin with a null entry
+    ForeignChild = 2,     // GetChildObjects ends with an object that is no occurrence
+    ObjectsReversed = 4,  // GetChildObjects lists the children last first
+    OccurrencesShort = 8  // GetChildOccurrences leaves the last child out
+  };
+  void ListChildren(unsigned irregular) { _irregular = irregular; }
+  // The children are built at their first listing, not before.
+  void BuildWhenListed(bool on) { _lazy = on; }
+
   // QUVIImmOccurrenceNavigate
   HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode);
   HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);
@@ -54,6 +65,12 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   QUVBaseUnknown* MakeTie(const IID& iid) override;
 
  private:
+  // The listings under ListChildren.
+  HRESULT IrregularChildObjects(QUVListValQUVBaseUnknown_var& children, int mode);
+  HRESULT IrregularChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);
+
+  unsigned _irregular = 0;
+  bool _lazy = false;
   Occurrence* _father;
   Component& _reference;
   Component* _instance;

@@ -48,13 +48,21 @@ HRESULT Component::GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator) 
   if (!identificator) return E_INVALIDARG;
   *identificator = nullptr;
   HRESULT status = E_FAIL;
-  if (!GivesNull(NullCall::GetAdpIdentificator)) {
-    void* out = nullptr;
-    status = GetIdentificator().Query(IID_QUVIAdpPLMIdentificator, &out);
-    *identificator = static_cast<QUVIAdpPLMIdentificator*>(out);
-  }
+  if (!GivesNull(NullCall::GetAdpIdentificator)) status = HandOutIdentificator(identificator);
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) journal.Record(_id, "GetAdpIdentificator", {}, LabelOf(*identificator));
+  return status;
+}
+
+HRESULT Component::HandOutIdentificator(QUVIAdpPLMIdentificator** identificator) {
+  Identificator& handed = GetHost().RealLifetimes()
+                              ? GetHost().MakePerCaller<Identificator>(*this, &GetIdentificator())
+                              : GetIdentificator();
+  void* out = nullptr;
+  const HRESULT status = handed.Query(IID_QUVIAdpPLMIdentificator, &out);
+  *identificator = static_cast<QUVIAdpPLMIdentificator*>(out);
+  // One that no caller took is freed at once.
+  if (!out && handed.PerCaller()) GetHost().GetGraveyard().BuryObject(&handed);
   return status;
 }
 
@@ -65,7 +73,8 @@ QUVBaseUnknown* Component::MakeTie(const IID& iid) {
 }
 
 QUVBaseUnknown* Identificator::MakeTie(const IID& iid) {
-  if (iid == IID_QUVIAdpPLMIdentificator) return new IdentificatorTie(*this);
+  if (iid == IID_QUVIAdpPLMIdentificator && !(_prototype && _prototype->Withholds(iid)))
+    return new IdentificatorTie(*this);
   return nullptr;
 }
 

@@ -41,6 +41,15 @@ class Component final : public Object<QUVBaseUnknown> {
   }
   bool FolderFirst() const { return _folderFirst; }
   bool FolderSecond() const { return _folderSecond; }
+  // Faults of the folder test: the value it writes into a flag that is set
+  // (1 unless changed), and whether it fails, before or after it writes.
+  enum class FolderTest { Succeeds, FailsWritingNothing, FailsAfterWriting };
+  void SetFolderTest(FolderTest test, unsigned char flagValue = 1) {
+    _folderTest = test;
+    _folderFlagValue = flagValue;
+  }
+  FolderTest GetFolderTest() const { return _folderTest; }
+  unsigned char FolderFlagValue() const { return _folderFlagValue; }
 
   // A reference's instances in order; an instance's reference.
   std::vector<Component*>& Instances() { return _instances; }
@@ -56,6 +65,9 @@ class Component final : public Object<QUVBaseUnknown> {
 
   // QUVIPLMComponent
   HRESULT GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator);
+  // Hands out one reference on an identificator of the component: under
+  // real lifetimes a new one, freed at its last release, else the one kept.
+  HRESULT HandOutIdentificator(QUVIAdpPLMIdentificator** identificator);
 
  protected:
   QUVBaseUnknown* MakeTie(const IID& iid) override;
@@ -69,15 +81,19 @@ class Component final : public Object<QUVBaseUnknown> {
   bool _folderFirst = false;
   bool _folderSecond = false;
   std::uint32_t _position = 0;
+  FolderTest _folderTest = FolderTest::Succeeds;
+  unsigned char _folderFlagValue = 1;
   std::vector<Component*> _instances;
   Component* _of = nullptr;
   NavObject* _navObject = nullptr;
 };
 
-// The adapter identificator of one component.
+// The adapter identificator of one component. The one the component keeps
+// is the prototype of those made for one caller: they lack what it lacks.
 class Identificator final : public Object<QUVBaseUnknown> {
  public:
-  Identificator(Host& host, Component& component) : Object(host), _component(component) {}
+  Identificator(Host& host, Component& component, const Identificator* prototype = nullptr)
+      : Object(host), _component(component), _prototype(prototype) {}
   std::string Label() const override { return "Id(" + _component.Id() + ")"; }
   Component& GetComponent() const { return _component; }
 
@@ -86,6 +102,7 @@ class Identificator final : public Object<QUVBaseUnknown> {
 
  private:
   Component& _component;
+  const Identificator* _prototype;
 };
 
 // The component behind a QUVIPLMComponent or any other of its pointers, or null.

@@ -1,5 +1,7 @@
 #include "sim/plm/Operation.h"
 
+#include <algorithm>
+
 #include "QUVIPLMComponent.h"
 #include "sim/Host.h"
 #include "sim/core/Tie.h"
@@ -14,7 +16,10 @@ class ParmTie final : public Tie<QUVIRuxParm, KnowledgeParm> {
  public:
   using Tie::Tie;
   QUVUnicodeString ValueAsString() override {
-    return QUVUnicodeString(std::to_string(Owner().Value()));
+    const std::string text = std::to_string(Owner().Value());
+    Journal& journal = Owner().GetHost().GetJournal();
+    if (journal.On(Journal::Lookups)) journal.Record(Owner().Label(), "ValueAsString", {}, text);
+    return QUVUnicodeString(text);
   }
 };
 
@@ -170,6 +175,33 @@ void Operation::Refuse(const Component& reference, bool on) {
     _refused.erase(&reference);
 }
 
+void Operation::RefusePair(const Component& reference, const Component* instance, bool on) {
+  const std::pair<const Component*, const Component*> pair(&reference, instance);
+  _refusedPairs.erase(std::remove(_refusedPairs.begin(), _refusedPairs.end(), pair),
+                      _refusedPairs.end());
+  if (on) _refusedPairs.push_back(pair);
+}
+
+bool Operation::RefusesPair(const Component* reference, const Component* instance) const {
+  if (_refusedPairs.empty()) return false;
+  const std::pair<const Component*, const Component*> pair(reference, instance);
+  return std::find(_refusedPairs.begin(), _refusedPairs.end(), pair) != _refusedPairs.end();
+}
+
+void Operation::LengthenValues(const Component& component, bool on) {
+  if (on)
+    _lengthened.insert(&component);
+  else
+    _lengthened.erase(&component);
+}
+
+void Operation::MisalignValues(const Component& component, bool on) {
+  if (on)
+    _misaligned.insert(&component);
+  else
+    _misaligned.erase(&component);
+}
+
 void Operation::ShortenValues(const Component& component, bool on) {
   if (on)
     _shortened.insert(&component);
@@ -183,7 +215,7 @@ HRESULT Operation::AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* i
   HRESULT status = E_INVALIDARG;
   if (ref) {
     status = S_FALSE;  // 1: the operation holds that pair already
-    if (!Holds(ref, inst) && _refused.count(ref) != 0) {
+    if (!Holds(ref, inst) && (_refused.count(ref) != 0 || RefusesPair(ref, inst))) {
       status = E_FAIL;  // a refused reference
     } else if (!Holds(ref, inst)) {
       _pairs.push_back({ref, inst});
@@ -204,7 +236,7 @@ HRESULT Operation::AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* i
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
-    journal.Record("Operation", "AddComponent", {LabelOf(reference), LabelOf(instance)},
+    journal.Record(_label, "AddComponent", {LabelOf(reference), LabelOf(instance)},
                    std::to_string(status));
   return status;
 }
@@ -233,7 +265,7 @@ HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
-    journal.Record("Operation", "RemoveComponent", {LabelOf(reference), LabelOf(instance)},
+    journal.Record(_label, "RemoveComponent", {LabelOf(reference), LabelOf(instance)},
                    std::to_string(status));
   return status;
 }
@@ -246,7 +278,7 @@ HRESULT Operation::GetComponents(QUVListPtrQUVIPLMComponent& references,
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
-    journal.Record("Operation", "GetComponents", {std::to_string(filter)},
+    journal.Record(_label, "GetComponents", {std::to_string(filter)},
                    std::to_string(_pairs.size()));
   return S_OK;
 }
@@ -257,8 +289,9 @@ HRESULT Operation::SetAttributeValue(QUVIPLMComponent* component, const QUVStrin
   if (target) Put(*target, name.CastToCharPtr(), value);
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
-    journal.Record("Operation", "SetAttributeValue",
+    journal.Record(_label, "SetAttributeValue",
                    {LabelOf(component), name.CastToCharPtr(), std::to_string(value)});
+  if (_reentry != 0 && target) AfterSetAttributeValue(*target, name.CastToCharPtr(), value);
   return target ? S_OK : E_INVALIDARG;
 }
 
@@ -270,7 +303,7 @@ HRESULT Operation::GetAttributeValue(QUVIPLMComponent* component, const QUVStrin
   const bool found = attribute != nullptr;
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
-    journal.Record("Operation", "GetAttributeValue", {LabelOf(component), name.CastToCharPtr()},
+    journal.Record(_label, "GetAttributeValue", {LabelOf(component), name.CastToCharPtr()},
                    found ? std::to_string(value) : "none");
   return found ? S_OK : E_FAIL;
 }
@@ -278,7 +311,8 @@ HRESULT Operation::GetAttributeValue(QUVIPLMComponent* component, const QUVStrin
 HRESULT Operation::Update() {
   ++_updates;
   Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record("Operation", "Update", {});
+  if (journal.On()) journal.Record(_label, "Update", {});
+  if (_reentry != 0) AfterUpdate();
   return S_OK;
 }
 
@@ -290,14 +324,18 @@ HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& nam
     const std::size_t valueCount = _shortened.count(component) != 0 && !attributes.empty()
                                        ? attributes.size() - 1
                                        : attributes.size();
+    const bool misaligned = _misaligned.count(component) != 0;
     for (std::size_t i = 0; i < attributes.size(); ++i) {
       names.Append(QUVString(attributes[i].name));
-      if (i < valueCount) values.Append(QUVIRuxParm_var(attributes[i].parm));
+      const std::size_t from = misaligned ? attributes.size() - 1 - i : i;
+      if (i < valueCount) values.Append(QUVIRuxParm_var(attributes[from].parm));
     }
+    if (_lengthened.count(component) != 0 && !attributes.empty())
+      values.Append(QUVIRuxParm_var(attributes.front().parm));
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
-    journal.Record("Operation", "GetAttributes", {component ? component->Id() : "null"},
+    journal.Record(_label, "GetAttributes", {component ? component->Id() : "null"},
                    std::to_string(component ? Attributes(*component).size() : 0));
   return component ? S_OK : E_FAIL;
 }

@@ -59,8 +59,9 @@ class Operation final : public Object<QUVBaseUnknown> {
     KnowledgeParm* parm;
   };
 
-  explicit Operation(Host& host) : Object(host) {}
-  std::string Label() const override { return "Operation"; }
+  explicit Operation(Host& host, std::string label = "Operation")
+      : Object(host), _label(std::move(label)) {}
+  std::string Label() const override { return _label; }
 
   // Host side.
   std::vector<Pair> Pairs() const;
@@ -82,6 +83,22 @@ class Operation final : public Object<QUVBaseUnknown> {
   // GetAttributes gives the component one value fewer than names.
   void Refuse(const Component& reference, bool on = true);
   void ShortenValues(const Component& component, bool on = true);
+  // AddComponent refuses (E_FAIL) that one pair only, the others of its
+  // reference being taken.
+  void RefusePair(const Component& reference, const Component* instance, bool on = true);
+  // GetAttributes gives the component one value more than names, or its
+  // values in the reverse order of the names.
+  void LengthenValues(const Component& component, bool on = true);
+  void MisalignValues(const Component& component, bool on = true);
+
+  // Calls inside which the operation publishes a modification event of what
+  // the call changed, before it returns, as a real operation may while a
+  // handler of the library is under way: SetAttributeValue reports its one
+  // value, Update every value set through SetAttributeValue since the last
+  // Update. Events published this way are counted.
+  enum Reentry : unsigned { InsideSetAttributeValue = 1, InsideUpdate = 2 };
+  void PublishInside(unsigned calls) { _reentry = calls; }
+  int NestedPublications() const { return _nestedPublications; }
 
   // QUVIPLMOperation
   HRESULT AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* instance);
@@ -98,6 +115,11 @@ class Operation final : public Object<QUVBaseUnknown> {
   QUVBaseUnknown* MakeTie(const IID& iid) override;
 
  private:
+  bool RefusesPair(const Component* reference, const Component* instance) const;
+  // The re-entrant publications of SetAttributeValue and Update.
+  void AfterSetAttributeValue(Component& component, const char* name, short value);
+  void AfterUpdate();
+
   // The attribute of that name, or null; names are compared in place.
   const Attribute* Find(const Component& component, const char* name) const;
   struct Entry;
@@ -120,6 +142,11 @@ class Operation final : public Object<QUVBaseUnknown> {
   Entry& EntryOf(const Component& component);
   const Entry* FindEntry(const Component& component) const;
 
+  std::string _label;
+  unsigned _reentry = 0;
+  int _nestedPublications = 0;
+  bool _publishing = false;  // no event from inside an event's own handlers
+  std::vector<std::pair<Component*, std::string>> _setSinceUpdate;
   std::list<Pair> _pairs;
   std::vector<Entry> _entries;  // at key - 1
   int _updates = 0;
@@ -127,6 +154,9 @@ class Operation final : public Object<QUVBaseUnknown> {
   std::unordered_set<const std::string*> _held;
   std::unordered_set<const Component*> _refused;
   std::unordered_set<const Component*> _shortened;
+  std::vector<std::pair<const Component*, const Component*>> _refusedPairs;
+  std::unordered_set<const Component*> _lengthened;
+  std::unordered_set<const Component*> _misaligned;
 };
 
 }  // namespace sim

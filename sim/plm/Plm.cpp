@@ -14,7 +14,7 @@ HRESULT DeskSession::GetCurrentPLMOperation(QUVIPLMOperation** operation) {
   HRESULT status = E_FAIL;
   if (_current && !GivesNull(NullCall::GetCurrentPLMOperation)) {
     void* out = nullptr;
-    status = _operation.Query(IID_QUVIPLMOperation, &out);
+    status = _operation->Query(IID_QUVIPLMOperation, &out);
     *operation = static_cast<QUVIPLMOperation*>(out);
   }
   Journal& journal = GetHost().GetJournal();
@@ -23,6 +23,7 @@ HRESULT DeskSession::GetCurrentPLMOperation(QUVIPLMOperation** operation) {
 }
 
 HRESULT ModifEvent::CountModifiedObj(int& count) {
+  Touch();
   count = static_cast<int>(_modified.size());
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) journal.Record("ModifEvent", "CountModifiedObj", {}, std::to_string(count));
@@ -32,6 +33,7 @@ HRESULT ModifEvent::CountModifiedObj(int& count) {
 HRESULT ModifEvent::GetModifiedObj(int index, QUVPLMID& plmid, QUVListValQUVString& names,
                                    QUVListValQUVUnicodeString& values,
                                    QUVListValQUVIRuxParm_var& parameters) {
+  Touch();
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) journal.Record("ModifEvent", "GetModifiedObj", {std::to_string(index)});
   if (index < 1 || index > static_cast<int>(_modified.size())) return E_INVALIDARG;
@@ -46,11 +48,22 @@ HRESULT ModifEvent::GetModifiedObj(int index, QUVPLMID& plmid, QUVListValQUVStri
 
 Plm::Plm(Host& host) : _host(host) {
   _operation = &host.Make<Operation>();
+  _first = _operation;
   _session = &host.Make<DeskSession>(*_operation);
   _modifEvent = &host.Make<ModifEvent>();
 }
 
 QUVBaseUnknown* Plm::ModifPublisher() { return _operation; }
+
+Operation& Plm::SecondOperation() {
+  if (!_second) _second = &_host.Make<Operation>("Operation(2)");
+  return *_second;
+}
+
+void Plm::MakeCurrent(Operation& operation) {
+  _operation = &operation;
+  _session->SetOperation(operation);
+}
 
 Component& Plm::AddComponent(Component::Kind kind, const std::string& id) {
   // One hashing of the id, for the test and the entry alike.
@@ -83,10 +96,19 @@ Component* Plm::ByPlmid(const QUVPLMID& plmid) const {
 }
 
 void Plm::PublishModifications(std::vector<Modification> modifications) {
-  _modifEvent->Reset(std::move(modifications));
-  _host.GetDispatch().Publish(ModifPublisher(), QUVPLMOperationModifEvent::ClassName(),
-                              _modifEvent);
-  _modifEvent->Reset({});
+  PublishModificationsFrom(ModifPublisher(), std::move(modifications));
+}
+
+void Plm::PublishModificationsFrom(QUVBaseUnknown* publisher,
+                                   std::vector<Modification> modifications) {
+  // Under real lifetimes each publication has an event of its own, which the
+  // host releases, and so frees, after the dispatch.
+  ModifEvent& event = _host.RealLifetimes() ? _host.MakePerCaller<ModifEvent>() : *_modifEvent;
+  event.Acquire();
+  event.Reset(std::move(modifications));
+  _host.GetDispatch().Publish(publisher, QUVPLMOperationModifEvent::ClassName(), &event);
+  if (!event.PerCaller()) event.Reset({});
+  event.Drop();
 }
 
 }  // namespace sim

@@ -20,14 +20,15 @@ class KnowledgeParm;
 
 class DeskSession final : public Object<QUVPLMDeskSession> {
  public:
-  DeskSession(Host& host, Operation& operation) : Object(host), _operation(operation) {}
+  DeskSession(Host& host, Operation& operation) : Object(host), _operation(&operation) {}
   std::string Label() const override { return "Session"; }
   // Whether GetCurrentPLMOperation gives the operation.
   void SetOperationCurrent(bool current) { _current = current; }
+  void SetOperation(Operation& operation) { _operation = &operation; }
   HRESULT GetCurrentPLMOperation(QUVIPLMOperation** operation) override;
 
  private:
-  Operation& _operation;
+  Operation* _operation;
   bool _current = true;
 };
 
@@ -46,6 +47,10 @@ class ModifEvent final : public Object<QUVPLMOperationModifEvent> {
   std::string Label() const override { return "ModifEvent"; }
   void Reset(std::vector<Modification> modifications) { _modified = std::move(modifications); }
 
+  int IsAKindOf(const char* className) override {
+    Touch();
+    return QUVPLMOperationModifEvent::IsAKindOf(className);
+  }
   HRESULT CountModifiedObj(int& count) override;
   HRESULT GetModifiedObj(int index, QUVPLMID& plmid, QUVListValQUVString& names,
                          QUVListValQUVUnicodeString& values,
@@ -64,8 +69,15 @@ class Plm {
   void SetSessionAvailable(bool available) { _sessionAvailable = available; }
   // The session gives the operation as current, or gives none.
   void SetOperationCurrent(bool current) { _session->SetOperationCurrent(current); }
+  // The current operation: the first, unless another was made current.
   Operation& GetOperation() { return *_operation; }
-  // The publisher of the operation's modification events.
+  // A second operation, made at the first call, which the session does not
+  // give until it is made current.
+  Operation& SecondOperation();
+  // Makes the operation the session's current one.
+  void MakeCurrent(Operation& operation);
+  Operation& FirstOperation() { return *_first; }
+  // The publisher of the current operation's modification events.
   QUVBaseUnknown* ModifPublisher();
 
   Component& AddComponent(Component::Kind kind, const std::string& id);
@@ -77,21 +89,30 @@ class Plm {
 
   // Publishes one modification event from the operation's publisher.
   void PublishModifications(std::vector<Modification> modifications);
+  // Publishes one modification event from that publisher.
+  void PublishModificationsFrom(QUVBaseUnknown* publisher, std::vector<Modification> modifications);
 
   // The copy command's services.
   std::vector<QUVBaseUnknown*>& CopyRoots() { return _copyRoots; }
+  // GetPLMCopyRoots fails after it has listed that many roots (at most all
+  // of them); -1, the default, lists them all and succeeds.
+  void FailCopyRootsAfter(int listed) { _rootsListedBeforeFailure = listed; }
+  int CopyRootsListedBeforeFailure() const { return _rootsListedBeforeFailure; }
   int CompassRefreshes() const { return _compassRefreshes; }
   void CountCompassRefresh() { ++_compassRefreshes; }
 
  private:
   Host& _host;
   Operation* _operation;
+  Operation* _first;
+  Operation* _second = nullptr;
   DeskSession* _session;
   ModifEvent* _modifEvent;
   bool _sessionAvailable = true;
   std::vector<Component*> _components;  // by key - 1
   std::unordered_map<std::string, Component*> _byId;
   std::vector<QUVBaseUnknown*> _copyRoots;
+  int _rootsListedBeforeFailure = -1;
   int _compassRefreshes = 0;
 };
 

@@ -1,4 +1,6 @@
 // The host's static PLM entry points, served by the current host.
+#include <algorithm>
+
 #include "PLMCopyBrowseServices.h"
 #include "PLMCopyCompassServices.h"
 #include "QUVIAdpPLMIdentificator.h"
@@ -12,15 +14,22 @@
 
 QUVPLMDeskSession* QUVPLMDeskSession::Get(int) {
   sim::Host* host = sim::Host::Current();
-  return host ? host->GetPlm().Session() : nullptr;
+  QUVPLMDeskSession* session = host ? host->GetPlm().Session() : nullptr;
+  if (host && host->GetJournal().On(sim::Journal::Lookups))
+    host->GetJournal().Record("QUVPLMDeskSession", "Get", {"1"}, sim::LabelOf(session));
+  return session;
 }
 
 HRESULT QUVPLMID::GetPLMIDFromAdpIdentificator(QUVIAdpPLMIdentificator* identificator,
                                                QUVPLMID& plmid) {
   auto* id = sim::HostObjectAs<sim::Identificator>(identificator);
-  if (!id) return E_INVALIDARG;
-  plmid = id->GetComponent().Plmid();
-  return S_OK;
+  if (id) plmid = id->GetComponent().Plmid();
+  sim::Host* host = sim::Host::Current();
+  if (host && host->GetJournal().On(sim::Journal::Lookups))
+    host->GetJournal().Record("QUVPLMID", "GetPLMIDFromAdpIdentificator",
+                              {sim::LabelOf(identificator)},
+                              id ? id->GetComponent().Id() : "E_INVALIDARG");
+  return id ? S_OK : E_INVALIDARG;
 }
 
 HRESULT QUVPLMID::GetAdpIdentificatorFromPLMID(const QUVPLMID& plmid,
@@ -30,36 +39,47 @@ HRESULT QUVPLMID::GetAdpIdentificatorFromPLMID(const QUVPLMID& plmid,
   sim::Host* host = sim::Host::Current();
   if (!host || host->GivesNull(sim::NullCall::GetAdpIdentificatorFromPLMID)) return E_FAIL;
   sim::Component* component = host->GetPlm().ByPlmid(plmid);
-  if (!component) return E_FAIL;
-  void* out = nullptr;
-  const HRESULT status = component->GetIdentificator().Query(IID_QUVIAdpPLMIdentificator, &out);
-  *identificator = static_cast<QUVIAdpPLMIdentificator*>(out);
+  const HRESULT status = component ? component->HandOutIdentificator(identificator) : E_FAIL;
+  if (host->GetJournal().On(sim::Journal::Lookups))
+    host->GetJournal().Record("QUVPLMID", "GetAdpIdentificatorFromPLMID",
+                              {component ? component->Id() : "unknown"},
+                              sim::LabelOf(*identificator));
   return status;
 }
 
 HRESULT PLMCopyBrowseServices::GetPLMCopyRoots(QUVListValQUVBaseUnknown_var& roots) {
   sim::Host* host = sim::Host::Current();
   if (!host) return E_FAIL;
-  for (QUVBaseUnknown* root : host->GetPlm().CopyRoots()) roots.Append(QUVBaseUnknown_var(root));
+  const std::vector<QUVBaseUnknown*>& all = host->GetPlm().CopyRoots();
+  const int failAfter = host->GetPlm().CopyRootsListedBeforeFailure();
+  const std::size_t listed =
+      failAfter < 0 ? all.size() : std::min(all.size(), static_cast<std::size_t>(failAfter));
+  for (std::size_t i = 0; i < listed; ++i) roots.Append(QUVBaseUnknown_var(all[i]));
+  const HRESULT status = failAfter < 0 ? S_OK : E_FAIL;
   sim::Journal& journal = host->GetJournal();
   if (journal.On())
     journal.Record("PLMCopyBrowseServices", "GetPLMCopyRoots", {},
-                   std::to_string(host->GetPlm().CopyRoots().size()));
-  return S_OK;
+                   std::to_string(listed) + (failAfter < 0 ? "" : ", E_FAIL"));
+  return status;
 }
 
 HRESULT PLMCopyBrowseServices::IsFolder(QUVIPLMComponent* component, QUVBoolean& first,
                                         QUVBoolean& second) {
   sim::Component* target = sim::ComponentOf(component);
   if (!target) return E_INVALIDARG;
-  if (target->FolderFirst()) first = 1;
-  if (target->FolderSecond()) second = 1;
+  using Test = sim::Component::FolderTest;
+  const Test test = target->GetFolderTest();
+  if (test != Test::FailsWritingNothing) {
+    if (target->FolderFirst()) first = target->FolderFlagValue();
+    if (target->FolderSecond()) second = target->FolderFlagValue();
+  }
   sim::Journal& journal = target->GetHost().GetJournal();
   if (journal.On())
-    journal.Record(
-        "PLMCopyBrowseServices", "IsFolder", {target->Id()},
-        std::to_string(target->FolderFirst()) + "," + std::to_string(target->FolderSecond()));
-  return S_OK;
+    journal.Record("PLMCopyBrowseServices", "IsFolder", {target->Id()},
+                   std::to_string(target->FolderFirst()) + "," +
+                       std::to_string(target->FolderSecond()) +
+                       (test == Test::Succeeds ? "" : ", E_FAIL"));
+  return test == Test::Succeeds ? S_OK : E_FAIL;
 }
 
 HRESULT PLMCopyCompassServices::RefreshEastCompass() {

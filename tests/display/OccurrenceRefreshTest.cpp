@@ -5,6 +5,7 @@
 #include "QUVIPLMCacheCustomization.h"
 #include "QUVIPLMNavVisuUpdate.h"
 #include "display/DisplaySync.h"
+#include "sim/frame/OtherKinds.h"
 #include "support/CaseName.h"
 #include "support/HostTest.h"
 
@@ -84,7 +85,43 @@ INSTANTIATE_TEST_SUITE_P(
                  [](sim::Host& h, sim::Window&) {
                    h.GetFrame().CopyWindow().GiveNull(sim::NullCall::GetView);
                  },
-                 "null"}),
+                 "null"},
+        // The kind checks: a window with no views, a view that is no tree view.
+        ViewCase{"SelectedEditorsWindowIsNo3DWindow",
+                 [](sim::Host& h, sim::Window&) {
+                   h.GetFrame().Select(h.GetFrame().AddPlainWindow("Plain").GetEditorObject());
+                 },
+                 "null"},
+        ViewCase{"CopyWindowsViewIsNoTreeView",
+                 [](sim::Host& h, sim::Window&) {
+                   h.GetFrame().CopyWindow().SetOtherView(&h.Make<sim::PlainView>("Copy"));
+                 },
+                 "null"},
+        ViewCase{"SelectedEditorsWindowsViewIsNoTreeView",
+                 [](sim::Host& h, sim::Window& side) {
+                   side.SetOtherView(&h.Make<sim::PlainView>("Side"));
+                   h.GetFrame().Select(side.GetEditorObject());
+                 },
+                 "null"},
+        ViewCase{"CopyWindowsEditorSelectedInALayoutWithoutTheCopyWindow",
+                 [](sim::Host& h, sim::Window&) {
+                   auto& windows = h.GetFrame().GetLayout().Windows();
+                   windows.erase(windows.begin());
+                   h.GetFrame().Select(h.GetFrame().CopyWindow().GetEditorObject());
+                 },
+                 "null"},
+        ViewCase{"LayoutWithoutTheCopyWindowAndNoEditorSelected",
+                 [](sim::Host& h, sim::Window&) {
+                   auto& windows = h.GetFrame().GetLayout().Windows();
+                   windows.erase(windows.begin());
+                 },
+                 "TreeView(Copy)"},
+        ViewCase{"NullEntryInTheWindowList",
+                 [](sim::Host& h, sim::Window& side) {
+                   h.GetFrame().GetLayout().SetNullEntry(true);
+                   h.GetFrame().Select(side.GetEditorObject());
+                 },
+                 "TreeView(Side)"}),
     CaseName());
 
 struct RedrawCase {
@@ -103,7 +140,7 @@ TEST_P(RedrawCases, RedrawsInTheCopyWindowAndCollapsesAgainWhatWasCollapsed) {
 
   EXPECT_EQ(RefreshReferenceOccurrences(&Nav("Wheel")), 0);
 
-  EXPECT_THAT(JournalWith({"IsExpanded", "RefreshObject", "Collapse"}),
+  EXPECT_THAT(JournalWith({"IsExpanded", "RefreshObject", "Collapse", "PlainView"}),
               ElementsAreArray(GetParam().calls));
   EXPECT_EQ(Wheel1().Customizations(), 1);
   EXPECT_EQ(Wheel2().Customizations(), 1);
@@ -146,8 +183,54 @@ INSTANTIATE_TEST_SUITE_P(
                     "TreeView(Side).Collapse(Occ(Bike/Wheel.2))"}},
         RedrawCase{"NoCopyWindowNoEditorReadsNothing",
                    [](sim::Host& h, sim::Window&) { h.GetFrame().SetCopyWindowOpen(false); },
-                   {}}),
+                   {}},
+        RedrawCase{"SelectedEditorsWindowIsNo3DWindowCollapsesNothing",
+                   [](sim::Host& h, sim::Window&) {
+                     h.GetFrame().Select(h.GetFrame().AddPlainWindow("Plain").GetEditorObject());
+                   },
+                   {"Window(Copy).RefreshObject(Occ(Bike/Wheel.1))",
+                    "Window(Copy).RefreshObject(Occ(Bike/Wheel.2))"}},
+        RedrawCase{"CopyWindowsViewIsNoTreeViewReadsNothingAndRefreshesIt",
+                   [](sim::Host& h, sim::Window&) {
+                     h.GetFrame().CopyWindow().SetOtherView(&h.Make<sim::PlainView>("Copy"));
+                   },
+                   {"Window(Copy).RefreshObject(Occ(Bike/Wheel.1))", "PlainView(Copy).Refresh()",
+                    "Window(Copy).RefreshObject(Occ(Bike/Wheel.2))", "PlainView(Copy).Refresh()"}}),
     CaseName());
+
+// Nothing of the frame is kept from one occurrence to the next: the copy
+// tree view, the layout and the copy window's view are looked up for each.
+TEST_F(Redraw, LooksTheFrameUpAgainForEveryOccurrence) {
+  Frame().Select(SideWindow().GetEditorObject());
+  Journal().Enable(sim::Journal::Calls | sim::Journal::Lookups);
+
+  RefreshReferenceOccurrences(&Nav("Wheel"));
+
+  // One occurrence's turn: its state read, customized, redrawn, the view refreshed.
+  auto turn = [](const std::string& occurrence, const char* expanded) {
+    return std::vector<std::string>{
+        "QUVRLKNavUtilities.SelectedEditor() -> Editor(Side)",
+        "QUVFrmLayout.GetCurrentLayout() -> Layout",
+        "Layout.GetWindowList(0, 0) -> 2",
+        "Window(Copy).GetEditor() -> Editor(Copy)",
+        "Window(Side).GetEditor() -> Editor(Side)",
+        "Window(Side).GetView(1) -> TreeView(Side)",
+        "TreeView(Side).IsExpanded(" + occurrence + ") -> " + expanded,
+        occurrence + ".Customize(2)",
+        "QUVFrmLayout.GetCurrentLayout() -> Layout",
+        occurrence + ".GetImpl(0) -> " + occurrence,
+        "Window(Copy).RefreshObject(" + occurrence + ")",
+        "Window(Copy).GetView(1) -> TreeView(Copy)",
+        "TreeView(Copy).Refresh()",
+    };
+  };
+  std::vector<std::string> expected = turn("Occ(Bike/Wheel.1)", "1");
+  for (const std::string& line : turn("Occ(Bike/Wheel.2)", "0")) expected.push_back(line);
+  expected.emplace_back("TreeView(Side).Collapse(Occ(Bike/Wheel.2))");
+  EXPECT_THAT(JournalWith({"Editor", "Layout", "GetView", "IsExpanded", "Customize", "GetImpl",
+                           "Refresh", "Collapse"}),
+              ElementsAreArray(expected));
+}
 
 TEST_F(Redraw, LeavesTheExpandedStateAsItWasAndRefreshesTheCopyView) {
   RefreshReferenceOccurrences(&Nav("Wheel"));

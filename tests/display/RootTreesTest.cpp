@@ -51,24 +51,43 @@ TEST_P(RootTreeListCases, ListsTheContainerOfEachRootThatHasOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Roots, RootTreeListCases,
-    ::testing::Values(
-        RootCase{"TwoRootsInOneTreeGiveTwoEntries",
-                 [](sim::Host&) {},
-                 {"Tree(T1)", "Tree(T1)", "Tree(T2)"}},
-        RootCase{"RootWithoutContainedInterface",
-                 [](sim::Host& h) { h.At("A").Withhold(IID_QUVIImmContainedObject); },
-                 {"Tree(T1)", "Tree(T2)"}},
-        RootCase{"RootWithNullContainer",
-                 [](sim::Host& h) { h.At("B").GiveNull(sim::NullCall::GetContainer); },
-                 {"Tree(T1)", "Tree(T2)"}},
-        RootCase{"NullRootAndRootNotContained",
-                 [](sim::Host& h) {
-                   auto& roots = h.GetPlm().CopyRoots();
-                   roots.insert(roots.begin(), nullptr);
-                   roots.insert(roots.begin() + 2, &h.At("C").Tree());
-                 },
-                 {"Tree(T1)", "Tree(T1)", "Tree(T2)"}},
-        RootCase{"NoRoots", [](sim::Host& h) { h.GetPlm().CopyRoots().clear(); }, {}}),
+    ::testing::Values(RootCase{"TwoRootsInOneTreeGiveTwoEntries",
+                               [](sim::Host&) {},
+                               {"Tree(T1)", "Tree(T1)", "Tree(T2)"}},
+                      RootCase{"RootWithoutContainedInterface",
+                               [](sim::Host& h) { h.At("A").Withhold(IID_QUVIImmContainedObject); },
+                               {"Tree(T1)", "Tree(T2)"}},
+                      RootCase{
+                          "RootWithNullContainer",
+                          [](sim::Host& h) { h.At("B").GiveNull(sim::NullCall::GetContainer); },
+                          {"Tree(T1)", "Tree(T2)"}},
+                      RootCase{"NullRootAndRootNotContained",
+                               [](sim::Host& h) {
+                                 auto& roots = h.GetPlm().CopyRoots();
+                                 roots.insert(roots.begin(), nullptr);
+                                 roots.insert(roots.begin() + 2, &h.At("C").Tree());
+                               },
+                               {"Tree(T1)", "Tree(T1)", "Tree(T2)"}},
+                      RootCase{"NoRoots", [](sim::Host& h) { h.GetPlm().CopyRoots().clear(); }, {}},
+                      // The call's status is not examined: what it listed is used.
+                      RootCase{"CallFailsWithEveryRootListed",
+                               [](sim::Host& h) { h.GetPlm().FailCopyRootsAfter(3); },
+                               {"Tree(T1)", "Tree(T1)", "Tree(T2)"}},
+                      RootCase{"CallFailsWithTheFirstRootListed",
+                               [](sim::Host& h) { h.GetPlm().FailCopyRootsAfter(1); },
+                               {"Tree(T1)"}},
+                      RootCase{"RootCastToContainedSucceedsWithNull",
+                               [](sim::Host& h) {
+                                 h.At("A").DisagreeOnCast(IID_QUVIImmContainedObject,
+                                                          sim::CastFault::SucceedWithNull);
+                               },
+                               {"Tree(T1)", "Tree(T2)"}},
+                      RootCase{"RootCastToContainedFailsWithAPointer",
+                               [](sim::Host& h) {
+                                 h.At("C").DisagreeOnCast(IID_QUVIImmContainedObject,
+                                                          sim::CastFault::FailWithPointer);
+                               },
+                               {"Tree(T1)", "Tree(T1)"}}),
     CaseName());
 
 // Trees T1 and T2 know what is rooted in them; the tree Bare knows A but

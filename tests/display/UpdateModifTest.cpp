@@ -66,6 +66,27 @@ TEST_F(UpdateModif, WritesEachValueAndRedrawsEachObjectThenTheCompass) {
   ExpectOneEndedPerfEvent();
 }
 
+// In the one journal: the performance event opens before the handler's
+// first host call and closes after its last, and each value is traced
+// before it is written.
+TEST_F(UpdateModif, ThePerformanceEventBracketsTheWorkAndEachValueIsTracedBeforeItsWrite) {
+  Journal().Enable(sim::Journal::Calls | sim::Journal::Lookups | sim::Journal::Trace |
+                   sim::Journal::Perf);
+
+  Plm().PublishModifications(
+      {{&Component("Wheel"), {"a", "b"}, {"1", "2"}, {}}, {&Component("Spare"), {"c"}, {"3"}, {}}});
+
+  const std::vector<std::string>& lines = Journal().Lines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines.front(), "QUVSysPCS.BeginEvent(2, PLMCopy, UpdateModif) -> 1");
+  EXPECT_EQ(lines[lines.size() - 2], "PLMCopyCompassServices.RefreshEastCompass()");
+  EXPECT_EQ(lines.back(), "QUVSysPCS.EndEvent(1)");
+  EXPECT_THAT(JournalWith({"SetStringValue"}),
+              ElementsAre("Trace(PLMCopy): SetStringValue:1", "Nav(Wheel).SetStringValue(a, 1)",
+                          "Trace(PLMCopy): SetStringValue:2", "Nav(Wheel).SetStringValue(b, 2)",
+                          "Trace(PLMCopy): SetStringValue:3", "Nav(Spare).SetStringValue(c, 3)"));
+}
+
 TEST_F(UpdateModif, TheHostsOwnAttributeEventReachesTheNavigator) {
   host.SetAttribute("Wheel", "duplicationStatus", 3);
 

@@ -232,6 +232,15 @@ INSTANTIATE_TEST_SUITE_P(
                  [](sim::Host& h) { h.GetPlm().GetOperation().ShortenValues(Find(h, "Spare")); },
                  {},
                  1},
+        PushCase{"ValueListOneLonger",
+                 [](sim::Host& h) { h.GetPlm().GetOperation().LengthenValues(Find(h, "Spare")); },
+                 {},
+                 1},
+        // Nothing tells misaligned lists: value j goes under name j.
+        PushCase{"ValuesMisaligned",
+                 [](sim::Host& h) { h.GetPlm().GetOperation().MisalignValues(Find(h, "Spare")); },
+                 {{"isViewToBeUpdated", "2"}, {"duplicationStatus", "1"}},
+                 1},
         PushCase{"NullValueSkipped",
                  [](sim::Host& h) {
                    h.GetPlm()

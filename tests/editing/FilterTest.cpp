@@ -52,6 +52,42 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"NeitherWorkingArea", false, false, "_Working_Area", 1}),
     plmtest::CaseName());
 
+// The folder test's own faults: its status is not examined, any non-zero
+// flag counts as set.
+struct FolderTestCase {
+  const char* name;
+  bool second;
+  sim::Component::FolderTest test;
+  unsigned char flagValue;
+  short candidate;
+};
+void PrintTo(const FolderTestCase& c, std::ostream* out) { *out << c.name; }
+
+class FolderTestFaults : public HostTest, public ::testing::WithParamInterface<FolderTestCase> {};
+
+TEST_P(FolderTestFaults, DecideByTheFlagsAsWritten) {
+  const FolderTestCase& c = GetParam();
+  host.Load(sim::Structure()
+                .Reference("Folder")
+                .Alias(std::string(c.second ? "_Working_Area" : "Results"))
+                .Folder(!c.second, c.second));
+  Component("Folder").SetFolderTest(c.test, c.flagValue);
+  QUVIPLMComponent_var component(&Component("Folder"));
+  EXPECT_EQ(IsDuplicationCandidate(component), c.candidate);
+}
+
+using Test = sim::Component::FolderTest;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FolderTestFaults,
+    ::testing::Values(
+        FolderTestCase{"FirstFlagTwo", false, Test::Succeeds, 2, 0},
+        FolderTestCase{"SecondFlagTwo", true, Test::Succeeds, 2, 0},
+        FolderTestCase{"FirstFlagByte", false, Test::Succeeds, 0xff, 0},
+        FolderTestCase{"FailsAfterWritingTheFirst", false, Test::FailsAfterWriting, 1, 0},
+        FolderTestCase{"FailsAfterWritingTheSecond", true, Test::FailsAfterWriting, 1, 0},
+        FolderTestCase{"FailsWritingNothing", false, Test::FailsWritingNothing, 1, 1}),
+    plmtest::CaseName());
+
 using FilterNullTest = HostTest;
 
 TEST_F(FilterNullTest, ANullComponentIsNoCandidate) {

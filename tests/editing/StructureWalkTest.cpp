@@ -54,32 +54,38 @@ TEST_F(StructureWalkTest, VisitsInPreOrderAndHoldsEachLevelAsARecursiveWalkWould
   Journal().Enable(sim::Journal::All);
   host.Expand("Bike");
 
-  EXPECT_THAT(With(WalkLines(), {"QueryInterface(QUVIImmOccurrenceNavigate)", "GetChildObjects",
-                                 "AddComponent", "Release() -> 1"}),
-              ElementsAreArray({
-                  "Occ(Bike).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
-                  "Operation.AddComponent(Bike, null) -> 0",
-                  "Occ(Bike).GetChildObjects(0) -> 2",
-                  "Occ(Bike/Wheel.1).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
-                  "Operation.AddComponent(Wheel, Wheel.1) -> 0",
-                  "Wheel.1.Release() -> 1",
-                  "Wheel.Release() -> 1",
-                  "Occ(Bike/Wheel.1).GetChildObjects(0) -> 1",
-                  "Occ(Bike/Wheel.1/Rim.1).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
-                  "Operation.AddComponent(Rim, Rim.1) -> 0",
-                  "Rim.1.Release() -> 1",
-                  "Rim.Release() -> 1",
-                  "Occ(Bike/Wheel.1/Rim.1).GetChildObjects(0) -> 0",
-                  "Occ(Bike/Wheel.1/Rim.1).Release() -> 1",
-                  "Occ(Bike/Frame.1).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
-                  "Operation.AddComponent(Frame, Frame.1) -> 0",
-                  "Frame.1.Release() -> 1",
-                  "Frame.Release() -> 1",
-                  "Occ(Bike/Frame.1).GetChildObjects(0) -> 0",
-                  "Occ(Bike/Wheel.1).Release() -> 1",
-                  "Occ(Bike/Frame.1).Release() -> 1",
-                  "Bike.Release() -> 1",  // the expanded node's component, after the walk
-              }));
+  // Each component cast is a tear-off, freed at its release: its line shows
+  // when the walk lets go of it.
+  EXPECT_THAT(
+      With(WalkLines(), {"QueryInterface(QUVIImmOccurrenceNavigate)", "GetChildObjects",
+                         "AddComponent", "Release()"}),
+      ElementsAreArray({
+          "Occ(Bike).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
+          "Operation.AddComponent(Bike, null) -> 0", "QUVIPLMComponent(Bike).Release() -> 0",
+          "Bike.Release() -> 1",
+          // The host's list of children has room for a few: no copy of the
+          // first child when the second comes, so one release each.
+          "Occ(Bike/Wheel.1).Release() -> 2", "Occ(Bike/Frame.1).Release() -> 2",
+          "Occ(Bike).GetChildObjects(0) -> 2",
+          "Occ(Bike/Wheel.1).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
+          "Wheel.1.Release() -> 1", "Operation.AddComponent(Wheel, Wheel.1) -> 0",
+          "QUVIPLMComponent(Wheel).Release() -> 0", "QUVIPLMComponent(Wheel.1).Release() -> 0",
+          "Wheel.Release() -> 1", "Occ(Bike/Wheel.1/Rim.1).Release() -> 2",
+          "Occ(Bike/Wheel.1).GetChildObjects(0) -> 1",
+          "Occ(Bike/Wheel.1/Rim.1).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
+          "Rim.1.Release() -> 1", "Operation.AddComponent(Rim, Rim.1) -> 0",
+          "QUVIPLMComponent(Rim).Release() -> 0", "QUVIPLMComponent(Rim.1).Release() -> 0",
+          "Rim.Release() -> 1", "Occ(Bike/Wheel.1/Rim.1).GetChildObjects(0) -> 0",
+          "Occ(Bike/Wheel.1/Rim.1).Release() -> 2", "Occ(Bike/Wheel.1/Rim.1).Release() -> 1",
+          "Occ(Bike/Wheel.1).Release() -> 2",
+          "Occ(Bike/Frame.1).QueryInterface(QUVIImmOccurrenceNavigate) -> S_OK",
+          "Frame.1.Release() -> 1", "Operation.AddComponent(Frame, Frame.1) -> 0",
+          "QUVIPLMComponent(Frame).Release() -> 0", "QUVIPLMComponent(Frame.1).Release() -> 0",
+          "Frame.Release() -> 1", "Occ(Bike/Frame.1).GetChildObjects(0) -> 0",
+          "Occ(Bike/Frame.1).Release() -> 2", "Occ(Bike/Wheel.1).Release() -> 1",
+          "Occ(Bike/Frame.1).Release() -> 1", "Occ(Bike).Release() -> 3",
+          "QUVIPLMComponent(Bike).Release() -> 0",  // the expanded node's component, after the walk
+      }));
   // Started from an unread status: 0 on the expanded node's pair, and what
   // it stored on every pair below.
   for (const char* id : {"Bike", "Wheel.1", "Rim", "Rim.1", "Frame.1"})
@@ -174,6 +180,29 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         "Operation.AddComponent(Wheel, null) -> -2147467259", false, "6"}),
     plmtest::CaseName());
+
+// One pair of a reference refused, the other taken: only the refused one
+// goes unmarked, and its children inherit its own read status.
+TEST_F(StructureWalkTest, OneRefusedPairLeavesTheReferencesOtherPairMarked) {
+  Start(sim::Structure()
+            .Reference("Bike", {{"Wheel.1", "Wheel"}, {"Wheel.2", "Wheel"}})
+            .Reference("Wheel", {{"Rim.1", "Rim"}})
+            .Reference("Rim")
+            .Root("Bike", "Main"));
+  Navigator().BuildAll(host.At("Bike"));
+  SetStatus(host, "Bike", 3);
+  Operation().RefusePair(Component("Wheel"), &Component("Wheel.2"));
+  Journal().Enable();
+  host.Expand("Bike");
+
+  EXPECT_THAT(With(WalkLines(), {"AddComponent(Wheel"}),
+              ElementsAre("Operation.AddComponent(Wheel, Wheel.1) -> 0",
+                          "Operation.AddComponent(Wheel, Wheel.2) -> -2147467259"));
+  EXPECT_THAT(Pairs(), ElementsAre("Bike/-", "Wheel/Wheel.1", "Rim/Rim.1"));
+  EXPECT_EQ(ValueOf("Wheel.1", "duplicationStatus"), "3");
+  EXPECT_EQ(ValueOf("Wheel.2", "isViewToBeUpdated"), "none");
+  EXPECT_EQ(ValueOf("Wheel", "isViewToBeUpdated"), "1");
+}
 
 // A chain 100,000 levels deep, which a recursive walk would not survive.
 TEST_F(StructureWalkTest, WalksAStructureOneHundredThousandLevelsDeep) {

@@ -1,6 +1,8 @@
 # Tests of branch removal.
 add_executable(test_editing_remove
   ${CMAKE_CURRENT_LIST_DIR}/RemoveBranchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RemoveCastStatusTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IrregularChildrenTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RemoveDeepTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RemoveNotificationTest.cpp)
 target_link_libraries(test_editing_remove PRIVATE

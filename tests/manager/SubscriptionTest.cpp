@@ -203,7 +203,11 @@ TEST_F(SubscriptionOrderTest, AddCallbackEndsTakesReleasesThenSubscribes) {
     Journal().Enable(sim::Journal::All);
     manager.AddCallback(c.next);
     Journal().Disable();
-    EXPECT_THAT(Journal().Lines(), ElementsAreArray(c.calls));
+    // The entry point's banner comes before any host call.
+    std::vector<std::string> expected{
+        "Trace(PLMCopy): \n------------- QUVPLMCopyRLKNavManager::AddCallback ------------------"};
+    expected.insert(expected.end(), c.calls.begin(), c.calls.end());
+    EXPECT_THAT(Journal().Lines(), ElementsAreArray(expected));
     Journal().Clear();
   }
 }
@@ -216,7 +220,14 @@ TEST_F(SubscriptionOrderTest, DeletionEndsBothSubscriptionsBeforeReleasingThePub
   manager.reset();
   Journal().Disable();
   EXPECT_THAT(Journal().Lines(),
-              ElementsAre("Dispatch.RemoveSubscriberCallbacks(object, Operation)",
+              ElementsAre("Trace(PLMCopy): \n------------- QUVPLMCopyRLKNavManager DESTRUCTOR "
+                          "------------------",
+                          "Trace(PLMCopy): \n------------- "
+                          "QUVPLMCopyRLKNavManager::RemoveSubscriberCallback ------------------",
+                          "Dispatch.RemoveSubscriberCallbacks(object, Operation)",
+                          "Trace(PLMCopy): \n------------- "
+                          "QUVPLMCopyRLKNavManager::RemoveSubscriberCallbackToExpand "
+                          "------------------",
                           "EventManager.AddRef() -> 2",
                           "QUVOrloExpandServices.GetEventManager() -> EventManager",
                           "Dispatch.RemoveSubscriberCallbacks(object, EventManager)",

@@ -1,6 +1,10 @@
 // The audit names the object released once too often and the one left
 // referenced, without crashing.
+#include "QUVCallbackManager.h"
+#include "QUVIAdpPLMIdentificator.h"
+#include "QUVIAlias.h"
 #include "QUVIPLMComponent.h"
+#include "QUVImmNavTreeNotification.h"
 #include "support/HostTest.h"
 
 namespace plmtest {
@@ -13,6 +17,7 @@ class AuditTest : public HostTest {
 };
 
 TEST_F(AuditTest, ReleaseOnceTooOftenIsReportedByNameAndSurvived) {
+  host.SetLifetimes(sim::Lifetimes::Kept);
   QUVIPLMComponent_var component(&Component("Rim"));
   ASSERT_TRUE(component != nullptr);
   component->Release();  // the handle's own reference
@@ -20,6 +25,61 @@ TEST_F(AuditTest, ReleaseOnceTooOftenIsReportedByNameAndSurvived) {
   EXPECT_THAT(host.GetAudit().Reports(), ::testing::ElementsAre("released once too often: Rim"));
   EXPECT_EQ(Component("Rim").Count(), 1u);
   component->AddRef();  // gives the handle back its reference for its destructor
+}
+
+// Under real lifetimes the freed object stays a tombstone: its release and
+// its use after the last release are reported with its label.
+TEST_F(AuditTest, ATearOffReleasedOnceTooOftenOrUsedAfterItIsFreedIsReportedByName) {
+  void* out = nullptr;
+  ASSERT_EQ(Component("Rim").QueryInterface(IID_QUVIPLMComponent, &out), S_OK);
+  auto* component = static_cast<QUVIPLMComponent*>(out);
+  component->Release();
+  component->Release();
+  QUVIAdpPLMIdentificator* identificator = nullptr;
+  component->GetAdpIdentificator(&identificator);
+  ASSERT_NE(identificator, nullptr);
+  identificator->Release();
+  identificator->GetImpl(0);
+  EXPECT_THAT(host.GetAudit().Reports(),
+              ::testing::ElementsAre("released once too often: QUVIPLMComponent(Rim)",
+                                     "used after its last release: QUVIPLMComponent(Rim)",
+                                     "used after its last release: Id(Rim)"));
+  EXPECT_EQ(Component("Rim").Count(), 1u);
+}
+
+// Keeps the notification it is given, as a faulty handler would.
+class Keeper : public QUVBaseUnknown {
+ public:
+  void On(QUVCallbackEvent, void*, QUVNotification* notification, QUVSubscriberData, QUVCallback) {
+    kept = notification;
+  }
+  QUVNotification* kept = nullptr;
+};
+
+TEST_F(AuditTest, ANotificationUsedAfterItsDispatchIsReportedByName) {
+  Keeper keeper;
+  ::AddCallback(&keeper, &Navigator().Publisher(), QUVImmNavTreeNotification::ClassName(),
+                static_cast<QUVSubscriberMethod>(&Keeper::On), nullptr);
+  Navigator().PublishTree(&host.At("Rim"), 1);
+  ASSERT_NE(keeper.kept, nullptr);
+  EXPECT_TRUE(host.GetAudit().Clean());
+  static_cast<QUVImmNavTreeNotification*>(keeper.kept)->GetOperation();
+  EXPECT_THAT(host.GetAudit().Reports(),
+              ::testing::ElementsAre("used after its last release: TreeNotification"));
+  ::RemoveSubscriberCallbacks(&keeper, &Navigator().Publisher());
+}
+
+TEST_F(AuditTest, WhatACallerNeverReleasedIsReportedByName) {
+  void* out = nullptr;
+  ASSERT_EQ(Component("Rim").QueryInterface(IID_QUVIAlias, &out), S_OK);
+  QUVIAdpPLMIdentificator* identificator = nullptr;
+  Component("Rim").GetAdpIdentificator(&identificator);
+  host.CheckReferences();
+  EXPECT_THAT(host.GetAudit().Reports(),
+              ::testing::UnorderedElementsAre("still referenced: QUVIAlias(Rim) (1 reference)",
+                                              "still referenced: Id(Rim) (1 reference)"));
+  static_cast<QUVBaseUnknown*>(out)->Release();
+  identificator->Release();
 }
 
 TEST_F(AuditTest, ObjectStillReferencedIsReportedByName) {

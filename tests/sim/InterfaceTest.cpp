@@ -1,9 +1,12 @@
 // Interface casts: one tie per object and interface (or a new one at each
 // query, when asked), sharing the object's count, GetImpl giving the object,
-// interfaces that can be withheld.
+// interfaces that can be withheld; under real lifetimes, tear-offs with a
+// count of their own, freed at their last release.
+#include "QUVIAdpPLMIdentificator.h"
 #include "QUVIAlias.h"
 #include "QUVIImmOccurrenceNavigate.h"
 #include "QUVIPLMComponent.h"
+#include "QUVPLMID.h"
 #include "support/HostTest.h"
 
 namespace plmtest {
@@ -19,7 +22,8 @@ class InterfaceTest : public HostTest {
   }
 };
 
-TEST_F(InterfaceTest, OneStablePointerPerObjectAndInterface) {
+TEST_F(InterfaceTest, KeptLifetimesGiveOneStablePointerPerObjectAndInterface) {
+  host.SetLifetimes(sim::Lifetimes::Kept);
   sim::Component& rim = Component("Rim");
   void* first = nullptr;
   void* second = nullptr;
@@ -39,7 +43,54 @@ TEST_F(InterfaceTest, OneStablePointerPerObjectAndInterface) {
   EXPECT_EQ(rim.Count(), 1u);
 }
 
+TEST_F(InterfaceTest, ATearOffHasItsOwnCountAndIsFreedAtItsLastRelease) {
+  sim::Component& rim = Component("Rim");
+  const long freedBefore = host.GetGraveyard().Freed();
+  void* first = nullptr;
+  void* second = nullptr;
+  ASSERT_EQ(rim.QueryInterface(IID_QUVIPLMComponent, &first), S_OK);
+  auto* component = static_cast<QUVIPLMComponent*>(first);
+  ASSERT_EQ(component->QueryInterface(IID_QUVIPLMComponent, &second), S_OK);
+  EXPECT_NE(first, second) << "each cast makes a tear-off";
+  EXPECT_EQ(component->GetImpl(0), static_cast<QUVBaseUnknown*>(&rim));
+  EXPECT_EQ(rim.Count(), 1u) << "a tear-off leaves its object's count alone";
+  EXPECT_EQ(component->AddRef(), 2u);
+  EXPECT_EQ(component->Release(), 1u);
+  EXPECT_EQ(host.GetGraveyard().Live(), 2u);
+  component->Release();
+  static_cast<QUVIPLMComponent*>(second)->Release();
+  EXPECT_EQ(host.GetGraveyard().Live(), 0u);
+  EXPECT_EQ(host.GetGraveyard().Freed() - freedBefore, 2);
+  // The occurrence's own interfaces stay ties of the kept object.
+  QUVIImmOccurrenceNavigate_var navigate(&host.At("Bike"));
+  QUVIImmOccurrenceNavigate_var again(&host.At("Bike"));
+  EXPECT_EQ(navigate.Get(), again.Get());
+}
+
+TEST_F(InterfaceTest, IdentificatorsAreMadeForOneCallerAndFreed) {
+  sim::Component& rim = Component("Rim");
+  QUVIAdpPLMIdentificator* first = nullptr;
+  QUVIAdpPLMIdentificator* second = nullptr;
+  ASSERT_EQ(rim.GetAdpIdentificator(&first), S_OK);
+  ASSERT_EQ(QUVPLMID::GetAdpIdentificatorFromPLMID(rim.Plmid(), &second), S_OK);
+  EXPECT_NE(first->GetImpl(0), second->GetImpl(0)) << "one identificator per caller";
+  EXPECT_EQ(sim::LabelOf(first), "Id(Rim)");
+  QUVPLMID plmid;
+  EXPECT_EQ(QUVPLMID::GetPLMIDFromAdpIdentificator(second, plmid), S_OK);
+  EXPECT_EQ(plmid, rim.Plmid());
+  first->Release();
+  second->Release();
+  EXPECT_EQ(host.GetGraveyard().Live(), 0u);
+  // What it lacks, those made from it lack.
+  rim.GetIdentificator().Withhold(IID_QUVIAdpPLMIdentificator);
+  QUVIAdpPLMIdentificator* none = nullptr;
+  EXPECT_LT(rim.GetAdpIdentificator(&none), 0);
+  EXPECT_EQ(none, nullptr);
+  EXPECT_EQ(host.GetGraveyard().Live(), 0u);
+}
+
 TEST_F(InterfaceTest, AnObjectCanHandOutANewPointerAtEachQuery) {
+  host.SetLifetimes(sim::Lifetimes::Kept);  // under real lifetimes a tear-off is new anyway
   sim::Component& rim = Component("Rim");
   rim.HandOutNewTies();
   QUVIPLMComponent_var first(&rim);
@@ -87,6 +138,27 @@ TEST_F(InterfaceTest, HandlesHoldOneReferenceAndCastBetweenInterfaces) {
     EXPECT_TRUE(none == nullptr);
   }
   EXPECT_EQ(bike.Count(), 1u);
+}
+
+TEST_F(InterfaceTest, AnyObjectHandleCastsToTheObjectItself) {
+  sim::Component& rim = Component("Rim");
+  QUVIPLMComponent_var component(&rim);  // a tear-off
+  Journal().Enable(sim::Journal::References);
+  QUVBaseUnknown_var object(component.Get());
+  EXPECT_EQ(static_cast<QUVBaseUnknown*>(object), static_cast<QUVBaseUnknown*>(&rim));
+  EXPECT_THAT(
+      Journal().Lines(),
+      ::testing::ElementsAre("Rim.QueryInterface(QUVBaseUnknown) -> S_OK", "Rim.AddRef() -> 2"));
+  component = static_cast<QUVBaseUnknown*>(nullptr);  // frees the tear-off
+  EXPECT_EQ(rim.Count(), 2u) << "the handle's reference is the object's";
+
+  // A cast that fails makes a null handle, and what it handed out goes back.
+  rim.DisagreeOnCast(IID_QUVBaseUnknown, sim::CastFault::FailWithPointer);
+  QUVBaseUnknown_var refused(&rim);
+  EXPECT_TRUE(!refused);
+  object = &rim;
+  EXPECT_TRUE(!object);
+  EXPECT_EQ(rim.Count(), 1u);
 }
 
 TEST_F(InterfaceTest, UsingANullHandleIsFatal) {

@@ -15,7 +15,9 @@
 #include "QUVIRLKNavTOS.h"
 #include "QUVIRuxParm.h"
 #include "sim/Host.h"
+#include "sim/core/CastFault.h"
 #include "sim/frame/Frame.h"
+#include "sim/frame/OtherKinds.h"
 #include "sim/nav/NavObject.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/Occurrence.h"
@@ -68,32 +70,80 @@ void TakeOut(std::vector<sim::Window*>& windows, sim::Window* window) {
 Faults::Faults(sim::Host& host, Entropy& entropy, const std::vector<sim::Occurrence*>& occurrences)
     : _host(host), _entropy(entropy), _occurrences(occurrences) {
   _side = &host.GetFrame().AddWindow("Side");
+  _plain = &host.GetFrame().AddPlainWindow("Plain");
+  _plainView = &host.Make<sim::PlainView>("Plain");
+  // Half the scenarios keep to the faults whose outcome the scenario models,
+  // so that what the host shows is checked after each of their steps.
+  _allowLoose = entropy.Chance(50);
 }
 
 std::string Faults::Apply(const std::string& what, const std::function<void()>& apply,
-                          std::function<void()> lift) {
+                          std::function<void()> lift, bool loose) {
+  if (loose && !_allowLoose) return {};
   for (const Active& active : _active)
     if (active.what == what) return {};
   apply();
-  _active.push_back({what, std::move(lift)});
+  _active.push_back({what, std::move(lift), loose});
   ++_injected;
   return what;
 }
 
+bool Faults::Loose() const {
+  for (const Active& active : _active)
+    if (active.loose) return true;
+  return false;
+}
+
+void Faults::Count(const char* kind) {
+  for (auto& entry : _byKind)
+    if (entry.first == kind) {
+      ++entry.second;
+      return;
+    }
+  _byKind.emplace_back(kind, 1);
+}
+
 std::string Faults::Inject() {
-  switch (_entropy.Below(10)) {
+  std::string what;
+  const char* kind = nullptr;
+  switch (_entropy.Below(16)) {
+    case 14:
+    case 15:
+      what = Wider();
+      kind = "wider";
+      break;
+    case 12:
+    case 13:
+      what = Children();
+      kind = "irregular children";
+      break;
     case 0:
     case 1:
     case 2:
     case 3:
-      return Withhold();
+      what = Withhold();
+      kind = "withheld interface";
+      break;
     case 4:
     case 5:
     case 6:
-      return GiveNull();
+      what = GiveNull();
+      kind = "null call";
+      break;
+    case 7:
+    case 8:
+    case 9:
+      _kind = "missing piece";
+      what = Switch();
+      kind = _kind;
+      break;
     default:
-      return Switch();
+      what = Disagree();
+      kind = "status and pointer";
+      break;
   }
+  if (!what.empty()) Count(kind);
+  return what;
 }
 
 std::string Faults::Lift() {
@@ -115,6 +165,112 @@ void Faults::LiftAll() {
 std::string Faults::Withhold() {
   sim::HostObject* object = nullptr;
   const IID* iid = nullptr;
+  PickObjectInterface(object, iid);
+  if (!object) return {};
+  return Apply(
+      object->Label() + " without " + sim::InterfaceName(*iid), [=] { object->Withhold(*iid); },
+      [=] { object->Withhold(*iid, false); });
+}
+
+// A cast whose status and pointer disagree, from a random cast on, or the
+// roots call failing after a random number of roots.
+std::string Faults::Disagree() {
+  if (_entropy.Chance(20)) {
+    sim::Plm* plm = &_host.GetPlm();
+    const auto listed =
+        static_cast<int>(_entropy.Below(static_cast<std::uint32_t>(plm->CopyRoots().size() + 1)));
+    return Apply(
+        "roots call failing after " + std::to_string(listed),
+        [=] { plm->FailCopyRootsAfter(listed); }, [=] { plm->FailCopyRootsAfter(-1); }, true);
+  }
+  sim::HostObject* object = nullptr;
+  const IID* iid = nullptr;
+  PickObjectInterface(object, iid);
+  if (!object) return {};
+  const sim::CastFault fault =
+      _entropy.Chance(50) ? sim::CastFault::FailWithPointer : sim::CastFault::SucceedWithNull;
+  const int after = static_cast<int>(_entropy.Below(3));
+  return Apply(
+      object->Label() + " cast to " + sim::InterfaceName(*iid) +
+          (fault == sim::CastFault::FailWithPointer ? " failing with a pointer"
+                                                    : " succeeding with null") +
+          " after " + std::to_string(after),
+      [=] { object->DisagreeOnCast(*iid, fault, after); },
+      [=] { object->DisagreeOnCast(*iid, sim::CastFault::None); }, true);
+}
+
+// The folder test's faults, one refused pair, value lists longer than the
+// names or misaligned with them.
+std::string Faults::Wider() {
+  sim::Plm* plm = &_host.GetPlm();
+  sim::Component* component = Pick(_entropy, plm->Components());
+  if (!component) return {};
+  sim::Operation* operation = &plm->GetOperation();
+  using Test = sim::Component::FolderTest;
+  switch (_entropy.Below(5)) {
+    case 0: {
+      const auto value = static_cast<unsigned char>(_entropy.Between(2, 255));
+      const Test test = _entropy.Chance(50) ? Test::Succeeds : Test::FailsAfterWriting;
+      return Apply(
+          component->Label() + "'s folder test writing " + std::to_string(value) +
+              (test == Test::Succeeds ? "" : " and failing"),
+          [=] { component->SetFolderTest(test, value); },
+          [=] { component->SetFolderTest(Test::Succeeds); });
+    }
+    case 1:
+      return Apply(
+          component->Label() + "'s folder test failing unwritten",
+          [=] { component->SetFolderTest(Test::FailsWritingNothing); },
+          [=] { component->SetFolderTest(Test::Succeeds); }, true);
+    case 2: {
+      std::vector<sim::Occurrence*> withInstance;
+      for (sim::Occurrence* occurrence : _occurrences)
+        if (occurrence->Instance()) withInstance.push_back(occurrence);
+      sim::Occurrence* occurrence = Pick(_entropy, withInstance);
+      if (!occurrence) return {};
+      sim::Component* reference = &occurrence->Reference();
+      sim::Component* instance = occurrence->Instance();
+      return Apply(
+          operation->Label() + " refusing " + reference->Id() + "/" + instance->Id(),
+          [=] { operation->RefusePair(*reference, instance); },
+          [=] { operation->RefusePair(*reference, instance, false); }, true);
+    }
+    case 3:
+      return Apply(
+          operation->Label() + " giving " + component->Id() + " one value more",
+          [=] { operation->LengthenValues(*component); },
+          [=] { operation->LengthenValues(*component, false); }, true);
+    default:
+      return Apply(
+          operation->Label() + " giving " + component->Id() + " misaligned values",
+          [=] { operation->MisalignValues(*component); },
+          [=] { operation->MisalignValues(*component, false); }, true);
+  }
+}
+
+// Children listed irregularly by one occurrence, or built only when listed.
+std::string Faults::Children() {
+  if (_entropy.Chance(25)) {
+    sim::Navigator* navigator = &_host.GetNavigator();
+    return Apply(
+        "children built when listed", [=] { navigator->SetLazyChildren(true); },
+        [=] { navigator->SetLazyChildren(false); }, true);
+  }
+  sim::Occurrence* occurrence = Pick(_entropy, _occurrences);
+  if (!occurrence) return {};
+  static const std::pair<unsigned, const char*> kinds[] = {
+      {sim::Occurrence::NullChild, "a null child"},
+      {sim::Occurrence::ForeignChild, "a child that is no occurrence"},
+      {sim::Occurrence::ObjectsReversed, "child objects in reverse order"},
+      {sim::Occurrence::OccurrencesShort, "child occurrences one short"}};
+  const auto& drawn = kinds[_entropy.Below(4)];
+  const unsigned how = drawn.first;
+  return Apply(
+      occurrence->Label() + " listing " + drawn.second, [=] { occurrence->ListChildren(how); },
+      [=] { occurrence->ListChildren(0); }, true);
+}
+
+void Faults::PickObjectInterface(sim::HostObject*& object, const IID*& iid) {
   sim::Plm& plm = _host.GetPlm();
   switch (_entropy.Below(7)) {
     case 0:
@@ -153,10 +309,6 @@ std::string Faults::Withhold() {
       iid = &IID_QUVIPLMOperation;
       break;
   }
-  if (!object) return {};
-  return Apply(
-      object->Label() + " without " + sim::InterfaceName(*iid), [=] { object->Withhold(*iid); },
-      [=] { object->Withhold(*iid, false); });
 }
 
 std::string Faults::GiveNull() {
@@ -202,7 +354,45 @@ std::string Faults::Switch() {
   sim::Plm* plm = &_host.GetPlm();
   sim::Frame* frame = &_host.GetFrame();
   sim::Navigator* navigator = &_host.GetNavigator();
-  switch (_entropy.Below(7)) {
+  switch (_entropy.Below(13)) {
+    case 10: {
+      _kind = "re-entrant or second operation";
+      sim::Operation* operation = &plm->GetOperation();
+      const unsigned calls = 1 + _entropy.Below(3);  // inside SetAttributeValue, Update or both
+      return Apply(
+          operation->Label() + " publishing from inside" +
+              (calls & sim::Operation::InsideSetAttributeValue ? " SetAttributeValue" : "") +
+              (calls & sim::Operation::InsideUpdate ? " Update" : ""),
+          [=] { operation->PublishInside(calls); }, [=] { operation->PublishInside(0); });
+    }
+    case 11:
+      _kind = "re-entrant or second operation";
+      return Apply(
+          "a second operation current", [=] { plm->MakeCurrent(plm->SecondOperation()); },
+          [=] { plm->MakeCurrent(plm->FirstOperation()); });
+    case 7: {
+      _kind = "other kind of window or view";
+      sim::Window* window = _entropy.Chance(50) ? &frame->CopyWindow() : _side;
+      sim::PlainView* view = _plainView;
+      return Apply(
+          window->Label() + " with a view 1 that is no tree view",
+          [=] { window->SetOtherView(view); }, [=] { window->SetOtherView(nullptr); });
+    }
+    case 8: {
+      _kind = "other kind of window or view";
+      sim::Window* copy = &frame->CopyWindow();
+      return Apply(
+          "a layout without the copy window", [=] { TakeOut(frame->GetLayout().Windows(), copy); },
+          [=] {
+            auto& windows = frame->GetLayout().Windows();
+            windows.insert(windows.begin(), copy);
+          });
+    }
+    case 9:
+      _kind = "other kind of window or view";
+      return Apply(
+          "a null entry in the window list", [=] { frame->GetLayout().SetNullEntry(true); },
+          [=] { frame->GetLayout().SetNullEntry(false); });
     case 0:
       return Apply(
           "no session", [=] { plm->SetSessionAvailable(false); },
@@ -256,7 +446,14 @@ std::string Faults::Selection() {
     frame->Select(nullptr);
     Restore(frame->GetLayout().Windows(), side);
   };
-  switch (_entropy.Below(3)) {
+  switch (_entropy.Below(4)) {
+    case 3: {
+      _kind = "other kind of window or view";
+      sim::Editor* editor = _plain->GetEditorObject();
+      return Apply(
+          "selected editor of a window that is no 3D window", [=] { frame->Select(editor); },
+          unselect);
+    }
     case 0:
       return Apply(
           "selected editor of the copy window",

@@ -7,13 +7,18 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "QUVDataType.h"
 #include "soak/Entropy.h"
 
 namespace sim {
 class Host;
+class HostObject;
 class Occurrence;
+class PlainView;
+class PlainWindow;
 class Window;
 }  // namespace sim
 
@@ -32,6 +37,13 @@ class Faults {
   void LiftAll();
 
   long Injected() const { return _injected; }
+  // Whether a fault is on whose outcome the scenario's model of the library
+  // does not predict (a cast whose status and pointer disagree, a failing
+  // roots call): the audit and the subscriptions are still checked, what
+  // the operation and the navigator show is not.
+  bool Loose() const;
+  // Faults injected, by kind ("withhold", "null", "switch", "cast", ...).
+  const std::vector<std::pair<std::string, long>>& ByKind() const { return _byKind; }
   // The one switch that the host cannot tell back.
   bool OperationCurrent() const { return _operationCurrent; }
 
@@ -39,11 +51,18 @@ class Faults {
   struct Active {
     std::string what;
     std::function<void()> lift;
+    bool loose;
   };
   // Applies the fault unless one of that description is on.
   std::string Apply(const std::string& what, const std::function<void()>& apply,
-                    std::function<void()> lift);
+                    std::function<void()> lift, bool loose = false);
+  void Count(const char* kind);
+  // A random object of the host with one interface it may offer.
+  void PickObjectInterface(sim::HostObject*& object, const IID*& iid);
   std::string Withhold();
+  std::string Disagree();
+  std::string Children();
+  std::string Wider();
   std::string GiveNull();
   std::string Switch();
   std::string Selection();
@@ -51,9 +70,14 @@ class Faults {
   sim::Host& _host;
   Entropy& _entropy;
   const std::vector<sim::Occurrence*>& _occurrences;
-  sim::Window* _side;  // a second window, for the selected editor's faults
+  sim::Window* _side;          // a second window, for the selected editor's faults
+  sim::PlainWindow* _plain;    // a window with no views, likewise
+  sim::PlainView* _plainView;  // a view that is no tree view
   std::vector<Active> _active;
   long _injected = 0;
+  const char* _kind = nullptr;
+  bool _allowLoose = true;  // the kind of the switch applied last
+  std::vector<std::pair<std::string, long>> _byKind;
   bool _operationCurrent = true;
 };
 

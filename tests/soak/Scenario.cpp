@@ -51,6 +51,7 @@ bool Scenario::Run() {
   if (_entropy.Chance(50)) SeedOperation();
   Play();
   _figures.faults += _faults->Injected();
+  for (const auto& kind : _faults->ByKind()) _figures.faultsByKind[kind.first] += kind.second;
   ++_figures.scenarios;
   // Managers go before their host; after a failure some may still be
   // subscribed where the host gives no event manager, which no longer
@@ -76,6 +77,7 @@ void Scenario::Play() {
   for (int i = 0; i < steps && _failure.empty() && !_entropy.Dry(); ++i) {
     Step();
     ++_figures.steps;
+    if (_faults->Loose()) ++_figures.looseSteps;
     CheckAfterStep();
     _trace->Clear();
   }
@@ -155,6 +157,7 @@ void Scenario::PublishTree(QUVBaseUnknown* object, int status) {
   const std::vector<PairKey> after = PairsOf(operation);
   if (handled) {
     ++_figures.expands;
+    if (_faults->Loose()) return;
     if (after.size() < before.size() || !std::equal(before.begin(), before.end(), after.begin()))
       return Fail("an expand took pairs out of the operation");
     for (const PairKey& pair : walked)
@@ -205,6 +208,7 @@ void Scenario::Remove() {
     return;
   }
   ++_figures.removals;
+  if (_faults->Loose()) return;
   // Exactly the pairs of the grown branches go, the others stay in order.
   std::vector<PairKey> expected;
   for (const PairKey& pair : before)
@@ -228,6 +232,7 @@ void Scenario::Modify() {
   _host->SetAttribute(component->Id(), name, value);
   if (handled) {
     ++_figures.modifications;
+    if (_faults->Loose()) return;
     const std::string written =
         CheckModified(reach, {{component, {name}, {std::to_string(value)}, {}}});
     if (!written.empty()) return Fail(written);
@@ -267,6 +272,7 @@ void Scenario::ModifyMany() {
   _host->GetPlm().PublishModifications(modified);
   if (handled) {
     ++_figures.modifications;
+    if (_faults->Loose()) return;
     const std::string written = CheckModified(reach, modified);
     if (!written.empty()) return Fail(written);
   }
@@ -524,7 +530,7 @@ void Scenario::SnapshotViewState() {
 }
 
 void Scenario::CheckViewState() {
-  if (!_checkViewState || !_failure.empty()) return;
+  if (!_checkViewState || !_failure.empty() || _faults->Loose()) return;
   sim::TreeView* view = _host->GetFrame().CopyWindow().View();
   for (std::size_t i = 0; i < _viewState.size(); ++i)
     if (view->Expanded(_occurrences[i]) != _viewState[i])

@@ -9,6 +9,7 @@
 #ifndef TESTS_SOAK_SCENARIO_H
 #define TESTS_SOAK_SCENARIO_H
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ struct Figures {
   long scenarios = 0;
   long steps = 0;
   long faults = 0;
+  std::map<std::string, long> faultsByKind;
+  // Steps played while a fault was on whose outcome is not modelled: their
+  // audit and subscriptions were checked, not what the host shows.
+  long looseSteps = 0;
   // Notifications that reached a subscribed manager with what it needs.
   long expands = 0;
   long removals = 0;

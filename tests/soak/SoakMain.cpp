@@ -140,5 +140,9 @@ int main(int argc, char** argv) {
       "%ld modification events; %ld manager operations; %.1f s\n",
       figures.scenarios, figures.steps, figures.faults, figures.expands, figures.removals,
       figures.modifications, figures.managerOperations, elapsed());
+  std::printf("soak: %ld of the steps with a fault on whose outcome is not modelled\n",
+              figures.looseSteps);
+  for (const auto& kind : figures.faultsByKind)
+    std::printf("soak: faults of kind %s: %ld\n", kind.first.c_str(), kind.second);
   return 0;
 }

@@ -1,10 +1,13 @@
 // Bad input to the simulator: each kind gets one clear error line that says
-// where, exit code 2, and nothing run after it; never a crash.
+// where, exit code 2, and nothing run after it; never a crash. Hostile input
+// among it (control characters, endless lines, numbers out of range, text
+// of any length) is shown escaped and cut, so the error stays one line.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,12 @@ struct Case {
   std::vector<std::string> arguments;    // "@s" and "@script" name the files
   std::string input;                     // standard input
   std::uintmax_t sparseBytes;            // s.json as a file of that many zero bytes
+  std::string inputFrom;                 // standard input from this path; "@dir": a folder
+
+  Case& InputFrom(std::string path) {
+    inputFrom = std::move(path);
+    return *this;
+  }
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
@@ -60,6 +69,25 @@ std::string Chain(int count, bool closed) {
   return WithReferences(references + "]", R"([{"reference": "R0"}])");
 }
 
+// References R0 to R(count-1), each a root.
+std::string ManyRoots(int count) {
+  std::string references = "[";
+  std::string roots = "[";
+  for (int i = 0; i < count; ++i) {
+    const std::string id = "\"R" + std::to_string(i) + "\"";
+    references += std::string(i ? "," : "") + R"({"id": )" + id + "}";
+    roots += std::string(i ? "," : "") + R"({"reference": )" + id + "}";
+  }
+  return WithReferences(references + "]", roots + "]");
+}
+
+// The path of the deepest occurrence of Chain(count, false).
+std::string ChainPath(int count) {
+  std::string path = "R0";
+  for (int i = 0; i + 1 < count; ++i) path += "/I" + std::to_string(i);
+  return path;
+}
+
 const std::string kBike = WithReferences(
     R"([{"id": "Bike", "instances": [{"id": "Wheel.1", "of": "Wheel"}]}, {"id": "Wheel"}])");
 
@@ -67,6 +95,15 @@ const std::string kBike = WithReferences(
 const std::string kHub = WithReferences(
     R"([{"id": "Bike", "instances": [{"id": "Wheel.1", "of": "Wheel"}, {"id": "Frame.1", "of": "Frame"}]},
         {"id": "Wheel", "instances": [{"id": "Hub.1", "of": "Hub"}]}, {"id": "Frame"}, {"id": "Hub"}])");
+
+// The simulator's stated limit of a line of commands.
+constexpr std::size_t kLineLimit = std::size_t{1} << 20;
+
+// Text with NUL bytes in it, which a literal alone would end at.
+template <std::size_t N>
+std::string Bytes(const char (&text)[N]) {
+  return std::string(text, N - 1);
+}
 
 const Case kCases[] = {
     // Malformed JSON: line and column.
@@ -196,6 +233,94 @@ const Case kCases[] = {
      "<stdin>:2: unknown command \"dumb\"",
      {"--structure", "@s"},
      "expand Bike\ndumb\ndump\n"},
+    // Hostile structure files: numbers out of range with their place,
+    // members named twice with the path of the second, ids that a script
+    // could not name, and text of any length shown escaped and cut.
+    {"NumberAboveTheDoubleRange",
+     "{\"references\": [\n  {\"id\": \"Bike\", \"folder\": [1e309, false]}],\n"
+     " \"roots\": [{\"reference\": \"Bike\"}]}",
+     "", "s.json:2:29: the number 1e309 is outside the range of a double"},
+    {"NumberBelowTheDoubleRange",
+     WithReferences(R"([{"id": "Bike"}])", R"([{"reference": "Bike", "tree": -1e400}])"), "",
+     "s.json:1:74: the number -1e400 is outside the range of a double"},
+    {"IntegerOfFourHundredDigits", WithReferences("[{\"id\": 1" + std::string(400, '0') + "}]"), "",
+     "s.json:1:24: the number 10000000000"},
+    {"MemberTwice", WithReferences(R"([{"id": "Bike"}, {"id": "Wheel", "instances": [
+        {"id": "W.1", "of": "Bike", "of": "Wheel"}]}])"),
+     "", "s.json: references[1].instances[0].of: a second member named \"of\" in one object"},
+    {"TopLevelMemberTwice", R"({"references": [], "roots": [], "roots": []})", "",
+     "s.json: roots: a second member named \"roots\" in one object"},
+    {"MemberTwiceDeepInArrays",
+     std::string(100000, '[') + R"({"a": 1, "a": 2})" + std::string(100000, ']'), "",
+     "[0][0]...[0][0]"},
+    {"NulInAnId", WithReferences(R"([{"id": "Bi\u0000ke"}])"), "",
+     "s.json: references[0].id: \"Bi\\u0000ke\" is no id: an id holds no control character"},
+    {"NewlineAndTerminalEscapeInAnId",
+     WithReferences(R"([{"id": "Bike", "instances": [{"id": "W\nheel\u001b[2J", "of": "Bike"}]}])"),
+     "", "s.json: references[0].instances[0].id: \"W\\nheel\\u001b[2J\" is no id"},
+    {"IdBeginningWithHash", WithReferences(R"([{"id": "Bike"}, {"id": "#Wheel"}])"), "",
+     "s.json: references[1].id: \"#Wheel\" is no id: an id does not begin with '#'"},
+    {"IdOverTheLengthLimit", WithReferences("[{\"id\": \"" + std::string(1025, 'a') + "\"}]"), "",
+     "s.json: references[0].id: \"" + std::string(200, 'a') +
+         "\"... (1025 bytes) is no id: 1025 bytes, longer than the limit of 1024 for an id"},
+    {"IdAtTheLengthLimitLoads",
+     WithReferences("[{\"id\": \"" + std::string(1024, 'a') + "\"}]",
+                    "[{\"reference\": \"" + std::string(1024, 'a') + "\"}]"),
+     "dumb\n", "run.script:1: unknown command \"dumb\""},
+    {"ControlCharacterInAMemberName", WithReferences(R"([{"id": "Bike", "x\u0001": 1}])"), "",
+     "s.json: references[0].x\\u0001: unknown member"},
+    {"UnclosedStringOfAMegabyte", R"({"references": [{"id": ")" + std::string(1 << 20, 'a'), "",
+     "missing closing quote; last read: '\\\"aaaa"},
+    // Hostile scripts: input that cannot be read or has no end, words with
+    // control characters, marks and non-ASCII blanks, and very long words.
+    Case("StandardInputFromAFolder", kBike, "", "<stdin>:1: cannot read: Is a directory",
+         {"--structure", "@s"})
+        .InputFrom("@dir"),
+    {"ScriptIsAFolder",
+     kBike,
+     "",
+     ":1: cannot read: Is a directory",
+     {"--structure", "@s", "--script", "@dir"}},
+    {"ScriptWithoutLineEnd",
+     kBike,
+     "",
+     "/dev/zero:1: a line longer than the limit of 1 MiB",
+     {"--structure", "@s", "--script", "/dev/zero"}},
+    {"LineOverTheLimit", kBike, "expand Bike\n" + std::string(kLineLimit + 1, 'x') + "\ndump\n",
+     "run.script:2: a line longer than the limit of 1 MiB"},
+    {"LineAtTheLimit", kBike, "# " + std::string(kLineLimit - 2, 'x') + "\ndumb\n",
+     "run.script:2: unknown command \"dumb\""},
+    {"NulInAWord", kBike, Bytes("expand Bike\0x\ndump\n"),
+     "run.script:1: the word \"Bike\\u0000x\" holds a control character"},
+    {"NulInAnAttributeName", kBike, Bytes("set Bike duplicationStatus\0ignored 7\ndump\n"),
+     "run.script:1: the word \"duplicationStatus\\u0000ignored\" holds a control character"},
+    {"TerminalEscapeInAWord", kBike, "expand \x1b[2J\ndump\n",
+     "run.script:1: the word \"\\u001b[2J\" holds a control character"},
+    {"ByteOrderMarkAtTheStart", kBike,
+     "\xEF\xBB\xBF"
+     "expand Bike\ndumb\n",
+     "run.script:2: unknown command \"dumb\""},
+    {"ByteOrderMarkLater", kBike,
+     "expand Bike\n\xEF\xBB\xBF"
+     "dump\n",
+     "run.script:2: unknown command \"\\ufeffdump\""},
+    {"NoBreakSpaceBetweenWords", kBike,
+     "expand\xC2\xA0"
+     "Bike\ndump\n",
+     "run.script:1: unknown command \"expand\\u00a0Bike\""},
+    {"BytesThatAreNoUtf8", kBike, "expand Bike/\xFF\xFE\ndump\n",
+     "run.script:1: no occurrence at \"Bike/\\xff\\xfe\": Bike has no child \"\\xff\\xfe\""},
+    {"WordOfHalfAMegabyte", kBike, std::string(500000, 'x') + "\ndump\n",
+     "run.script:1: unknown command \"" + std::string(200, 'x') +
+         "\"... (500000 bytes); type help"},
+    // Near misses and unbuilt paths stay cheap and short however long the
+    // word and however deep the path: no hang, one short line.
+    {"LongWordAmongManyRoots", ManyRoots(2000), "expand " + std::string(kLineLimit - 7, 'x') + "\n",
+     "run.script:1: no occurrence at \"xxxxxxxx"},
+    {"LongComponentAmongManyRoots", ManyRoots(2000),
+     "set " + std::string(500000, 'x') + " duplicationStatus 1\n", "unknown component \"xxxxxxxx"},
+    {"DeepPathNotBuilt", Chain(20000, false), "expand " + ChainPath(20000) + "\n",
+     "then each level below down to R0/I0/I1/I2/"},
     // Bad arguments.
     {"UnknownOption",
      std::nullopt,
@@ -243,11 +368,28 @@ TEST_P(BadInputTest, GetsAClearErrorAndExitCode2) {
     if (argument == "@script") argument = script;
     if (argument.rfind("missing.", 0) == 0) argument = (scratch.Dir() / argument).string();
   }
-  const std::string input = scratch.Write("input", c.input);
+  const std::string folder = (scratch.Dir() / "folder").string();
+  std::filesystem::create_directory(folder);
+  for (std::string& argument : arguments)
+    if (argument == "@dir") argument = folder;
+  std::string input = scratch.Write("input", c.input);
+  if (!c.inputFrom.empty()) input = c.inputFrom == "@dir" ? folder : c.inputFrom;
 
   const ProgramRun run = RunProgram(scratch, arguments, input);
-  EXPECT_EQ(run.exitCode, 2) << run.err;
-  EXPECT_THAT(run.err, HasSubstr(c.expected));
+  EXPECT_EQ(run.exitCode, 2) << run.err.substr(0, 2000);
+  // One error line, of printable text and a bounded length, whatever the
+  // input held; the library's trace lines may come before it.
+  std::vector<std::string> errors;
+  std::istringstream lines(run.err);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("plmcopy-sim: ", 0) == 0) errors.push_back(line);
+  ASSERT_EQ(errors.size(), 1u) << run.err.substr(0, 2000);
+  EXPECT_THAT(errors[0] + "\n", HasSubstr(c.expected));
+  EXPECT_LE(errors[0].size(), 1000u);
+  for (const char character : errors[0]) {
+    const auto byte = static_cast<unsigned char>(character);
+    EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << "a control character in " << errors[0];
+  }
   EXPECT_EQ(run.out.find("\"operation\""), std::string::npos) << "ran on after the error";
   if (c.script.empty() && c.input.empty()) {
     EXPECT_EQ(run.out, "") << "a bad structure or argument runs nothing";

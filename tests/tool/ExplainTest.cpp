@@ -16,19 +16,10 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-std::string Data(const std::string& name) { return std::string(TOOL_DATA) + "/" + name; }
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
-
 ProgramRun RunFolders(const Scratch& scratch, const std::string& commands) {
   const std::string script = scratch.Write("run.script", commands);
-  return RunProgram(scratch, {"--quiet", "--structure", Data("folders.json"), "--script", script,
-                              "--trace", "/dev/null"});
+  return RunProgram(scratch, {"--quiet", "--structure", ToolData("folders.json"), "--script",
+                              script, "--trace", "/dev/null"});
 }
 
 // Each row out of the operation says why: the working area by its second

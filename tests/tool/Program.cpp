@@ -36,9 +36,18 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+std::string ToolData(const std::string& name) { return std::string(TOOL_DATA) + "/" + name; }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
 ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& arguments,
-                      const std::string& stdinFile) {
-  const std::string outPath = (scratch.Dir() / "stdout").string();
+                      const std::string& stdinFile, const std::string& stdoutFile) {
+  const std::string outPath = stdoutFile.empty() ? (scratch.Dir() / "stdout").string() : stdoutFile;
   const std::string errPath = (scratch.Dir() / "stderr").string();
   std::vector<std::string> words{PLMCOPY_SIM};
   words.insert(words.end(), arguments.begin(), arguments.end());
@@ -65,7 +74,7 @@ ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& ar
   int status = 0;
   waitpid(child, &status, 0);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = ReadFile(outPath);
+  if (stdoutFile.empty()) run.out = ReadFile(outPath);
   run.err = ReadFile(errPath);
   return run;
 }

@@ -32,10 +32,19 @@ class Scratch {
 };
 
 // Runs the program with the arguments; standard input comes from stdinFile.
+// Standard output goes to stdoutFile when one is named, and is not read back
+// then (it may be a device such as /dev/full).
 ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& arguments,
-                      const std::string& stdinFile = "/dev/null");
+                      const std::string& stdinFile = "/dev/null",
+                      const std::string& stdoutFile = std::string());
 
 std::string ReadFile(const std::string& path);
+
+// A file of the tests' data folder.
+std::string ToolData(const std::string& name);
+
+// The text's lines, without their line feeds.
+std::vector<std::string> Lines(const std::string& text);
 
 }  // namespace tooltest
 

@@ -13,21 +13,19 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-std::string Data(const std::string& name) { return std::string(TOOL_DATA) + "/" + name; }
-
 // Every behaviour of the library in one script: expand of the root and of
 // sub-assemblies, an inherited duplicationStatus, a modification event, a
 // collapse, a working-area folder left out, and a removal that grows through
 // an only-child father. The expected state is written from those behaviours.
 TEST(ProgramTest, ScriptEndsInTheExpectedState) {
   Scratch scratch;
-  const ProgramRun run =
-      RunProgram(scratch, {"--quiet", "--structure", Data("bicycle.json"), "--script",
-                           Data("bicycle.script"), "--trace", (scratch.Dir() / "trace").string()});
+  const ProgramRun run = RunProgram(
+      scratch, {"--quiet", "--structure", ToolData("bicycle.json"), "--script",
+                ToolData("bicycle.script"), "--trace", (scratch.Dir() / "trace").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto dump = nlohmann::json::parse(run.out, nullptr, false);
   ASSERT_FALSE(dump.is_discarded()) << "no JSON on standard output:\n" << run.out;
-  const auto expected = nlohmann::json::parse(ReadFile(Data("bicycle.expected.json")));
+  const auto expected = nlohmann::json::parse(ReadFile(ToolData("bicycle.expected.json")));
   EXPECT_EQ(dump, expected) << "differences from the expected state:\n"
                             << nlohmann::json::diff(expected, dump).dump(2);
 }
@@ -36,7 +34,7 @@ TEST(ProgramTest, TraceGoesToStandardErrorUnlessAFileIsNamed) {
   Scratch scratch;
   const std::string banner = "------------- QUVPLMCopyRLKNavManager CONSTRUCTOR";
   const std::string script = scratch.Write("run.script", "expand Bicycle\n");
-  const std::string structure = Data("bicycle.json");
+  const std::string structure = ToolData("bicycle.json");
 
   const ProgramRun plain = RunProgram(scratch, {"--structure", structure, "--script", script});
   EXPECT_EQ(plain.exitCode, 0) << plain.err;
@@ -56,7 +54,7 @@ TEST(ProgramTest, TraceGoesToStandardErrorUnlessAFileIsNamed) {
 TEST(ProgramTest, CommandsComeFromStandardInputWithoutAScript) {
   Scratch scratch;
   const std::string commands = scratch.Write("commands", "expand Bicycle\nop\nquit\ndump\n");
-  const ProgramRun run = RunProgram(scratch, {"--structure", Data("bicycle.json")}, commands);
+  const ProgramRun run = RunProgram(scratch, {"--structure", ToolData("bicycle.json")}, commands);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_THAT(run.out, HasSubstr("pairs (reference, instance):"));
   EXPECT_THAT(run.out, Not(HasSubstr("\"operation\""))) << "quit ends the session";

@@ -20,19 +20,10 @@ using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 using ::testing::Not;
 
-std::string Data(const std::string& name) { return std::string(TOOL_DATA) + "/" + name; }
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
-
 ProgramRun RunScript(const Scratch& scratch, const std::string& commands,
                      std::vector<std::string> arguments = {}) {
   const std::string script = scratch.Write("run.script", commands);
-  arguments.insert(arguments.end(), {"--structure", Data("bicycle.json"), "--script", script,
+  arguments.insert(arguments.end(), {"--structure", ToolData("bicycle.json"), "--script", script,
                                      "--trace", "/dev/null"});
   return RunProgram(scratch, arguments);
 }

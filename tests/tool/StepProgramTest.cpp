@@ -155,6 +155,11 @@ const BadCase kBad[] = {
     {"UnresolvedReference",
      Step(Product(1, "a") + "#20=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#12,#99,$);\n"),
      "s.stp: Unresolved Reference"},
+    // An entity number that the parser cannot hold would crash it: it is
+    // refused before the parse, wherever it stands.
+    {"EntityNumberBeyondTheReader",
+     Step(Product(2, "a") + "#40=PRODUCT('b','#2147483648','',(#2));\n"),
+     "s.stp:14: the entity number #2147483648 is larger than the reader holds"},
     {"NoProduct", Step(""), "s.stp: holds no product"},
     {"NoEntity",
      "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nENDSEC;\nDATA;\nENDSEC;\n"

@@ -1,25 +1,79 @@
 #include "LineReader.h"
 
 #include <editline/readline.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace plmsim {
 
 namespace {
 
-class Stream final : public LineReader {
+class Descriptor final : public LineReader {
  public:
-  explicit Stream(std::istream& in) : _in(in) {}
+  explicit Descriptor(int fd) : _fd(fd) {}
+
   bool Next(std::string& line) override {
-    if (!std::getline(_in, line)) return false;
+    line.clear();
+    for (;;) {
+      const char* const begin = _buffer + _start;
+      const char* const end = _buffer + _end;
+      const char* const feed = std::find(begin, end, '\n');
+      const std::size_t taken = static_cast<std::size_t>(feed - begin);
+      if (line.size() + taken > kMaxLineBytes) {
+        _fault = "a line longer than the limit of " + std::to_string(kMaxLineBytes >> 20) +
+                 " MiB for a line of commands";
+        return false;
+      }
+      line.append(begin, taken);
+      if (feed != end) {
+        _start += taken + 1;
+        return Finish(line);
+      }
+      _start = _end = 0;
+      if (_ended) return false;
+      const ssize_t read = Read();
+      if (read < 0) {
+        _fault = std::string("cannot read: ") + std::strerror(errno);
+        return false;
+      }
+      if (read == 0) {
+        _ended = true;
+        // The last line may lack its line feed.
+        return line.empty() ? false : Finish(line);
+      }
+      _end = static_cast<std::size_t>(read);
+    }
+  }
+
+  std::string Fault() const override { return _fault; }
+
+ private:
+  ssize_t Read() {
+    ssize_t read = 0;
+    do read = ::read(_fd, _buffer, sizeof _buffer);
+    while (read < 0 && errno == EINTR);
+    return read;
+  }
+
+  bool Finish(std::string& line) {
+    if (_first && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+    _first = false;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
   }
 
- private:
-  std::istream& _in;
+  int _fd;
+  char _buffer[1 << 16];
+  std::size_t _start = 0;
+  std::size_t _end = 0;
+  bool _ended = false;
+  bool _first = true;
+  std::string _fault;
 };
 
 class Terminal final : public LineReader {
@@ -43,7 +97,7 @@ class Terminal final : public LineReader {
 
 }  // namespace
 
-std::unique_ptr<LineReader> StreamLines(std::istream& in) { return std::make_unique<Stream>(in); }
+std::unique_ptr<LineReader> DescriptorLines(int fd) { return std::make_unique<Descriptor>(fd); }
 
 std::unique_ptr<LineReader> TerminalLines(const char* prompt) {
   return std::make_unique<Terminal>(prompt);

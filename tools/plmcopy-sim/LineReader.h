@@ -3,21 +3,30 @@
 #ifndef PLMCOPY_SIM_LINEREADER_H
 #define PLMCOPY_SIM_LINEREADER_H
 
-#include <istream>
+#include <cstddef>
 #include <memory>
 #include <string>
 
 namespace plmsim {
 
+// A line of a script longer than this is an error: a line without end
+// (a device, a file of one endless line) must not take memory without bound.
+constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
+
 class LineReader {
  public:
   virtual ~LineReader() = default;
-  // The next line without its line feed; false at the end of input.
+  // The next line without its line feed; false at the end of input, or
+  // when the input fails (Fault says why).
   virtual bool Next(std::string& line) = 0;
+  // Why the last Next gave no line: empty at the end of input.
+  virtual std::string Fault() const { return {}; }
 };
 
-// Lines of a stream, read as they stand.
-std::unique_ptr<LineReader> StreamLines(std::istream& in);
+// Lines of the open file descriptor fd (a script, or standard input), with
+// a byte-order mark at the start skipped; a read error or a line over
+// kMaxLineBytes ends the input with a fault.
+std::unique_ptr<LineReader> DescriptorLines(int fd);
 // Lines typed at the terminal, with line editing, history and the prompt.
 std::unique_ptr<LineReader> TerminalLines(const char* prompt);
 

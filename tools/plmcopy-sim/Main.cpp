@@ -3,11 +3,15 @@
 // script, standard input or the terminal, or the built-in demo.
 //
 // Exit codes: 0 done; 1 the host's audit found a reference fault; 2 bad
-// input (arguments, structure file, command), with nothing run after it, or
-// an export that could not be written.
+// input (arguments, structure file, command, a script that cannot be read),
+// with nothing run after it, or an export that could not be written; 3
+// standard output could not be written.
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -29,6 +33,7 @@
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kOutputFailed = 3;
 
 void Report(const std::string& message) {
   std::cout.flush();
@@ -44,23 +49,31 @@ bool LoadStructure(const plmsim::Options& options, sim::ProductStructure& struct
   return loaded;
 }
 
-// Runs the commands of one source; false after a bad command of a script.
-bool RunCommands(plmsim::Interpreter& interpreter, plmsim::LineReader& lines,
-                 const std::string& source, bool interactive) {
+// Runs the commands of one source: 0, or kBadInput after a bad command of a
+// script or input that cannot be read, or kOutputFailed once standard output
+// takes no more.
+int RunCommands(plmsim::Interpreter& interpreter, plmsim::LineReader& lines,
+                const std::string& source, bool interactive) {
   std::string line;
-  for (int number = 1; lines.Next(line); ++number) {
-    std::string error;
-    const plmsim::Interpreter::Outcome outcome = interpreter.Run(line, error);
-    if (outcome == plmsim::Interpreter::Outcome::Quit) break;
-    if (outcome != plmsim::Interpreter::Outcome::Error) continue;
+  for (int number = 1;; ++number) {
     // A terminal session names the line and goes on; a script stops.
     std::string where = interactive ? std::string("line ") : source + ":";
     where += std::to_string(number);
     where += ": ";
+    if (!lines.Next(line)) {
+      const std::string fault = lines.Fault();
+      if (fault.empty()) return 0;
+      Report(where + fault);
+      return kBadInput;
+    }
+    std::string error;
+    const plmsim::Interpreter::Outcome outcome = interpreter.Run(line, error);
+    if (!std::cout) return kOutputFailed;
+    if (outcome == plmsim::Interpreter::Outcome::Quit) return 0;
+    if (outcome != plmsim::Interpreter::Outcome::Error) continue;
     Report(where + error);
-    if (!interactive) return false;
+    if (!interactive) return kBadInput;
   }
-  return true;
 }
 
 void Banner(const plmsim::Options& options) {
@@ -89,21 +102,22 @@ int Play(const plmsim::Options& options, const sim::ProductStructure& structure,
     return 0;
   }
   if (!options.script.empty()) {
-    std::ifstream script(options.script);
-    if (!script) {
-      Report(options.script + ": cannot open the script");
+    const int script = open(options.script.c_str(), O_RDONLY | O_CLOEXEC);
+    if (script < 0) {
+      Report(options.script + ": cannot open the script: " + std::strerror(errno));
       return kBadInput;
     }
-    return RunCommands(interpreter, *plmsim::StreamLines(script), options.script, false)
-               ? 0
-               : kBadInput;
+    const int status =
+        RunCommands(interpreter, *plmsim::DescriptorLines(script), options.script, false);
+    close(script);
+    return status;
   }
   if (isatty(STDIN_FILENO)) {
     const plmsim::TerminalSetup terminal(simulation.GetHost());
     interpreter.SetEcho(false);
-    return RunCommands(interpreter, *plmsim::TerminalLines("plmcopy> "), "", true) ? 0 : kBadInput;
+    return RunCommands(interpreter, *plmsim::TerminalLines("plmcopy> "), "", true);
   }
-  return RunCommands(interpreter, *plmsim::StreamLines(std::cin), "<stdin>", false) ? 0 : kBadInput;
+  return RunCommands(interpreter, *plmsim::DescriptorLines(STDIN_FILENO), "<stdin>", false);
 }
 
 int Run(const plmsim::Options& options) {
@@ -140,6 +154,19 @@ int Run(const plmsim::Options& options) {
   return reports.empty() ? status : 1;
 }
 
+// Standard output that took less than it was given is an error, as it is
+// for the standard tools: a full disk must not look like a finished run.
+bool OutputWritten() {
+  std::cout.flush();
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  if (std::cout && flushed && !std::ferror(stdout)) return true;
+  std::string message = "cannot write the standard output";
+  if (!flushed && errno != 0) message += std::string(": ") + std::strerror(errno);
+  std::fprintf(stderr, "plmcopy-sim: %s\n", message.c_str());
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,16 +179,18 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(plmsim::Usage(), stdout);
-    return 0;
+    return OutputWritten() ? 0 : kOutputFailed;
   }
   if (options.version) {
     std::printf("plmcopy-sim %s\n", PLMCOPY_VERSION);
-    return 0;
+    return OutputWritten() ? 0 : kOutputFailed;
   }
   plmsim::TraceOutput trace;
   if (!trace.Open(options.trace, error)) {
     Report(error);
     return kBadInput;
   }
-  return Run(options);
+  const int status = Run(options);
+  if (!OutputWritten()) return kOutputFailed;
+  return status;
 }

@@ -9,6 +9,7 @@
 #include "QUVIPLMComponent.h"
 #include "StepReport.h"
 #include "sim/Host.h"
+#include "sim/io/ShownText.h"
 #include "sim/nav/NavObject.h"
 #include "sim/nav/Occurrence.h"
 #include "sim/plm/Component.h"
@@ -19,7 +20,7 @@ namespace plmsim {
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+using sim::io::Quoted;
 
 const char* Flag(bool on) { return on ? "true" : "false"; }
 

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
-#include <sstream>
 #include <vector>
 
 #include "Explain.h"
@@ -12,6 +11,7 @@
 #include "PathLookup.h"
 #include "Printers.h"
 #include "sim/Host.h"
+#include "sim/io/ShownText.h"
 #include "sim/plm/Component.h"
 #include "sim/plm/Operation.h"
 #include "sim/plm/Plm.h"
@@ -20,17 +20,31 @@ namespace plmsim {
 
 namespace {
 
+using sim::io::Quoted;
 using Words = std::vector<std::string>;
 
-Words Split(const std::string& line) {
-  Words words;
-  std::istringstream stream(line);
-  std::string word;
-  while (stream >> word) {
+// Words are separated by ASCII blanks only; a word that holds a control
+// character is refused, not cut where the host reads it as a C string.
+// Other characters, non-ASCII blanks among them, belong to the word and are
+// shown escaped in an error.
+bool Split(const std::string& line, Words& words, std::string& error) {
+  const char* const blanks = " \t\r\v\f";
+  std::size_t start = line.find_first_not_of(blanks);
+  while (start != std::string::npos) {
+    const std::size_t end = std::min(line.find_first_of(blanks, start), line.size());
+    const std::string word = line.substr(start, end - start);
     if (word[0] == '#') break;
+    for (const char c : word) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20 || byte == 0x7F) {
+        error = "the word " + Quoted(word) + " holds a control character";
+        return false;
+      }
+    }
     words.push_back(word);
+    start = line.find_first_not_of(blanks, end);
   }
-  return words;
+  return true;
 }
 
 // A 16-bit signed integer in decimal, nothing else.
@@ -103,8 +117,6 @@ const Command* FindCommand(const std::string& name) {
   return nullptr;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 std::vector<std::string> ComponentIds(sim::Host& host) {
   std::vector<std::string> ids;
   ids.reserve(host.GetPlm().Components().size());
@@ -129,7 +141,8 @@ void Interpreter::FlushJournal() {
 }
 
 Interpreter::Outcome Interpreter::Run(const std::string& line, std::string& error) {
-  const Words words = Split(line);
+  Words words;
+  if (!Split(line, words, error)) return Outcome::Error;
   if (words.empty()) return Outcome::Done;
   if (_echo) {
     _out << '>';

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "sim/Host.h"
+#include "sim/io/ShownText.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/Occurrence.h"
 #include "sim/plm/Component.h"
@@ -16,7 +17,7 @@ namespace {
 // A failing place lists at most this many ids.
 constexpr std::size_t kListedAtMost = 12;
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+using sim::io::Quoted;
 
 std::vector<std::string> Split(const std::string& path) {
   std::vector<std::string> segments;
@@ -34,29 +35,42 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// Levenshtein distance, stopping early is not worth it for ids.
-std::size_t Distance(const std::string& a, const std::string& b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+// Levenshtein distance where it is at most bound, else bound + 1. Only the
+// cells within bound of the diagonal can lie on so short a path, so a word
+// of a megabyte against thousands of ids costs their lengths, not their
+// products.
+std::size_t Distance(const std::string& a, const std::string& b, std::size_t bound) {
+  const std::size_t beyond = bound + 1;
+  if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > bound) return beyond;
+  // Cells outside the band keep beyond: no row writes them.
+  std::vector<std::size_t> row(b.size() + 1, beyond);
+  for (std::size_t j = 0; j <= std::min(b.size(), bound); ++j) row[j] = j;
   for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
+    const std::size_t from = i > bound ? i - bound : 1;
+    const std::size_t to = std::min(b.size(), i + bound);
+    std::size_t diagonal = row[from - 1];
+    row[from - 1] = from == 1 ? std::min(i, beyond) : beyond;
+    std::size_t least = row[from - 1];
+    for (std::size_t j = from; j <= to; ++j) {
       const std::size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
       diagonal = above;
+      least = std::min(least, row[j]);
     }
+    if (least > bound) return beyond;
   }
-  return row[b.size()];
+  return std::min(row[b.size()], beyond);
 }
 
+// Ids of up to a kilobyte each: the list stops at a few hundred characters
+// too.
 std::string Listed(const std::vector<std::string>& ids) {
   if (ids.empty()) return "none";
   std::string text;
-  for (std::size_t i = 0; i < ids.size() && i < kListedAtMost; ++i)
-    text += (i ? ", " : "") + ids[i];
-  if (ids.size() > kListedAtMost)
-    text += " and " + std::to_string(ids.size() - kListedAtMost) + " more";
+  std::size_t i = 0;
+  for (; i < ids.size() && i < kListedAtMost && text.size() < sim::io::kShownChars; ++i)
+    text += (i ? ", " : "") + sim::io::Escaped(ids[i]);
+  if (i < ids.size()) text += " and " + std::to_string(ids.size() - i) + " more";
   return text;
 }
 
@@ -70,7 +84,8 @@ std::string Suggestion(const std::string& segment, const std::vector<std::string
     for (const sim::Component* instance : instances)
       if (instance->Of() && instance->Of()->Id() == segment) ofReference.push_back(instance->Id());
     if (ofReference.size() == 1)
-      return "; did you mean " + Quoted(ofReference.front()) + ", its instance of " + segment + "?";
+      return "; did you mean " + Quoted(ofReference.front()) + ", its instance of " +
+             sim::io::Escaped(segment) + "?";
   }
   return near.empty() ? "" : "; did you mean " + Quoted(near) + "?";
 }
@@ -81,7 +96,11 @@ std::string Suggestion(const std::string& segment, const std::vector<std::string
 std::string Unbuilt(const sim::Occurrence& occurrence, const std::vector<std::string>& segments,
                     std::size_t next) {
   const std::string father = occurrence.Path();
-  std::string expands = father;
+  // The expands are named while they are few; a deep path gets the first and
+  // the last, not a list that grows with the square of its depth.
+  constexpr std::size_t kNamedExpands = 4;
+  std::string expands = sim::io::Escaped(father);
+  std::size_t expandCount = 1;
   std::string path = father;
   sim::Component* reference = &occurrence.Reference();
   for (std::size_t i = next; i < segments.size(); ++i) {
@@ -93,16 +112,19 @@ std::string Unbuilt(const sim::Occurrence& occurrence, const std::vector<std::st
       if (ids.back() == segments[i]) found = instance;
     }
     if (!found || !found->Of()) {
-      return path + " has no child " + Quoted(segments[i]) +
+      return sim::io::Escaped(path) + " has no child " + Quoted(segments[i]) +
              " (its children, not built yet: " + Listed(ids) + ")" +
              Suggestion(segments[i], ids, instances);
     }
     if (i + 1 < segments.size()) {
       path += "/" + segments[i];
-      expands += ", then " + path;
+      if (++expandCount < kNamedExpands) expands += ", then " + sim::io::Escaped(path);
     }
     reference = found->Of();
   }
+  if (expandCount >= kNamedExpands)
+    expands += ", then each level below down to " + sim::io::Escaped(path) + " (" +
+               std::to_string(expandCount) + " expands)";
   return "not built yet: expand " + expands + " first";
 }
 
@@ -113,8 +135,11 @@ std::string NearMiss(const std::string& word, const std::vector<std::string>& ca
   std::string best;
   std::size_t bestDistance = word.size() < 4 ? 1 : 2;
   for (const std::string& candidate : candidates) {
+    const std::size_t apart = candidate.size() > lower.size() ? candidate.size() - lower.size()
+                                                              : lower.size() - candidate.size();
+    if (apart > bestDistance) continue;
     if (Lower(candidate) == lower) return candidate;
-    const std::size_t distance = Distance(lower, Lower(candidate));
+    const std::size_t distance = Distance(lower, Lower(candidate), bestDistance);
     if (distance <= bestDistance && (best.empty() || distance < bestDistance)) {
       best = candidate;
       bestDistance = distance;
@@ -161,7 +186,7 @@ sim::Occurrence* ResolvePath(sim::Host& host, const std::string& path, std::stri
     }
     if (!next) {
       const std::vector<sim::Component*>& instances = current->Reference().Instances();
-      error = prefix + current->Path() + " has no child " + Quoted(segment) +
+      error = prefix + sim::io::Escaped(current->Path()) + " has no child " + Quoted(segment) +
               " (its children: " + Listed(built) + ")" + Suggestion(segment, built, instances);
       return nullptr;
     }

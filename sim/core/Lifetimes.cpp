@@ -1,0 +1,124 @@
+#include "sim/core/Lifetimes.h"
+
+#include "QUVIAlias.h"
+#include "QUVIPLMCacheCustomization.h"
+#include "QUVIPLMComponent.h"
+#include "QUVIPLMNavVisuUpdate.h"
+#include "QUVIRLKNavObjAttrWrite.h"
+#include "sim/Host.h"
+#include "sim/core/Audit.h"
+#include "sim/core/HostObject.h"
+#include "sim/core/Journal.h"
+
+namespace sim {
+
+bool IsTearOffInterface(const IID& iid) {
+  return iid == IID_QUVIPLMComponent || iid == IID_QUVIRLKNavObjAttrWrite || iid == IID_QUVIAlias ||
+         iid == IID_QUVIPLMCacheCustomization || iid == IID_QUVIPLMNavVisuUpdate;
+}
+
+void TieBase::BecomeTearOff(const IID& iid) {
+  _iid = &iid;
+  _own = 1;
+}
+
+std::string TieBase::TearOffLabel() const {
+  return std::string(_iid ? InterfaceName(*_iid) : "tie") + "(" + _ownerObject->Label() + ")";
+}
+
+bool TieBase::_ownerFreed() const { return _ownerObject->Freed(); }
+
+void TieBase::ReportUse() const {
+  _ownerObject->GetHost().GetAudit().UseAfterFree(_freed ? TearOffLabel() : _ownerObject->Label());
+}
+
+ULONG TieBase::AddOwn() {
+  Touch();
+  ++_own;
+  Journal& journal = _ownerObject->GetHost().GetJournal();
+  if (journal.On(Journal::References))
+    journal.Record(TearOffLabel(), "AddRef", {}, std::to_string(_own));
+  return _own;
+}
+
+ULONG TieBase::DropOwn() {
+  Host& host = _ownerObject->GetHost();
+  if (_freed) {
+    host.GetAudit().OverRelease(TearOffLabel());
+    return 0;
+  }
+  --_own;
+  Journal& journal = host.GetJournal();
+  if (journal.On(Journal::References))
+    journal.Record(TearOffLabel(), "Release", {}, std::to_string(_own));
+  if (_own > 0) return _own;
+  _freed = true;
+  host.GetGraveyard().BuryTearOff(this);
+  return 0;
+}
+
+Graveyard::~Graveyard() {
+  for (const Tombstone& tombstone : _tombstones) {
+    delete tombstone.tearOff;
+    delete tombstone.object;
+  }
+  while (_liveTearOffs) {
+    TieBase* tie = _liveTearOffs;
+    _liveTearOffs = tie->_liveNext;
+    delete tie;
+  }
+}
+
+void Graveyard::AdoptTearOff(TieBase* tie) {
+  tie->_liveNext = _liveTearOffs;
+  if (_liveTearOffs) _liveTearOffs->_livePrevious = tie;
+  _liveTearOffs = tie;
+  ++_liveTearOffCount;
+}
+
+void Graveyard::AdoptObject(std::unique_ptr<HostObject> object) {
+  HostObject* key = object.get();
+  _liveObjects.emplace(key, std::move(object));
+}
+
+void Graveyard::BuryTearOff(TieBase* tie) {
+  if (tie->_livePrevious)
+    tie->_livePrevious->_liveNext = tie->_liveNext;
+  else
+    _liveTearOffs = tie->_liveNext;
+  if (tie->_liveNext) tie->_liveNext->_livePrevious = tie->_livePrevious;
+  tie->_livePrevious = tie->_liveNext = nullptr;
+  --_liveTearOffCount;
+  Keep(tie, nullptr);
+}
+
+void Graveyard::BuryObject(HostObject* object) {
+  auto found = _liveObjects.find(object);
+  if (found == _liveObjects.end()) return;
+  HostObject* dead = found->second.release();
+  _liveObjects.erase(found);
+  Keep(nullptr, dead);
+}
+
+void Graveyard::Keep(TieBase* tearOff, HostObject* object) {
+  ++_freed;
+  if (_tombstones.size() < kTombstones) {
+    _tombstones.push_back({tearOff, object});
+    return;
+  }
+  // The oldest is deleted for real: a use of it now is the sanitizer's.
+  Tombstone& oldest = _tombstones[_nextTombstone];
+  delete oldest.tearOff;
+  delete oldest.object;
+  oldest = {tearOff, object};
+  _nextTombstone = (_nextTombstone + 1) % kTombstones;
+}
+
+void Graveyard::ReportLive(Audit& audit) const {
+  for (const TieBase* tie = _liveTearOffs; tie; tie = tie->_liveNext)
+    audit.StillReferenced(tie->TearOffLabel(), tie->OwnCount());
+  for (const auto& entry : _liveObjects)
+    if (entry.first->Count() > 0) audit.StillReferenced(entry.first->Label(), entry.first->Count());
+}
+
+}  // namespace sim

@@ -1,0 +1,127 @@
+// Real lifetimes: the objects that a real host makes for one caller and
+// frees at that caller's last release, and the graveyard that keeps the
+// freshest of them as tombstones.
+//
+// Under Lifetimes::Real (the default) these are made per caller:
+//   - tear-off interfaces (IsTearOffInterface), each cast a new small object
+//     with a count of its own;
+//   - adapter identificators, one per GetAdpIdentificator and per PLMID
+//     conversion;
+//   - notifications, one per publication, released by the host after its
+//     dispatch.
+// A freed object goes to the graveyard: its memory stays, marked freed, so
+// that a use or a release of it is a report that names it; the oldest
+// tombstones are deleted for real, where a use is a sanitizer's report.
+// Under Lifetimes::Kept the host keeps every object and each object has one
+// tie per interface, as before.
+#ifndef SIM_CORE_LIFETIMES_H
+#define SIM_CORE_LIFETIMES_H
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "QUVBaseUnknown.h"
+
+namespace sim {
+
+class Audit;
+class HostObject;
+
+enum class Lifetimes { Kept, Real };
+
+// The interfaces that a real host serves by tear-offs.
+bool IsTearOffInterface(const IID& iid);
+
+// The per-caller side of a tie: a tie that is a tear-off counts its own
+// references and is freed at its last release. Also tells a use of a tie
+// whose object is freed.
+class TieBase {
+ public:
+  explicit TieBase(HostObject& owner) : _ownerObject(&owner) {}
+  virtual ~TieBase() = default;
+  TieBase(const TieBase&) = delete;
+  TieBase& operator=(const TieBase&) = delete;
+
+  // Makes the tie a tear-off for the interface, with one reference for the
+  // caller of the cast.
+  void BecomeTearOff(const IID& iid);
+  bool IsTearOff() const { return _iid != nullptr; }
+  bool Freed() const { return _freed; }
+  ULONG OwnCount() const { return _own; }
+  // "QUVIAlias(Rim)" for a tear-off.
+  std::string TearOffLabel() const;
+
+ protected:
+  // Reports a call on a freed tear-off or on a tie of a freed object.
+  void Touch() const {
+    if (_freed || _ownerFreed()) ReportUse();
+  }
+  ULONG AddOwn();
+  // -1 on the tear-off's count; frees it into the graveyard at 0.
+  ULONG DropOwn();
+
+ private:
+  friend class Graveyard;
+  bool _ownerFreed() const;
+  void ReportUse() const;
+
+  // The graveyard's list of live tear-offs, through the tear-offs
+  // themselves: no allocation and no hashing per cast.
+  TieBase* _livePrevious = nullptr;
+  TieBase* _liveNext = nullptr;
+  HostObject* _ownerObject;
+  const IID* _iid = nullptr;
+  ULONG _own = 0;
+  bool _freed = false;
+};
+
+// What the host made for one caller: the live ones, and the tombstones of
+// the freed ones.
+class Graveyard {
+ public:
+  Graveyard() = default;
+  ~Graveyard();
+  Graveyard(const Graveyard&) = delete;
+  Graveyard& operator=(const Graveyard&) = delete;
+
+  // A new tear-off, live until its last release.
+  void AdoptTearOff(TieBase* tie);
+  // A new per-caller host object, live until its last release.
+  void AdoptObject(std::unique_ptr<HostObject> object);
+  // Frees them: each becomes a tombstone.
+  void BuryTearOff(TieBase* tie);
+  void BuryObject(HostObject* object);
+
+  // Labels, with references, of what callers made and never released.
+  void ReportLive(Audit& audit) const;
+  std::size_t Live() const { return _liveTearOffCount + _liveObjects.size(); }
+  // Frees made since the host began.
+  long Freed() const { return _freed; }
+
+  // Tombstones kept before the oldest is deleted for real.
+  static constexpr std::size_t kTombstones = 1024;
+
+ private:
+  // Takes ownership of one of them.
+  void Keep(TieBase* tearOff, HostObject* object);
+
+  // Owned: deleted when the ring comes round to them, or with the graveyard.
+  struct Tombstone {
+    TieBase* tearOff;
+    HostObject* object;
+  };
+  TieBase* _liveTearOffs = nullptr;  // owned, linked through TieBase
+  std::size_t _liveTearOffCount = 0;
+  std::unordered_map<HostObject*, std::unique_ptr<HostObject>> _liveObjects;
+  // A ring: the slot taken next holds the oldest tombstone.
+  std::vector<Tombstone> _tombstones;
+  std::size_t _nextTombstone = 0;
+  long _freed = 0;
+};
+
+}  // namespace sim
+
+#endif

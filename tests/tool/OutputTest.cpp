@@ -1,0 +1,46 @@
+// Standard output that cannot be written is an error with a non-zero exit,
+// as it is for the standard tools, whatever the program was printing: a full
+// disk must not look like a finished run.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Program.h"
+#include "support/CaseName.h"
+
+namespace tooltest {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct OutputCase {
+  const char* name;
+  std::vector<std::string> arguments;  // "@script" names a script of "tree"
+};
+
+std::ostream& operator<<(std::ostream& out, const OutputCase& c) { return out << c.name; }
+
+class FullOutputTest : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(FullOutputTest, IsAnErrorWithExitCode3) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  Scratch scratch;
+  std::vector<std::string> arguments = GetParam().arguments;
+  for (std::string& argument : arguments)
+    if (argument == "@script") argument = scratch.Write("run.script", "tree\nop\n");
+  const ProgramRun run = RunProgram(scratch, arguments, "/dev/null", "/dev/full");
+  EXPECT_EQ(run.exitCode, 3) << run.err;
+  EXPECT_THAT(run.err, HasSubstr("plmcopy-sim: cannot write the standard output"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FullOutputTest,
+                         ::testing::Values(OutputCase{"Script", {"--script", "@script"}},
+                                           OutputCase{"Demo", {"--demo"}},
+                                           OutputCase{"Help", {"--help"}}),
+                         plmtest::CaseName());
+
+}  // namespace
+}  // namespace tooltest
