@@ -8,9 +8,8 @@
 #ifndef PLMCOPY_SESSION_STEPREPORT_H
 #define PLMCOPY_SESSION_STEPREPORT_H
 
-#include <set>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -25,11 +24,24 @@ namespace plmsim {
 
 // An operation's pair: the reference and the instance, null when none.
 using PairKey = std::pair<const sim::Component*, const sim::Component*>;
+struct PairKeyHash {
+  std::size_t operator()(const PairKey& pair) const;
+};
 
+// The host's counters before a step, flat and in the host's own order, so
+// that taking them and comparing with them makes no block per pair or per
+// occurrence: the operation keeps its pairs in the order they came, and the
+// navigator appends objects, and occurrences to their objects, as it builds
+// them.
 struct HostSnapshot {
-  std::vector<PairKey> pairs;
-  std::vector<int> writes;  // per navigator object, in the navigator's order
-  std::unordered_map<const sim::Occurrence*, int> redraws;
+  std::vector<PairKey> pairs;  // in the operation's order
+  struct Object {
+    int writes;
+    std::size_t occurrences;  // its entries in redraws, null ones included
+  };
+  std::vector<Object> objects;  // in the navigator's order
+  // The redraws of every object's occurrences, object after object.
+  std::vector<std::pair<const sim::Occurrence*, int>> redraws;
   int updates = 0;
   int compassRefreshes = 0;
 };
@@ -59,7 +71,7 @@ class PairHistory {
   bool Removed(const PairKey& pair) const { return _removed.count(pair) != 0; }
 
  private:
-  std::set<PairKey> _removed;
+  std::unordered_set<PairKey, PairKeyHash> _removed;
 };
 
 // "Motor.1 (Motor)" for a pair with an instance, "CargoBike" without.
