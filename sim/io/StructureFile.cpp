@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "sim/io/JsonDocument.h"
+#include "sim/io/PlainStructureJson.h"
 #include "sim/io/StructureJson.h"
 
 namespace sim {
@@ -31,11 +32,21 @@ bool ParseStructure(const std::string& text, const std::string& source, ProductS
     error = source + ": empty file; a structure file holds one JSON object";
     return false;
   }
-  nlohmann::json document;
-  if (!io::ParseJsonDocument(text, source, document, error)) return false;
   std::string fault;
   ProductStructure converted;
-  if (!io::ConvertStructure(document, converted, fault) || !io::CheckStructure(converted, fault)) {
+  // Text of the plain form goes straight into the model; any other, each
+  // faulty one among it, through the parsed document, whose reader tells
+  // the fault with its place.
+  if (!io::ReadPlainStructure(text, converted)) {
+    converted = ProductStructure();
+    nlohmann::json document;
+    if (!io::ParseJsonDocument(text, source, document, error)) return false;
+    if (!io::ConvertStructure(document, converted, fault)) {
+      error = source + ": " + fault;
+      return false;
+    }
+  }
+  if (!io::CheckStructure(converted, fault)) {
     error = source + ": " + fault;
     return false;
   }

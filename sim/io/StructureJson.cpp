@@ -22,7 +22,8 @@ std::string Element(const std::string& path, std::size_t index) {
   return path + "[" + std::to_string(index) + "]";
 }
 
-// What is wrong with an id's form; empty when nothing is.
+}  // namespace
+
 std::string IdFault(const std::string& id) {
   if (id.empty()) return "an id is not empty";
   if (id.size() > kMaxIdBytes)
@@ -38,6 +39,8 @@ std::string IdFault(const std::string& id) {
   }
   return {};
 }
+
+namespace {
 
 // Collects the first fault; every later check is skipped once one is found.
 class Reader {
@@ -197,8 +200,8 @@ void ConvertRoot(Reader& reader, const json& value, const std::string& path, Roo
   hasTree = reader.String(value, "tree", path, root.tree, false);
 }
 
-// Names the trees of the roots that name none: each gets one of its own,
-// named after its reference and distinct from every other tree.
+}  // namespace
+
 void NameOwnTrees(ProductStructure& structure, const std::vector<bool>& hasTree) {
   std::set<std::string> names;
   for (std::size_t i = 0; i < structure.roots.size(); ++i)
@@ -211,8 +214,6 @@ void NameOwnTrees(ProductStructure& structure, const std::vector<bool>& hasTree)
     structure.roots[i].tree = name;
   }
 }
-
-}  // namespace
 
 bool ConvertStructure(const json& document, ProductStructure& structure, std::string& error) {
   Reader reader;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "sim/nav/ProductStructure.h"
 
@@ -14,6 +15,14 @@ namespace sim::io {
 // checked for their form but not against each other.
 bool ConvertStructure(const nlohmann::json& document, ProductStructure& structure,
                       std::string& error);
+
+// What is wrong with an id's form; empty when nothing is.
+std::string IdFault(const std::string& id);
+
+// Names the trees of the roots that name none (hasTree false, by root):
+// each gets one of its own, named after its reference and distinct from
+// every other tree.
+void NameOwnTrees(ProductStructure& structure, const std::vector<bool>& hasTree);
 
 // Checks what the host's Load relies on: ids unique across references and
 // instances, every instance and root naming a reference, each reference at

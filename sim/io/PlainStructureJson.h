@@ -1,0 +1,29 @@
+// A structure file in its plain form read straight into the model, without
+// the parsed document: ASCII text without escapes, every member one that the
+// file kind knows, each at most once, of the type it must have. That is the
+// form that our writer and generators give and that a large file has; the
+// parsed document costs several times the text and most of the loading.
+//
+//   if (!io::ReadPlainStructure(text, structure)) ...  // the full reader
+//
+// Any other text, every faulty one among it, is left to the full reader
+// (JsonDocument, StructureJson), which reads what this one leaves and tells
+// each fault with its place. Where this reader gives a structure, the full
+// one gives the same.
+#ifndef SIM_IO_PLAINSTRUCTUREJSON_H
+#define SIM_IO_PLAINSTRUCTUREJSON_H
+
+#include <string>
+
+#include "sim/nav/ProductStructure.h"
+
+namespace sim::io {
+
+// The structure of text, converted as ConvertStructure converts it; false,
+// with structure in any state, when the text is not of the plain form.
+// The checks of CheckStructure are still to be made.
+bool ReadPlainStructure(const std::string& text, ProductStructure& structure);
+
+}  // namespace sim::io
+
+#endif
