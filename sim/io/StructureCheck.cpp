@@ -1,5 +1,6 @@
 // The checks of a converted structure that need all of it: ids against each
 // other, references named by instances and roots, and containment cycles.
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -30,18 +31,54 @@ std::string IdPath(const IdUse& use) {
          ".id";
 }
 
-bool CheckIds(const ProductStructure& structure, std::string& error) {
-  // By the ids in the structure, which outlives the map; the paths are made
-  // for the message only.
-  std::unordered_map<std::string_view, IdUse> first;
+// Every id of the structure and where it is used, in one open table by the
+// ids in the structure, which outlives it: the 200,000 ids of a large file
+// make no block each.
+class IdTable {
+ public:
+  explicit IdTable(std::size_t count) {
+    std::size_t size = 16;
+    while (size < 2 * count) size <<= 1;
+    _slots.resize(size);
+  }
+  // Where the id is used already, or null after taking this use for it.
+  const IdUse* Claim(const std::string& id, IdUse use) {
+    Slot& slot = _slots[IndexOf(id)];
+    if (slot.id) return &slot.use;
+    slot = {&id, use};
+    return nullptr;
+  }
+  const IdUse* Find(const std::string& id) const {
+    const Slot& slot = _slots[IndexOf(id)];
+    return slot.id ? &slot.use : nullptr;
+  }
+
+ private:
+  struct Slot {
+    const std::string* id = nullptr;  // null while free
+    IdUse use{0, 0};
+  };
+  // The id's slot, or the free one where it would go; the table is at most
+  // half full.
+  std::size_t IndexOf(const std::string& id) const {
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t i = std::hash<std::string>()(id) & mask;; i = (i + 1) & mask)
+      if (!_slots[i].id || *_slots[i].id == id) return i;
+  }
+  std::vector<Slot> _slots;
+};
+
+std::size_t IdCount(const ProductStructure& structure) {
   std::size_t count = structure.references.size();
   for (const ReferenceSpec& reference : structure.references) count += reference.instances.size();
-  first.reserve(count);
+  return count;
+}
+
+bool CheckIds(const ProductStructure& structure, IdTable& ids, std::string& error) {
   auto claim = [&](const std::string& id, IdUse use) {
-    auto inserted = first.emplace(id, use);
-    if (inserted.second) return true;
-    error = IdPath(use) + ": duplicate id " + Quoted(id) + ", used first at " +
-            IdPath(inserted.first->second);
+    const IdUse* first = ids.Claim(id, use);
+    if (!first) return true;
+    error = IdPath(use) + ": duplicate id " + Quoted(id) + ", used first at " + IdPath(*first);
     return false;
   };
   for (std::size_t r = 0; r < structure.references.size(); ++r) {
@@ -53,6 +90,15 @@ bool CheckIds(const ProductStructure& structure, std::string& error) {
   return true;
 }
 
+constexpr std::size_t kNoReference = static_cast<std::size_t>(-1);
+
+// The index of the reference of that id, or kNoReference: ids are unique
+// across references and instances once CheckIds has passed.
+std::size_t ReferenceIndex(const IdTable& ids, const std::string& id) {
+  const IdUse* use = ids.Find(id);
+  return !use || use->instance != kOwnId ? kNoReference : use->reference;
+}
+
 // What an id names, for the messages about a reference that is not one.
 std::string Unknown(const ProductStructure& structure, const std::string& id) {
   for (const ReferenceSpec& reference : structure.references)
@@ -61,21 +107,20 @@ std::string Unknown(const ProductStructure& structure, const std::string& id) {
   return "unknown reference " + Quoted(id);
 }
 
-bool CheckNames(const ProductStructure& structure,
-                const std::unordered_map<std::string, std::size_t>& index, std::string& error) {
+bool CheckNames(const ProductStructure& structure, const IdTable& ids, std::string& error) {
   for (std::size_t r = 0; r < structure.references.size(); ++r)
     for (std::size_t i = 0; i < structure.references[r].instances.size(); ++i) {
       const std::string& of = structure.references[r].instances[i].of;
-      if (!index.count(of)) {
+      if (ReferenceIndex(ids, of) == kNoReference) {
         error = InstancePath(r, i) + ".of: " + Unknown(structure, of);
         return false;
       }
     }
-  std::unordered_map<std::string, std::size_t> rooted;
+  std::unordered_map<std::string_view, std::size_t> rooted;
   for (std::size_t k = 0; k < structure.roots.size(); ++k) {
     const std::string& reference = structure.roots[k].reference;
     auto path = [k] { return "roots[" + std::to_string(k) + "].reference"; };
-    if (!index.count(reference)) {
+    if (ReferenceIndex(ids, reference) == kNoReference) {
       error = path() + ": " + Unknown(structure, reference);
       return false;
     }
@@ -92,8 +137,7 @@ bool CheckNames(const ProductStructure& structure,
 
 // Depth first over the containment graph without recursion, so that a long
 // chain of references costs no stack.
-bool CheckCycles(const ProductStructure& structure,
-                 const std::unordered_map<std::string, std::size_t>& index, std::string& error) {
+bool CheckCycles(const ProductStructure& structure, const IdTable& ids, std::string& error) {
   enum class Mark { New, Open, Done };
   const std::size_t count = structure.references.size();
   std::vector<Mark> marks(count, Mark::New);
@@ -114,7 +158,7 @@ bool CheckCycles(const ProductStructure& structure,
         continue;
       }
       const std::size_t instance = top.next++;
-      const std::size_t of = index.at(reference.instances[instance].of);
+      const std::size_t of = ReferenceIndex(ids, reference.instances[instance].of);
       if (marks[of] == Mark::New) {
         marks[of] = Mark::Open;
         stack.push_back({of, 0});
@@ -147,12 +191,9 @@ bool CheckCycles(const ProductStructure& structure,
 }  // namespace
 
 bool CheckStructure(const ProductStructure& structure, std::string& error) {
-  if (!CheckIds(structure, error)) return false;
-  std::unordered_map<std::string, std::size_t> index;
-  index.reserve(structure.references.size());
-  for (std::size_t r = 0; r < structure.references.size(); ++r)
-    index.emplace(structure.references[r].id, r);
-  return CheckNames(structure, index, error) && CheckCycles(structure, index, error);
+  IdTable ids(IdCount(structure));
+  return CheckIds(structure, ids, error) && CheckNames(structure, ids, error) &&
+         CheckCycles(structure, ids, error);
 }
 
 }  // namespace sim::io
