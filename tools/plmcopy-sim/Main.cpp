@@ -140,6 +140,9 @@ int Run(const plmsim::Options& options) {
   // Before the manager's first trace lines.
   if (!options.demo && options.script.empty() && isatty(STDIN_FILENO)) Banner(options);
   plmsim::Simulation simulation(structure);
+  // The host holds what it needs of the structure now; only the demo of a
+  // structure file walks the model again.
+  if (!options.demo) structure = sim::ProductStructure();
   // Scripts echo their commands; every front end reports what each step
   // changed, unless asked to be quiet.
   plmsim::Interpreter interpreter(simulation.GetHost(), std::cout, !options.quiet);
