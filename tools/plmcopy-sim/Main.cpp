@@ -120,6 +120,18 @@ int Play(const plmsim::Options& options, const sim::ProductStructure& structure,
   return RunCommands(interpreter, *plmsim::DescriptorLines(STDIN_FILENO), "<stdin>", false);
 }
 
+// After the final audit has found all well, the host's objects hold nothing
+// but memory, which the process's end gives back at once; tearing them down
+// one by one would take most of the exit (120 ms of 155 after an expand of
+// 100,000 children). The host stays reachable, so that a leak check does not
+// count it. Every test's fixture tears its host down and checks that; a run
+// whose audit found a fault tears its host down too.
+void LeaveToExit(std::unique_ptr<plmsim::Simulation> simulation) {
+  // Volatile: the store is kept although nothing reads it.
+  [[maybe_unused]] static plmsim::Simulation* volatile left = nullptr;
+  left = simulation.release();
+}
+
 int Run(const plmsim::Options& options) {
   sim::ProductStructure structure;
   if (!LoadStructure(options, structure)) return kBadInput;
@@ -139,7 +151,8 @@ int Run(const plmsim::Options& options) {
   }
   // Before the manager's first trace lines.
   if (!options.demo && options.script.empty() && isatty(STDIN_FILENO)) Banner(options);
-  plmsim::Simulation simulation(structure);
+  auto owned = std::make_unique<plmsim::Simulation>(structure);
+  plmsim::Simulation& simulation = *owned;
   // The host holds what it needs of the structure now; only the demo of a
   // structure file walks the model again.
   if (!options.demo) structure = sim::ProductStructure();
@@ -154,7 +167,9 @@ int Run(const plmsim::Options& options) {
   // The manager's teardown is part of the run's journal.
   interpreter.FlushJournal();
   for (const std::string& report : reports) Report("host audit: " + report);
-  return reports.empty() ? status : 1;
+  if (!reports.empty()) return 1;
+  LeaveToExit(std::move(owned));
+  return status;
 }
 
 // Standard output that took less than it was given is an error, as it is
