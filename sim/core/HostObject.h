@@ -27,6 +27,7 @@
 namespace sim {
 
 class Host;
+class TieBase;
 
 class HostObject {
  public:
@@ -101,7 +102,7 @@ class HostObject {
 
  protected:
   // A new tie for an interface that the object's class implements, else null.
-  virtual QUVBaseUnknown* MakeTie(const IID& iid);
+  virtual TieBase* MakeTie(const IID& iid);
   // Reports a call on the object after its last release.
   void Touch() const {
     if (_freed) ReportUse();

@@ -45,6 +45,9 @@ class TieBase {
   TieBase(const TieBase&) = delete;
   TieBase& operator=(const TieBase&) = delete;
 
+  // The interface pointer that the tie is: the host hands it out.
+  virtual QUVBaseUnknown* Pointer() = 0;
+
   // Makes the tie a tear-off for the interface, with one reference for the
   // caller of the cast.
   void BecomeTearOff(const IID& iid);

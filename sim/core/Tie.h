@@ -35,6 +35,7 @@ class Tie : public Interface, public TieBase {
     _owner.NoteGetImpl(flag);
     return _owner.Self();
   }
+  QUVBaseUnknown* Pointer() override { return this; }
   int IsAKindOf(const char* className) override {
     Touch();
     return _owner.Self()->IsAKindOf(className);

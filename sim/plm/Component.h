@@ -70,7 +70,7 @@ class Component final : public Object<QUVBaseUnknown> {
   HRESULT HandOutIdentificator(QUVIAdpPLMIdentificator** identificator);
 
  protected:
-  QUVBaseUnknown* MakeTie(const IID& iid) override;
+  TieBase* MakeTie(const IID& iid) override;
 
  private:
   Kind _kind;
@@ -98,7 +98,7 @@ class Identificator final : public Object<QUVBaseUnknown> {
   Component& GetComponent() const { return _component; }
 
  protected:
-  QUVBaseUnknown* MakeTie(const IID& iid) override;
+  TieBase* MakeTie(const IID& iid) override;
 
  private:
   Component& _component;
