@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "QUVBaseUnknown.h"
+#include "sim/core/BlockPool.h"
 #include "sim/core/CastFault.h"
 #include "sim/core/Journal.h"
 #include "sim/core/NullCall.h"
@@ -109,10 +110,16 @@ class HostObject {
   }
 
  private:
+  friend class Graveyard;
+  static constexpr std::uint32_t kNotLive = 0xffffffffu;
+
   // A chain, newest first: an object has a handful. In the host's arena for
   // a kept object, on the heap for one made for a caller; the ties
   // themselves are on the heap, each deleted with its object.
   struct TieEntry {
+    static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+    static void operator delete(void* block, std::size_t size) { BlockPool::Give(block, size); }
+
     IID iid;
     QUVBaseUnknown* tie;
     TieEntry* next;
@@ -140,6 +147,8 @@ class HostObject {
   bool _newTies = false;
   bool _perCaller = false;
   bool _freed = false;
+  // Its place among the graveyard's live objects made for one caller.
+  std::uint32_t _liveSlot = kNotLive;
   TieEntry* _ties = nullptr;
   // Rare: tests' switches. Null while the object withholds nothing and has
   // no cast fault.
