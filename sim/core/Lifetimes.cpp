@@ -26,8 +26,6 @@ std::string TieBase::TearOffLabel() const {
   return std::string(_iid ? InterfaceName(*_iid) : "tie") + "(" + _ownerObject->Label() + ")";
 }
 
-bool TieBase::_ownerFreed() const { return _ownerObject->Freed(); }
-
 void TieBase::ReportUse() const {
   _ownerObject->GetHost().GetAudit().UseAfterFree(_freed ? TearOffLabel() : _ownerObject->Label());
 }

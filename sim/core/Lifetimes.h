@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "QUVBaseUnknown.h"
+#include "sim/core/HostObject.h"
 
 namespace sim {
 
 class Audit;
-class HostObject;
 
 enum class Lifetimes { Kept, Real };
 
@@ -67,7 +67,7 @@ class TieBase {
 
  private:
   friend class Graveyard;
-  bool _ownerFreed() const;
+  bool _ownerFreed() const { return _ownerObject->Freed(); }
   void ReportUse() const;
 
   // The graveyard's list of live tear-offs, through the tear-offs

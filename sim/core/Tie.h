@@ -35,6 +35,12 @@ class Tie : public Interface, public TieBase {
   using Interface::QueryInterface;
   HRESULT QueryInterface(const IID& iid, void** out) override {
     Touch();
+    // The host's own question, asked of every pointer the library passes
+    // it, answered here, as the object answers it.
+    if (out && IsHostObjectIid(iid)) {
+      *out = static_cast<HostObject*>(&_owner);
+      return S_OK;
+    }
     return _owner.Query(iid, out);
   }
   ULONG AddRef() override { return IsTearOff() ? AddOwn() : _owner.Acquire(); }
