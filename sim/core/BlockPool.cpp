@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kClasses = BlockPool::kLargest / kGrain;
-constexpr std::size_t kSlabBytes = 16 * 1024;
+constexpr std::size_t kSlabBytes = std::size_t{16} * 1024;
 
 struct FreeBlock {
   FreeBlock* next;
