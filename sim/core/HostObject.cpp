@@ -176,10 +176,8 @@ bool HostObject::GivesNull(NullCall call) const {
 
 TieBase* HostObject::MakeTie(const IID&) { return nullptr; }
 
-void HostObject::NoteGetImpl(int flag) const {
-  Journal& journal = _host->GetJournal();
-  if (journal.On(Journal::Lookups))
-    journal.Record(Label(), "GetImpl", {std::to_string(flag)}, Label());
+void HostObject::RecordGetImpl(int flag) const {
+  _host->GetJournal().Record(Label(), "GetImpl", {std::to_string(flag)}, Label());
 }
 
 HostObject* HostObjectOf(QUVBaseUnknown* pointer) {

@@ -90,7 +90,9 @@ class HostObject {
 
   // Journals a GetImpl of the library's (Journal::Lookups); the host's own
   // lookups go through HostObjectOf, which makes none.
-  void NoteGetImpl(int flag) const;
+  void NoteGetImpl(int flag) const {
+    if (_journal->On(Journal::Lookups)) RecordGetImpl(flag);
+  }
 
   // A host call on this object can be made to give back null.
   void GiveNull(NullCall call, bool on = true);
@@ -125,6 +127,7 @@ class HostObject {
     TieEntry* next;
   };
   void RecordCount(const char* method) const;
+  void RecordGetImpl(int flag) const;
   void RecordQuery(const IID& iid, HRESULT status, bool pointer) const;
   ULONG OverRelease() const;
   // Drop of an object made for one caller: frees it at its last release.
