@@ -74,18 +74,11 @@ void HostObject::AddTie(const IID& iid, QUVBaseUnknown* tie) {
 void HostObject::ReportUse() const { _host->GetAudit().UseAfterFree(Label()); }
 
 QUVBaseUnknown* HostObject::MakeTearOff(const IID& iid) {
-  QUVBaseUnknown* tie = MakeTie(iid);
-  auto* base = dynamic_cast<TieBase*>(tie);
-  if (!base) {  // not a tie of ours: kept, as a plain tie is
-    if (tie) {
-      AddTie(iid, tie);
-      Acquire();
-    }
-    return tie;
-  }
-  base->BecomeTearOff(iid);
-  _host->GetGraveyard().AdoptTearOff(base);
-  return tie;
+  TieBase* tie = MakeTie(iid);
+  if (!tie) return nullptr;
+  tie->BecomeTearOff(iid);
+  _host->GetGraveyard().AdoptTearOff(tie);
+  return tie->Pointer();
 }
 
 HRESULT HostObject::Query(const IID& iid, void** out) {
@@ -108,9 +101,9 @@ HRESULT HostObject::Query(const IID& iid, void** out) {
   } else if (!IsWithheld(iid)) {
     *out = _newTies ? nullptr : FindTie(iid);
     if (!*out) {
-      if (QUVBaseUnknown* tie = MakeTie(iid)) {
-        AddTie(iid, tie);
-        *out = tie;
+      if (TieBase* tie = MakeTie(iid)) {
+        *out = tie->Pointer();
+        AddTie(iid, tie->Pointer());
       }
     }
     if (*out) status = S_OK;
@@ -163,10 +156,10 @@ bool HostObject::Offers(const IID& iid) {
   if (IsWithheld(iid)) return false;
   if (FindTie(iid)) return true;
   if (_host->RealLifetimes() && IsTearOffInterface(iid))
-    return std::unique_ptr<QUVBaseUnknown>(MakeTie(iid)) != nullptr;
-  QUVBaseUnknown* tie = MakeTie(iid);
+    return std::unique_ptr<TieBase>(MakeTie(iid)) != nullptr;
+  TieBase* tie = MakeTie(iid);
   if (!tie) return false;
-  AddTie(iid, tie);
+  AddTie(iid, tie->Pointer());
   return true;
 }
 
@@ -181,12 +174,10 @@ bool HostObject::GivesNull(NullCall call) const {
   return (_nullCalls & Bit(call)) != 0 || _host->GivesNull(call);
 }
 
-QUVBaseUnknown* HostObject::MakeTie(const IID&) { return nullptr; }
+TieBase* HostObject::MakeTie(const IID&) { return nullptr; }
 
-void HostObject::NoteGetImpl(int flag) const {
-  Journal& journal = _host->GetJournal();
-  if (journal.On(Journal::Lookups))
-    journal.Record(Label(), "GetImpl", {std::to_string(flag)}, Label());
+void HostObject::RecordGetImpl(int flag) const {
+  _host->GetJournal().Record(Label(), "GetImpl", {std::to_string(flag)}, Label());
 }
 
 HostObject* HostObjectOf(QUVBaseUnknown* pointer) {

@@ -104,7 +104,7 @@ HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString&
   return S_OK;
 }
 
-QUVBaseUnknown* NavObject::MakeTie(const IID& iid) {
+TieBase* NavObject::MakeTie(const IID& iid) {
   if (iid == IID_QUVIImmReferenceNavigate) return new ReferenceTie(*this);
   if (iid == IID_QUVIRLKNavObjAttrWrite) return new AttrWriteTie(*this);
   return nullptr;

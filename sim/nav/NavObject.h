@@ -42,7 +42,7 @@ class NavObject final : public Object<QUVBaseUnknown> {
   HRESULT SetStringValue(const QUVString& name, const QUVUnicodeString& value);
 
  protected:
-  QUVBaseUnknown* MakeTie(const IID& iid) override;
+  TieBase* MakeTie(const IID& iid) override;
 
  private:
   Component& _reference;

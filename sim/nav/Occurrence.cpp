@@ -141,7 +141,7 @@ HRESULT Occurrence::Customize(int mode) {
   return S_OK;
 }
 
-QUVBaseUnknown* Occurrence::MakeTie(const IID& iid) {
+TieBase* Occurrence::MakeTie(const IID& iid) {
   if (iid == IID_QUVIImmOccurrenceNavigate) return new NavigateTie(*this);
   if (iid == IID_QUVIImmContainedObject) return new ContainedTie(*this);
   if (iid == IID_QUVIPLMCacheCustomization) return new CacheTie(*this);

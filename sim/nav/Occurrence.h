@@ -62,7 +62,7 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   QUVIImmOccurrenceNavigate* Navigate();
 
  protected:
-  QUVBaseUnknown* MakeTie(const IID& iid) override;
+  TieBase* MakeTie(const IID& iid) override;
 
  private:
   // The listings under ListChildren.

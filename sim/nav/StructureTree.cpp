@@ -49,7 +49,7 @@ HRESULT StructureTree::FindObject(QUVIAdpPLMIdentificator* identificator, QUVBas
   return *object ? S_OK : E_FAIL;
 }
 
-QUVBaseUnknown* StructureTree::MakeTie(const IID& iid) {
+TieBase* StructureTree::MakeTie(const IID& iid) {
   return iid == IID_QUVIRLKNavTOS ? new TOSTie(*this) : nullptr;
 }
 

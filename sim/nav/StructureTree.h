@@ -29,7 +29,7 @@ class StructureTree final : public Object<QUVBaseUnknown> {
   HRESULT FindObject(QUVIAdpPLMIdentificator* identificator, QUVBaseUnknown** object);
 
  protected:
-  QUVBaseUnknown* MakeTie(const IID& iid) override;
+  TieBase* MakeTie(const IID& iid) override;
 
  private:
   std::string _name;

@@ -66,13 +66,13 @@ HRESULT Component::HandOutIdentificator(QUVIAdpPLMIdentificator** identificator)
   return status;
 }
 
-QUVBaseUnknown* Component::MakeTie(const IID& iid) {
+TieBase* Component::MakeTie(const IID& iid) {
   if (iid == IID_QUVIPLMComponent) return new ComponentTie(*this);
   if (iid == IID_QUVIAlias && _alias) return new AliasTie(*this);
   return nullptr;
 }
 
-QUVBaseUnknown* Identificator::MakeTie(const IID& iid) {
+TieBase* Identificator::MakeTie(const IID& iid) {
   if (iid == IID_QUVIAdpPLMIdentificator && !(_prototype && _prototype->Withholds(iid)))
     return new IdentificatorTie(*this);
   return nullptr;

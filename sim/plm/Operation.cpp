@@ -72,11 +72,11 @@ std::string KnowledgeParm::Label() const {
   return "Parm(" + _component->Id() + "." + _operation->Attributes(*_component)[_index].name + ")";
 }
 
-QUVBaseUnknown* KnowledgeParm::MakeTie(const IID& iid) {
+TieBase* KnowledgeParm::MakeTie(const IID& iid) {
   return iid == IID_QUVIRuxParm ? new ParmTie(*this) : nullptr;
 }
 
-QUVBaseUnknown* Operation::MakeTie(const IID& iid) {
+TieBase* Operation::MakeTie(const IID& iid) {
   return iid == IID_QUVIPLMOperation ? new OperationTie(*this) : nullptr;
 }
 

@@ -39,7 +39,7 @@ class KnowledgeParm final : public Object<QUVBaseUnknown> {
   void SetValue(short value) { _value = value; }
 
  protected:
-  QUVBaseUnknown* MakeTie(const IID& iid) override;
+  TieBase* MakeTie(const IID& iid) override;
 
  private:
   const Operation* _operation = nullptr;
@@ -112,7 +112,7 @@ class Operation final : public Object<QUVBaseUnknown> {
                         QUVListValQUVIRuxParm_var& values);
 
  protected:
-  QUVBaseUnknown* MakeTie(const IID& iid) override;
+  TieBase* MakeTie(const IID& iid) override;
 
  private:
   bool RefusesPair(const Component* reference, const Component* instance) const;
