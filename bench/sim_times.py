@@ -9,7 +9,9 @@ help text arrives (start-up and loading done), the time at which the
 second one arrives (the command done; the simulator flushes after each
 command), and the time at which the process has ended (teardown and the
 final reference audit). It prints the median of each phase and the peak
-resident memory of the runs (from wait4).
+resident memory of the runs (from wait4). SIM=path times another build of
+the simulator on the same inputs (a copy of an earlier build's binary, for
+a before and after).
 """
 import os
 import statistics
@@ -50,7 +52,7 @@ def run(sim, structure, command):
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    sim = os.path.join(build, "tools", "plmcopy-sim", "plmcopy-sim")
+    sim = os.environ.get("SIM") or os.path.join(build, "tools", "plmcopy-sim", "plmcopy-sim")
     inputs = tempfile.mkdtemp()
     subprocess.run([sys.executable, os.path.join(HERE, "make_inputs.py"), inputs], check=True)
     cases = [
