@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "Program.h"
 
@@ -91,6 +93,35 @@ TEST(ProgramTest, DemoPlaysToTheEnd) {
   EXPECT_EQ(run.err, "");
   EXPECT_THAT(run.out, HasSubstr("\n7. "));
   EXPECT_THAT(run.out, HasSubstr("Report.1 (StressReport)"));
+}
+
+// A structure file of over a megabyte, whose run starts the program anew
+// with huge pages where the system gives them, runs as any other: its
+// arguments, its script and its trace file all reach the run.
+TEST(ProgramTest, LargeStructureRunsAsAnyOther) {
+  Scratch scratch;
+  constexpr int kChildren = 30000;
+  std::string instances;
+  std::string references;
+  for (int i = 0; i < kChildren; ++i) {
+    const std::string id = "C" + std::to_string(i);
+    instances += std::string(i ? "," : "") + "{\"id\":\"" + id + ".1\",\"of\":\"" + id + "\"}";
+    references += ",\n{\"id\":\"" + id + "\"}";
+  }
+  const std::string structure = scratch.Write(
+      "large.json", "{\"references\": [{\"id\":\"Root\",\"instances\":[" + instances + "]}" +
+                        references + "],\n\"roots\": [{\"reference\": \"Root\"}]}\n");
+  ASSERT_GE(std::filesystem::file_size(structure), std::uintmax_t{1} << 20);
+  const std::string script = scratch.Write("run.script", "expand Root\n");
+  const std::string trace = (scratch.Dir() / "trace").string();
+  const ProgramRun run =
+      RunProgram(scratch, {"--structure", structure, "--script", script, "--trace", trace});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "> expand Root\nchanged: +30001 pairs; values into 30001 navigator objects; 30001 "
+            "occurrences redrawn; 1 update; 1 compass refresh\n");
+  EXPECT_THAT(ReadFile(trace), HasSubstr("expandStatus=1"));
 }
 
 }  // namespace

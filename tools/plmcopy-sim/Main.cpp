@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Demo.h"
+#include "HugePages.h"
 #include "Interpreter.h"
 #include "LineReader.h"
 #include "Options.h"
@@ -203,6 +204,8 @@ int main(int argc, char** argv) {
     std::printf("plmcopy-sim %s\n", PLMCOPY_VERSION);
     return OutputWritten() ? 0 : kOutputFailed;
   }
+  // Before anything is opened or written: the program starts anew.
+  if (plmsim::WorthHugePages(options.structure)) plmsim::RestartWithHugePages(argv);
   plmsim::TraceOutput trace;
   if (!trace.Open(options.trace, error)) {
     Report(error);

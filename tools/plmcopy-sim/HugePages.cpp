@@ -1,0 +1,72 @@
+#include "HugePages.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
+
+namespace plmsim {
+
+namespace {
+
+constexpr const char kTunable[] = "glibc.malloc.hugetlb=1";
+
+bool ServedByAChecker() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || \
+    __has_feature(thread_sanitizer)
+  return true;
+#endif
+#endif
+#ifdef RUNNING_ON_VALGRIND
+  if (RUNNING_ON_VALGRIND) return true;
+#endif
+  return false;
+}
+
+// "always [madvise] never": huge pages for the memory that asks for them.
+bool HugePagesOnRequest() {
+  std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
+  std::string text;
+  std::getline(setting, text);
+  return text.find("[madvise]") != std::string::npos;
+}
+
+}  // namespace
+
+bool WorthHugePages(const std::string& structurePath) {
+  if (structurePath.empty()) return false;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(structurePath, error);
+  return !error && size >= (std::uintmax_t{1} << 20);
+}
+
+void RestartWithHugePages(char** argv) {
+#if defined(__linux__) && defined(__GLIBC__)
+  const char* tunables = std::getenv("GLIBC_TUNABLES");
+  const std::string set = tunables ? tunables : "";
+  if (set.find("glibc.malloc.hugetlb") != std::string::npos) return;
+  if (ServedByAChecker() || !HugePagesOnRequest()) return;
+  const std::string added = set.empty() ? kTunable : set + ":" + kTunable;
+  if (setenv("GLIBC_TUNABLES", added.c_str(), 1) != 0) return;
+  execv("/proc/self/exe", argv);
+  // Not executed: on as before, without the tunable in the environment.
+  if (tunables)
+    setenv("GLIBC_TUNABLES", set.c_str(), 1);
+  else
+    unsetenv("GLIBC_TUNABLES");
+#else
+  (void)argv;
+#endif
+}
+
+}  // namespace plmsim
