@@ -105,8 +105,9 @@ TEST(ProgramTest, LargeStructureRunsAsAnyOther) {
   std::string references;
   for (int i = 0; i < kChildren; ++i) {
     const std::string id = "C" + std::to_string(i);
-    instances += std::string(i ? "," : "") + "{\"id\":\"" + id + ".1\",\"of\":\"" + id + "\"}";
-    references += ",\n{\"id\":\"" + id + "\"}";
+    instances.append(i ? "," : "").append("{\"id\":\"").append(id).append(".1\",\"of\":\"");
+    instances.append(id).append("\"}");
+    references.append(",\n{\"id\":\"").append(id).append("\"}");
   }
   const std::string structure = scratch.Write(
       "large.json", "{\"references\": [{\"id\":\"Root\",\"instances\":[" + instances + "]}" +

@@ -12,7 +12,6 @@
 namespace plmtest {
 namespace {
 
-using ::testing::ElementsAre;
 using Pair = plmsim::PairKey;
 
 class StepReportTest : public HostTest {
@@ -81,6 +80,7 @@ TEST_F(StepReportTest, PairsThatLeaveAndComeInAnyOrderAreComparedAsSets) {
   };
   auto keys = [&](const std::vector<Change>& changes) {
     std::vector<Pair> pairs;
+    pairs.reserve(changes.size());
     for (const Change& change : changes) pairs.push_back(Key(change.reference, change.instance));
     return pairs;
   };

@@ -18,19 +18,26 @@ namespace {
 
 constexpr const char kTunable[] = "glibc.malloc.hugetlb=1";
 
-bool ServedByAChecker() {
+// A sanitizer's allocator, known when the program is compiled.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  return true;
+constexpr bool kSanitized = true;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || \
     __has_feature(thread_sanitizer)
-  return true;
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
 #endif
+#else
+constexpr bool kSanitized = false;
 #endif
+
+bool ServedByAChecker() {
 #ifdef RUNNING_ON_VALGRIND
-  if (RUNNING_ON_VALGRIND) return true;
+  return kSanitized || RUNNING_ON_VALGRIND != 0;
+#else
+  return kSanitized;
 #endif
-  return false;
 }
 
 // "always [madvise] never": huge pages for the memory that asks for them.
