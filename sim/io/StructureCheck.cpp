@@ -1,8 +1,6 @@
 // The checks of a converted structure that need all of it: ids against each
 // other, references named by instances and roots, and containment cycles.
 #include <functional>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "sim/io/ShownText.h"
@@ -116,21 +114,24 @@ bool CheckNames(const ProductStructure& structure, const IdTable& ids, std::stri
         return false;
       }
     }
-  std::unordered_map<std::string_view, std::size_t> rooted;
+  // The root of each reference, by the reference's index.
+  constexpr std::size_t kNoRoot = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> rootOf(structure.references.size(), kNoRoot);
   for (std::size_t k = 0; k < structure.roots.size(); ++k) {
     const std::string& reference = structure.roots[k].reference;
     auto path = [k] { return "roots[" + std::to_string(k) + "].reference"; };
-    if (ReferenceIndex(ids, reference) == kNoReference) {
+    const std::size_t r = ReferenceIndex(ids, reference);
+    if (r == kNoReference) {
       error = path() + ": " + Unknown(structure, reference);
       return false;
     }
-    auto inserted = rooted.emplace(reference, k);
-    if (!inserted.second) {
+    if (rootOf[r] != kNoRoot) {
       error = path() + ": " + Quoted(reference) + " is the root of roots[" +
-              std::to_string(inserted.first->second) +
+              std::to_string(rootOf[r]) +
               "] already; paths start with the root's reference, so it can be one root only";
       return false;
     }
+    rootOf[r] = k;
   }
   return true;
 }

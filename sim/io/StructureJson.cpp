@@ -2,8 +2,10 @@
 // member by member, with the JSON path of the first member that is wrong.
 #include "sim/io/StructureJson.h"
 
+#include <algorithm>
 #include <initializer_list>
-#include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "sim/io/ShownText.h"
 #include "sim/io/StructureFile.h"
@@ -203,15 +205,18 @@ void ConvertRoot(Reader& reader, const json& value, const std::string& path, Roo
 }  // namespace
 
 void NameOwnTrees(ProductStructure& structure, const std::vector<bool>& hasTree) {
-  std::set<std::string> names;
+  if (std::find(hasTree.begin(), hasTree.end(), false) == hasTree.end()) return;
+  // By the names in the roots, which stay in place: no root is added.
+  std::unordered_set<std::string_view> names;
+  names.reserve(structure.roots.size());
   for (std::size_t i = 0; i < structure.roots.size(); ++i)
     if (hasTree[i]) names.insert(structure.roots[i].tree);
   for (std::size_t i = 0; i < structure.roots.size(); ++i) {
     if (hasTree[i]) continue;
     std::string name = "(" + structure.roots[i].reference + ")";
     while (names.count(name)) name += "'";
-    names.insert(name);
-    structure.roots[i].tree = name;
+    structure.roots[i].tree = std::move(name);
+    names.insert(structure.roots[i].tree);
   }
 }
 
