@@ -72,6 +72,8 @@ std::string KnowledgeParm::Label() const {
   return "Parm(" + _component->Id() + "." + _operation->Attributes(*_component)[_index].name + ")";
 }
 
+short KnowledgeParm::Value() const { return _operation->Attributes(*_component)[_index].value; }
+
 TieBase* KnowledgeParm::MakeTie(const IID& iid) {
   return iid == IID_QUVIRuxParm ? new ParmTie(*this) : nullptr;
 }
@@ -130,28 +132,34 @@ const Operation::Attribute* Operation::Find(const Component& component, const ch
 
 bool Operation::Value(const Component& component, const std::string& name, short& value) const {
   const Attribute* attribute = Find(component, name.c_str());
-  if (attribute) value = attribute->parm->Value();
+  if (attribute) value = attribute->value;
   return attribute != nullptr;
 }
 
 KnowledgeParm& Operation::Set(Component& component, const std::string& name, short value) {
-  return Put(component, name.c_str(), value);
+  return Parm(component, Put(component, name.c_str(), value));
 }
 
-KnowledgeParm& Operation::Put(Component& component, const char* name, short value) {
+KnowledgeParm& Operation::Parm(const Component& component, std::size_t index) {
+  Attribute& attribute = EntryOf(component).attributes.at(index);
+  if (!attribute.parm) attribute.parm = &GetHost().Make<KnowledgeParm>(*this, component, index);
+  return *attribute.parm;
+}
+
+std::size_t Operation::Put(Component& component, const char* name, short value) {
   Entry& entry = EntryOf(component);
   std::vector<Attribute>& attributes = entry.attributes;
   const std::string& interned = GetHost().GetNames().Intern(name);
   const std::size_t index = IndexOf(entry, interned);
   if (index < attributes.size()) {
-    attributes[index].parm->SetValue(value);
-    return *attributes[index].parm;
+    attributes[index].value = value;
+    return index;
   }
   // A component of the operation has "isViewToBeUpdated" and
-  // "duplicationStatus": room for both at the first.
+  // "duplicationStatus": room for both at the first. Most components'
+  // values are never handed out as parameters: none is made here.
   if (attributes.empty()) attributes.reserve(2);
-  KnowledgeParm& parm = GetHost().Make<KnowledgeParm>(*this, component, attributes.size(), value);
-  attributes.push_back({interned, &parm});
+  attributes.push_back({interned, nullptr, value});
   if (_held.insert(&interned).second) _heldNames.push_back(&interned);
   if (entry.byName) {
     entry.byName->emplace(&interned, index);
@@ -160,7 +168,7 @@ KnowledgeParm& Operation::Put(Component& component, const char* name, short valu
     for (std::size_t i = 0; i < attributes.size(); ++i)
       entry.byName->emplace(&attributes[i].name, i);
   }
-  return parm;
+  return index;
 }
 
 bool Operation::AnyHolds(const std::string& name) const {
@@ -299,7 +307,7 @@ HRESULT Operation::GetAttributeValue(QUVIPLMComponent* component, const QUVStrin
                                      short& value) {
   Component* target = ComponentOf(component);
   const Attribute* attribute = target ? Find(*target, name.CastToCharPtr()) : nullptr;
-  if (attribute) value = attribute->parm->Value();
+  if (attribute) value = attribute->value;
   const bool found = attribute != nullptr;
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
@@ -328,10 +336,10 @@ HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& nam
     for (std::size_t i = 0; i < attributes.size(); ++i) {
       names.Append(QUVString(attributes[i].name));
       const std::size_t from = misaligned ? attributes.size() - 1 - i : i;
-      if (i < valueCount) values.Append(QUVIRuxParm_var(attributes[from].parm));
+      if (i < valueCount) values.Append(QUVIRuxParm_var(&Parm(*component, from)));
     }
     if (_lengthened.count(component) != 0 && !attributes.empty())
-      values.Append(QUVIRuxParm_var(attributes.front().parm));
+      values.Append(QUVIRuxParm_var(&Parm(*component, 0)));
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())

@@ -5,6 +5,7 @@
 #ifndef SIM_PLM_OPERATION_H
 #define SIM_PLM_OPERATION_H
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -23,29 +24,28 @@ class Component;
 class Operation;
 
 // A knowledge parameter: the current value of one attribute of one component.
+// The operation keeps the value; the parameter, made when it is first handed
+// out, reads it there.
 class KnowledgeParm final : public Object<QUVBaseUnknown> {
  public:
   // The parameter of the operation's attribute at that index of the
   // component's attributes, labelled "Parm(component.name)" when asked.
   KnowledgeParm(Host& host, const Operation& operation, const Component& component,
-                std::size_t index, short value)
+                std::size_t index)
       : Object(host),
         _operation(&operation),
         _component(&component),
-        _index(index),
-        _value(value) {}
+        _index(static_cast<std::uint32_t>(index)) {}
   std::string Label() const override;
-  short Value() const { return _value; }
-  void SetValue(short value) { _value = value; }
+  short Value() const;
 
  protected:
   TieBase* MakeTie(const IID& iid) override;
 
  private:
-  const Operation* _operation = nullptr;
-  const Component* _component = nullptr;
-  std::size_t _index = 0;
-  short _value;
+  const Operation* _operation;
+  const Component* _component;
+  std::uint32_t _index;
 };
 
 class Operation final : public Object<QUVBaseUnknown> {
@@ -56,7 +56,8 @@ class Operation final : public Object<QUVBaseUnknown> {
   };
   struct Attribute {
     const std::string& name;  // the host's one copy (Names)
-    KnowledgeParm* parm;
+    KnowledgeParm* parm;      // null until the value is first handed out as one
+    short value;
   };
 
   explicit Operation(Host& host, std::string label = "Operation")
@@ -73,6 +74,9 @@ class Operation final : public Object<QUVBaseUnknown> {
   bool Value(const Component& component, const std::string& name, short& value) const;
   // Sets the attribute as the operation itself would, and gives its parameter.
   KnowledgeParm& Set(Component& component, const std::string& name, short value);
+  // The parameter of the component's attribute at that index, made at its
+  // first hand-out and kept from then on, as GetAttributes hands it out.
+  KnowledgeParm& Parm(const Component& component, std::size_t index);
   // The attribute names that some component holds, in the order each was
   // first set on one; attributes stay when pairs go.
   const std::vector<const std::string*>& HeldNames() const { return _heldNames; }
@@ -124,7 +128,8 @@ class Operation final : public Object<QUVBaseUnknown> {
   const Attribute* Find(const Component& component, const char* name) const;
   struct Entry;
   static std::size_t IndexOf(const Entry& entry, const std::string& name);
-  KnowledgeParm& Put(Component& component, const char* name, short value);
+  // Sets the value; gives the attribute's index.
+  std::size_t Put(Component& component, const char* name, short value);
 
   // What the operation keeps of one component, found by the component's
   // dense key: no hashing at the calls that the library makes per node.
