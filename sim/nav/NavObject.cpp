@@ -9,14 +9,6 @@ namespace sim {
 
 namespace {
 
-class ReferenceTie final : public Tie<QUVIImmReferenceNavigate, NavObject> {
- public:
-  using Tie::Tie;
-  HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) override {
-    return Owner().GetOccurrences(occurrences);
-  }
-};
-
 class AttrWriteTie final : public Tie<QUVIRLKNavObjAttrWrite, NavObject> {
  public:
   using Tie::Tie;
@@ -105,9 +97,14 @@ HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString&
 }
 
 TieBase* NavObject::MakeTie(const IID& iid) {
-  if (iid == IID_QUVIImmReferenceNavigate) return new ReferenceTie(*this);
+  if (iid == IID_QUVIImmReferenceNavigate)
+    return new ReferenceTie<Tie<QUVIImmReferenceNavigate, NavObject>>(*this);
   if (iid == IID_QUVIRLKNavObjAttrWrite) return new AttrWriteTie(*this);
   return nullptr;
+}
+
+QUVBaseUnknown* NavObject::TieInPlace(const IID& iid) const {
+  return iid == IID_QUVIImmReferenceNavigate ? &_referenceTie : nullptr;
 }
 
 }  // namespace sim

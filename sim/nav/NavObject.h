@@ -11,13 +11,25 @@
 
 #include "QUVIImmReferenceNavigate.h"
 #include "QUVIRLKNavObjAttrWrite.h"
+#include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
 
 namespace sim {
 
 class Component;
+class NavObject;
 class Occurrence;
 class StructureTree;
+
+// The object's QUVIImmReferenceNavigate, on an InPlaceTie or a Tie.
+template <class Base>
+class ReferenceTie final : public Base {
+ public:
+  using Base::Base;
+  HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) override {
+    return this->Owner().GetOccurrences(occurrences);
+  }
+};
 
 class NavObject final : public Object<QUVBaseUnknown> {
  public:
@@ -43,6 +55,7 @@ class NavObject final : public Object<QUVBaseUnknown> {
 
  protected:
   TieBase* MakeTie(const IID& iid) override;
+  QUVBaseUnknown* TieInPlace(const IID& iid) const override;
 
  private:
   Component& _reference;
@@ -58,6 +71,8 @@ class NavObject final : public Object<QUVBaseUnknown> {
   // Most objects stand in one tree: that one in place, any others after.
   const StructureTree* _firstTree = nullptr;
   std::vector<const StructureTree*> _moreTrees;
+  // Every pushed object is asked for its occurrences: that tie in place.
+  mutable ReferenceTie<InPlaceTie<QUVIImmReferenceNavigate, NavObject>> _referenceTie{*this};
 };
 
 }  // namespace sim

@@ -10,18 +10,19 @@
 
 namespace sim {
 
-namespace {
+template <class Base>
+QUVUnicodeString ParmTie<Base>::ValueAsString() {
+  const KnowledgeParm& parm = this->Owner();
+  const std::string text = std::to_string(parm.Value());
+  Journal& journal = parm.GetHost().GetJournal();
+  if (journal.On(Journal::Lookups)) journal.Record(parm.Label(), "ValueAsString", {}, text);
+  return QUVUnicodeString(text);
+}
+// The parameter's own tie, and those of a host that hands out new ties.
+template class ParmTie<InPlaceTie<QUVIRuxParm, KnowledgeParm>>;
+template class ParmTie<Tie<QUVIRuxParm, KnowledgeParm>>;
 
-class ParmTie final : public Tie<QUVIRuxParm, KnowledgeParm> {
- public:
-  using Tie::Tie;
-  QUVUnicodeString ValueAsString() override {
-    const std::string text = std::to_string(Owner().Value());
-    Journal& journal = Owner().GetHost().GetJournal();
-    if (journal.On(Journal::Lookups)) journal.Record(Owner().Label(), "ValueAsString", {}, text);
-    return QUVUnicodeString(text);
-  }
-};
+namespace {
 
 class OperationTie final : public Tie<QUVIPLMOperation, Operation> {
  public:
@@ -75,7 +76,11 @@ std::string KnowledgeParm::Label() const {
 short KnowledgeParm::Value() const { return _operation->Attributes(*_component)[_index].value; }
 
 TieBase* KnowledgeParm::MakeTie(const IID& iid) {
-  return iid == IID_QUVIRuxParm ? new ParmTie(*this) : nullptr;
+  return iid == IID_QUVIRuxParm ? new ParmTie<Tie<QUVIRuxParm, KnowledgeParm>>(*this) : nullptr;
+}
+
+QUVBaseUnknown* KnowledgeParm::TieInPlace(const IID& iid) const {
+  return iid == IID_QUVIRuxParm ? &_tie : nullptr;
 }
 
 TieBase* Operation::MakeTie(const IID& iid) {

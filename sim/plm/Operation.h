@@ -16,12 +16,22 @@
 
 #include "QUVIPLMOperation.h"
 #include "QUVIRuxParm.h"
+#include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
 
 namespace sim {
 
 class Component;
+class KnowledgeParm;
 class Operation;
+
+// The parameter's QUVIRuxParm, on an InPlaceTie or a Tie.
+template <class Base>
+class ParmTie final : public Base {
+ public:
+  using Base::Base;
+  QUVUnicodeString ValueAsString() override;
+};
 
 // A knowledge parameter: the current value of one attribute of one component.
 // The operation keeps the value; the parameter, made when it is first handed
@@ -41,11 +51,14 @@ class KnowledgeParm final : public Object<QUVBaseUnknown> {
 
  protected:
   TieBase* MakeTie(const IID& iid) override;
+  QUVBaseUnknown* TieInPlace(const IID& iid) const override;
 
  private:
   const Operation* _operation;
   const Component* _component;
   std::uint32_t _index;
+  // A parameter is made to be handed out as a QUVIRuxParm: that tie in place.
+  mutable ParmTie<InPlaceTie<QUVIRuxParm, KnowledgeParm>> _tie{*this};
 };
 
 class Operation final : public Object<QUVBaseUnknown> {
