@@ -1,6 +1,8 @@
 #include "sim/plm/Operation.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 
 #include "QUVIPLMComponent.h"
 #include "sim/Host.h"
@@ -52,12 +54,8 @@ class OperationTie final : public Tie<QUVIPLMOperation, Operation> {
   }
 };
 
-const std::vector<Operation::Attribute> kNoAttributes;
-
 // Up to this many attributes a component's are scanned; beyond, hashed.
 constexpr std::size_t kScannedAttributes = 8;
-// The same for the pairs of one reference.
-constexpr std::size_t kScannedPairs = 8;
 
 // Hands out one reference on the component's QUVIPLMComponent, or null.
 QUVIPLMComponent* ComponentInterface(Component* component) {
@@ -88,7 +86,11 @@ TieBase* Operation::MakeTie(const IID& iid) {
 }
 
 std::vector<Operation::Pair> Operation::Pairs() const {
-  return std::vector<Pair>(_pairs.begin(), _pairs.end());
+  std::vector<Pair> pairs;
+  pairs.reserve(_livePairs);
+  for (const Pair& pair : _pairs)
+    if (pair.reference) pairs.push_back(pair);
+  return pairs;
 }
 
 Operation::Entry& Operation::EntryOf(const Component& component) {
@@ -104,27 +106,23 @@ const Operation::Entry* Operation::FindEntry(const Component& component) const {
 
 bool Operation::Holds(const Component* reference, const Component* instance) const {
   const Entry* entry = reference ? FindEntry(*reference) : nullptr;
-  if (!entry) return false;
-  if (entry->pairIndex) return entry->pairIndex->count(instance) != 0;
-  for (const auto& pair : entry->pairs)
-    if (pair.first == instance) return true;
-  return false;
+  return entry && FindPair(*entry, instance) != kNoSlot;
 }
 
-const std::vector<Operation::Attribute>& Operation::Attributes(const Component& component) const {
+Operation::AttributeList Operation::Attributes(const Component& component) const {
   const Entry* entry = FindEntry(component);
-  return entry ? entry->attributes : kNoAttributes;
+  return entry ? AttributeList(entry->attributes, entry->attributeCount)
+               : AttributeList(nullptr, 0);
 }
 
 std::size_t Operation::IndexOf(const Entry& entry, const std::string& name) {
-  const std::vector<Attribute>& attributes = entry.attributes;
-  if (!entry.byName) {
-    for (std::size_t i = 0; i < attributes.size(); ++i)
-      if (&attributes[i].name == &name) return i;
-    return attributes.size();
+  if (!entry.overflow || !entry.overflow->byName) {
+    for (std::size_t i = 0; i < entry.attributeCount; ++i)
+      if (&entry.attributes[i].name == &name) return i;
+    return entry.attributeCount;
   }
-  auto found = entry.byName->find(&name);
-  return found == entry.byName->end() ? attributes.size() : found->second;
+  auto found = entry.overflow->byName->find(&name);
+  return found == entry.overflow->byName->end() ? entry.attributeCount : found->second;
 }
 
 const Operation::Attribute* Operation::Find(const Component& component, const char* name) const {
@@ -132,7 +130,7 @@ const Operation::Attribute* Operation::Find(const Component& component, const ch
   const std::string* interned = entry ? GetHost().GetNames().Find(name) : nullptr;
   if (!interned) return nullptr;
   const std::size_t index = IndexOf(*entry, *interned);
-  return index < entry->attributes.size() ? &entry->attributes[index] : nullptr;
+  return index < entry->attributeCount ? &entry->attributes[index] : nullptr;
 }
 
 bool Operation::Value(const Component& component, const std::string& name, short& value) const {
@@ -146,32 +144,43 @@ KnowledgeParm& Operation::Set(Component& component, const std::string& name, sho
 }
 
 KnowledgeParm& Operation::Parm(const Component& component, std::size_t index) {
-  Attribute& attribute = EntryOf(component).attributes.at(index);
+  Entry& entry = EntryOf(component);
+  if (index >= entry.attributeCount) std::abort();  // a test asked for what is not there
+  Attribute& attribute = entry.attributes[index];
   if (!attribute.parm) attribute.parm = &GetHost().Make<KnowledgeParm>(*this, component, index);
   return *attribute.parm;
 }
 
 std::size_t Operation::Put(Component& component, const char* name, short value) {
   Entry& entry = EntryOf(component);
-  std::vector<Attribute>& attributes = entry.attributes;
   const std::string& interned = GetHost().GetNames().Intern(name);
   const std::size_t index = IndexOf(entry, interned);
-  if (index < attributes.size()) {
-    attributes[index].value = value;
+  if (index < entry.attributeCount) {
+    entry.attributes[index].value = value;
     return index;
   }
-  // A component of the operation has "isViewToBeUpdated" and
-  // "duplicationStatus": room for both at the first. Most components'
-  // values are never handed out as parameters: none is made here.
-  if (attributes.empty()) attributes.reserve(2);
-  attributes.push_back({interned, nullptr, value});
+  // Most values are never handed out as parameters: none is made here.
+  if (entry.attributeCount == entry.attributeRoom) {
+    // A component of the operation has "isViewToBeUpdated" and
+    // "duplicationStatus": room for both at the first.
+    const std::uint32_t room = entry.attributeRoom == 0 ? 2 : 2 * entry.attributeRoom;
+    auto* run = static_cast<Attribute*>(
+        GetHost().GetArena().Allocate(room * sizeof(Attribute), alignof(Attribute)));
+    for (std::uint32_t i = 0; i < entry.attributeCount; ++i)
+      ::new (run + i) Attribute(entry.attributes[i]);
+    entry.attributes = run;
+    entry.attributeRoom = room;
+  }
+  ::new (entry.attributes + entry.attributeCount) Attribute{interned, nullptr, value};
+  ++entry.attributeCount;
   if (_held.insert(&interned).second) _heldNames.push_back(&interned);
-  if (entry.byName) {
-    entry.byName->emplace(&interned, index);
-  } else if (attributes.size() > kScannedAttributes) {
-    entry.byName = std::make_unique<std::unordered_map<const std::string*, std::size_t>>();
-    for (std::size_t i = 0; i < attributes.size(); ++i)
-      entry.byName->emplace(&attributes[i].name, i);
+  if (entry.overflow && entry.overflow->byName) {
+    entry.overflow->byName->emplace(&interned, index);
+  } else if (entry.attributeCount > kScannedAttributes) {
+    auto& byName = OverflowOf(entry).byName;
+    byName = std::make_unique<std::unordered_map<const std::string*, std::size_t>>();
+    for (std::size_t i = 0; i < entry.attributeCount; ++i)
+      byName->emplace(&entry.attributes[i].name, i);
   }
   return index;
 }
@@ -231,19 +240,9 @@ HRESULT Operation::AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* i
     if (!Holds(ref, inst) && (_refused.count(ref) != 0 || RefusesPair(ref, inst))) {
       status = E_FAIL;  // a refused reference
     } else if (!Holds(ref, inst)) {
+      AddPair(EntryOf(*ref), inst, static_cast<std::uint32_t>(_pairs.size()));
       _pairs.push_back({ref, inst});
-      Entry& entry = EntryOf(*ref);
-      if (entry.pairIndex) {
-        entry.pairIndex->emplace(inst, std::prev(_pairs.end()));
-      } else {
-        entry.pairs.emplace_back(inst, std::prev(_pairs.end()));
-        if (entry.pairs.size() > kScannedPairs) {
-          entry.pairIndex =
-              std::make_unique<std::unordered_map<const Component*, std::list<Pair>::iterator>>(
-                  entry.pairs.begin(), entry.pairs.end());
-          decltype(entry.pairs)().swap(entry.pairs);
-        }
-      }
+      ++_livePairs;
       status = S_OK;
     }
   }
@@ -258,23 +257,12 @@ HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent
   Component* ref = ComponentOf(reference);
   Component* inst = ComponentOf(instance);
   HRESULT status = S_FALSE;
-  if (ref && FindEntry(*ref) && EntryOf(*ref).pairIndex) {
-    auto& index = *EntryOf(*ref).pairIndex;
-    auto found = index.find(inst);
-    if (found != index.end()) {
-      _pairs.erase(found->second);
-      index.erase(found);
-      status = S_OK;
-    }
-  } else if (ref && FindEntry(*ref)) {
-    auto& pairs = EntryOf(*ref).pairs;
-    for (auto it = pairs.begin(); it != pairs.end(); ++it)
-      if (it->first == inst) {
-        _pairs.erase(it->second);
-        pairs.erase(it);
-        status = S_OK;
-        break;
-      }
+  const std::uint32_t slot = ref && FindEntry(*ref) ? TakePair(EntryOf(*ref), inst) : kNoSlot;
+  if (slot != kNoSlot) {
+    _pairs[slot].reference = nullptr;
+    --_livePairs;
+    CompactPairs();
+    status = S_OK;
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
@@ -286,13 +274,13 @@ HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent
 HRESULT Operation::GetComponents(QUVListPtrQUVIPLMComponent& references,
                                  QUVListPtrQUVIPLMComponent& instances, int filter) {
   for (const Pair& pair : _pairs) {
+    if (!pair.reference) continue;  // removed
     references.Append(ComponentInterface(pair.reference));
     instances.Append(ComponentInterface(pair.instance));
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
-    journal.Record(_label, "GetComponents", {std::to_string(filter)},
-                   std::to_string(_pairs.size()));
+    journal.Record(_label, "GetComponents", {std::to_string(filter)}, std::to_string(_livePairs));
   return S_OK;
 }
 
@@ -333,7 +321,7 @@ HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& nam
                                  QUVListValQUVIRuxParm_var& values) {
   Component* component = GetHost().GetPlm().ByPlmid(plmid);
   if (component) {
-    const std::vector<Attribute>& attributes = Attributes(*component);
+    const AttributeList attributes = Attributes(*component);
     const std::size_t valueCount = _shortened.count(component) != 0 && !attributes.empty()
                                        ? attributes.size() - 1
                                        : attributes.size();

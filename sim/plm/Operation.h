@@ -6,7 +6,6 @@
 #define SIM_PLM_OPERATION_H
 
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -72,6 +71,21 @@ class Operation final : public Object<QUVBaseUnknown> {
     KnowledgeParm* parm;      // null until the value is first handed out as one
     short value;
   };
+  // A component's attributes in the order first set, read in place.
+  class AttributeList {
+   public:
+    AttributeList(const Attribute* first, std::size_t count) : _first(first), _count(count) {}
+    const Attribute* begin() const { return _first; }
+    const Attribute* end() const { return _first + _count; }
+    std::size_t size() const { return _count; }
+    bool empty() const { return _count == 0; }
+    const Attribute& operator[](std::size_t index) const { return _first[index]; }
+    const Attribute& front() const { return _first[0]; }
+
+   private:
+    const Attribute* _first;
+    std::size_t _count;
+  };
 
   explicit Operation(Host& host, std::string label = "Operation")
       : Object(host), _label(std::move(label)) {}
@@ -80,9 +94,10 @@ class Operation final : public Object<QUVBaseUnknown> {
   // Host side.
   std::vector<Pair> Pairs() const;
   bool Holds(const Component* reference, const Component* instance) const;
-  std::size_t PairCount() const { return _pairs.size(); }
-  // The attributes of the component, empty when it has none.
-  const std::vector<Attribute>& Attributes(const Component& component) const;
+  std::size_t PairCount() const { return _livePairs; }
+  // The attributes of the component, empty when it has none; valid until
+  // the next attribute of the component is first set.
+  AttributeList Attributes(const Component& component) const;
   // The value of the attribute, or false when the component has none.
   bool Value(const Component& component, const std::string& name, short& value) const;
   // Sets the attribute as the operation itself would, and gives its parameter.
@@ -144,28 +159,57 @@ class Operation final : public Object<QUVBaseUnknown> {
   // Sets the value; gives the attribute's index.
   std::size_t Put(Component& component, const char* name, short value);
 
+  // A pair of the operation, by its instance, and its slot in _pairs.
+  struct PairRef {
+    const Component* instance;
+    std::uint32_t slot;
+  };
+  // What few components need: the attributes by name, once there are too
+  // many to scan; the pairs of a reference beyond its first, scanned while
+  // few, hashed once there are many (k instances of one part give k pairs
+  // of one reference), the first then hashed too.
+  struct Overflow {
+    std::unique_ptr<std::unordered_map<const std::string*, std::size_t>> byName;
+    std::vector<PairRef> pairs;
+    std::unique_ptr<std::unordered_map<const Component*, std::uint32_t>> pairIndex;
+  };
   // What the operation keeps of one component, found by the component's
   // dense key: no hashing at the calls that the library makes per node.
+  // Most components of a large operation have two attributes and are the
+  // reference of one pair: both in place, nothing on the heap.
   struct Entry {
-    std::vector<Attribute> attributes;
-    // The attributes by name, once there are too many to scan.
-    std::unique_ptr<std::unordered_map<const std::string*, std::size_t>> byName;
-    // The pairs whose reference this component is, by their instance:
-    // scanned while few, hashed once there are many (k instances of one
-    // part give k pairs of one reference).
-    std::vector<std::pair<const Component*, std::list<Pair>::iterator>> pairs;
-    std::unique_ptr<std::unordered_map<const Component*, std::list<Pair>::iterator>> pairIndex;
+    // In the host's arena, as the attributes stay as long as the operation;
+    // a run that is outgrown is left there.
+    Attribute* attributes = nullptr;
+    std::uint32_t attributeCount = 0;
+    std::uint32_t attributeRoom = 0;
+    PairRef firstPair{nullptr, kNoSlot};
+    std::unique_ptr<Overflow> overflow;
   };
+  static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
   // The component's entry, made when missing, or null when it has none.
   Entry& EntryOf(const Component& component);
   const Entry* FindEntry(const Component& component) const;
+  static Overflow& OverflowOf(Entry& entry);
+
+  // The pairs of a reference's entry (OperationPairs.cpp).
+  static std::uint32_t FindPair(const Entry& entry, const Component* instance);
+  static void AddPair(Entry& entry, const Component* instance, std::uint32_t slot);
+  // Takes the pair out of the entry; gives its slot, or kNoSlot.
+  static std::uint32_t TakePair(Entry& entry, const Component* instance);
+  static void MovePair(Entry& entry, const Component* instance, std::uint32_t slot);
+  // Closes the holes that removed pairs left in _pairs, once they are many.
+  void CompactPairs();
 
   std::string _label;
   unsigned _reentry = 0;
   int _nestedPublications = 0;
   bool _publishing = false;  // no event from inside an event's own handlers
   std::vector<std::pair<Component*, std::string>> _setSinceUpdate;
-  std::list<Pair> _pairs;
+  // In the order added; a removed pair leaves a hole (a null reference)
+  // until CompactPairs.
+  std::vector<Pair> _pairs;
+  std::size_t _livePairs = 0;
   std::vector<Entry> _entries;  // at key - 1
   int _updates = 0;
   std::vector<const std::string*> _heldNames;
