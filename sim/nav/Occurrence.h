@@ -94,16 +94,17 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   HRESULT IrregularChildObjects(QUVListValQUVBaseUnknown_var& children, int mode);
   HRESULT IrregularChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);
 
-  unsigned _irregular = 0;
-  bool _lazy = false;
   Occurrence* _father;
   Component& _reference;
   Component* _instance;
   StructureTree& _tree;
-  bool _built = false;
   std::vector<Occurrence*> _children;
   int _redraws = 0;
   int _customizations = 0;
+  // The small fields together, after the large: no padding between them.
+  unsigned _irregular = 0;
+  bool _lazy = false;
+  bool _built = false;
   // Every occurrence that a walk meets is navigated: that tie in place.
   mutable NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>> _navigate{*this};
 };

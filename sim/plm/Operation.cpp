@@ -160,16 +160,16 @@ std::size_t Operation::Put(Component& component, const char* name, short value) 
     return index;
   }
   // Most values are never handed out as parameters: none is made here.
-  if (entry.attributeCount == entry.attributeRoom) {
+  const std::uint32_t count = entry.attributeCount;
+  if (count == 0 || (count >= 2 && (count & (count - 1)) == 0)) {  // the run is full
     // A component of the operation has "isViewToBeUpdated" and
     // "duplicationStatus": room for both at the first.
-    const std::uint32_t room = entry.attributeRoom == 0 ? 2 : 2 * entry.attributeRoom;
+    const std::uint32_t room = count == 0 ? 2 : 2 * count;
     auto* run = static_cast<Attribute*>(
         GetHost().GetArena().Allocate(room * sizeof(Attribute), alignof(Attribute)));
     for (std::uint32_t i = 0; i < entry.attributeCount; ++i)
       ::new (run + i) Attribute(entry.attributes[i]);
     entry.attributes = run;
-    entry.attributeRoom = room;
   }
   ::new (entry.attributes + entry.attributeCount) Attribute{interned, nullptr, value};
   ++entry.attributeCount;

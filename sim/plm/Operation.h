@@ -180,11 +180,12 @@ class Operation final : public Object<QUVBaseUnknown> {
   struct Entry {
     // In the host's arena, as the attributes stay as long as the operation;
     // a run that is outgrown is left there.
+    // Its room is two, or the count's next power of two.
     Attribute* attributes = nullptr;
-    std::uint32_t attributeCount = 0;
-    std::uint32_t attributeRoom = 0;
-    PairRef firstPair{nullptr, kNoSlot};
     std::unique_ptr<Overflow> overflow;
+    const Component* firstInstance = nullptr;
+    std::uint32_t firstSlot = kNoSlot;
+    std::uint32_t attributeCount = 0;
   };
   static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
   // The component's entry, made when missing, or null when it has none.

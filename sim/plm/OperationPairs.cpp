@@ -23,8 +23,8 @@ std::uint32_t Operation::FindPair(const Entry& entry, const Component* instance)
     auto found = entry.overflow->pairIndex->find(instance);
     return found == entry.overflow->pairIndex->end() ? kNoSlot : found->second;
   }
-  if (entry.firstPair.slot == kNoSlot) return kNoSlot;
-  if (entry.firstPair.instance == instance) return entry.firstPair.slot;
+  if (entry.firstSlot == kNoSlot) return kNoSlot;
+  if (entry.firstInstance == instance) return entry.firstSlot;
   if (entry.overflow)
     for (const PairRef& pair : entry.overflow->pairs)
       if (pair.instance == instance) return pair.slot;
@@ -36,17 +36,19 @@ void Operation::AddPair(Entry& entry, const Component* instance, std::uint32_t s
     entry.overflow->pairIndex->emplace(instance, slot);
     return;
   }
-  if (entry.firstPair.slot == kNoSlot) {
-    entry.firstPair = {instance, slot};
+  if (entry.firstSlot == kNoSlot) {
+    entry.firstInstance = instance;
+    entry.firstSlot = slot;
     return;
   }
   Overflow& overflow = OverflowOf(entry);
   overflow.pairs.push_back({instance, slot});
   if (overflow.pairs.size() + 1 <= kScannedPairs) return;
   overflow.pairIndex = std::make_unique<std::unordered_map<const Component*, std::uint32_t>>();
-  overflow.pairIndex->emplace(entry.firstPair.instance, entry.firstPair.slot);
+  overflow.pairIndex->emplace(entry.firstInstance, entry.firstSlot);
   for (const PairRef& pair : overflow.pairs) overflow.pairIndex->emplace(pair.instance, pair.slot);
-  entry.firstPair = {nullptr, kNoSlot};
+  entry.firstInstance = nullptr;
+  entry.firstSlot = kNoSlot;
   decltype(overflow.pairs)().swap(overflow.pairs);
 }
 
@@ -59,16 +61,18 @@ std::uint32_t Operation::TakePair(Entry& entry, const Component* instance) {
     index.erase(found);
     return slot;
   }
-  if (entry.firstPair.slot == kNoSlot) return kNoSlot;
+  if (entry.firstSlot == kNoSlot) return kNoSlot;
   std::vector<PairRef>* more = entry.overflow ? &entry.overflow->pairs : nullptr;
-  if (entry.firstPair.instance == instance) {
-    const std::uint32_t slot = entry.firstPair.slot;
+  if (entry.firstInstance == instance) {
+    const std::uint32_t slot = entry.firstSlot;
     // The order of a reference's pairs is the slots', not this list's.
     if (more && !more->empty()) {
-      entry.firstPair = more->back();
+      entry.firstInstance = more->back().instance;
+      entry.firstSlot = more->back().slot;
       more->pop_back();
     } else {
-      entry.firstPair = {nullptr, kNoSlot};
+      entry.firstInstance = nullptr;
+      entry.firstSlot = kNoSlot;
     }
     return slot;
   }
@@ -87,8 +91,8 @@ void Operation::MovePair(Entry& entry, const Component* instance, std::uint32_t 
     (*entry.overflow->pairIndex)[instance] = slot;
     return;
   }
-  if (entry.firstPair.instance == instance) {
-    entry.firstPair.slot = slot;
+  if (entry.firstInstance == instance) {
+    entry.firstSlot = slot;
     return;
   }
   for (PairRef& pair : entry.overflow->pairs)
