@@ -41,8 +41,9 @@ double PeakResident() {
   return 0;
 }
 
+// In MB of 2^20 bytes, as sim_times.py prints the peak.
 void Print(const char* step, double bytes) {
-  std::printf("%-34s %9.1f MB\n", step, bytes / 1e6);
+  std::printf("%-34s %9.1f MB\n", step, bytes / 1048576.0);
 }
 
 }  // namespace
