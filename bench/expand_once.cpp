@@ -9,7 +9,9 @@
 // publishes one tree notification on the root, which the manager handles
 // with its attribute push. Loading is setup: count instructions inside
 // sim::Navigator::BuildAll and sim::Navigator::PublishTree only (callgrind's
-// --toggle-collect).
+// --toggle-collect). It also prints the wall time of the building and of
+// the notification, in milliseconds.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -36,11 +38,19 @@ int main(int argc, char** argv) {
   bench::Session session(
       instances ? bench::InstancesStructure(n) : bench::ExpandStructure(n, places), false);
   sim::Occurrence& root = session.Root();
+  using Clock = std::chrono::steady_clock;
+  const auto milliseconds = [](Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+  };
+  const Clock::time_point start = Clock::now();
   session.GetHost().GetNavigator().BuildAll(root);
+  const Clock::time_point built = Clock::now();
   if (sim::TreeView* view = session.GetHost().GetFrame().CopyTreeView())
     view->SetExpanded(&root, true);
   session.GetHost().GetNavigator().PublishTree(&root, 1);
-  std::printf("occurrences=%zu pairs=%zu\n", session.Occurrences(),
-              session.GetHost().GetPlm().GetOperation().PairCount());
+  const Clock::time_point published = Clock::now();
+  std::printf("occurrences=%zu pairs=%zu build_ms=%.1f notification_ms=%.1f\n",
+              session.Occurrences(), session.GetHost().GetPlm().GetOperation().PairCount(),
+              milliseconds(built - start), milliseconds(published - built));
   return 0;
 }

@@ -179,10 +179,8 @@ TieBase* HostObject::MakeTie(const IID&) { return nullptr; }
 
 QUVBaseUnknown* HostObject::TieInPlace(const IID&) const { return nullptr; }
 
-void HostObject::NoteGetImpl(int flag) const {
-  Journal& journal = _host->GetJournal();
-  if (journal.On(Journal::Lookups))
-    journal.Record(Label(), "GetImpl", {std::to_string(flag)}, Label());
+void HostObject::RecordGetImpl(int flag) const {
+  _host->GetJournal().Record(Label(), "GetImpl", {std::to_string(flag)}, Label());
 }
 
 HostObject* HostObjectOf(QUVBaseUnknown* pointer) {

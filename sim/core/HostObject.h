@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "QUVBaseUnknown.h"
+#include "sim/core/BlockPool.h"
 #include "sim/core/CastFault.h"
 #include "sim/core/Journal.h"
 #include "sim/core/NullCall.h"
@@ -89,7 +90,9 @@ class HostObject {
 
   // Journals a GetImpl of the library's (Journal::Lookups); the host's own
   // lookups go through HostObjectOf, which makes none.
-  void NoteGetImpl(int flag) const;
+  void NoteGetImpl(int flag) const {
+    if (_journal->On(Journal::Lookups)) RecordGetImpl(flag);
+  }
 
   // A host call on this object can be made to give back null.
   void GiveNull(NullCall call, bool on = true);
@@ -113,15 +116,22 @@ class HostObject {
   }
 
  private:
+  friend class Graveyard;
+  static constexpr std::uint32_t kNotLive = 0xffffffffu;
+
   // A chain, newest first: an object has a handful. In the host's arena for
   // a kept object, on the heap for one made for a caller; the ties
   // themselves are on the heap, each deleted with its object.
   struct TieEntry {
+    static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+    static void operator delete(void* block, std::size_t size) { BlockPool::Give(block, size); }
+
     IID iid;
     QUVBaseUnknown* tie;
     TieEntry* next;
   };
   void RecordCount(const char* method) const;
+  void RecordGetImpl(int flag) const;
   void RecordQuery(const IID& iid, HRESULT status, bool pointer) const;
   ULONG OverRelease() const;
   // Drop of an object made for one caller: frees it at its last release.
@@ -144,6 +154,8 @@ class HostObject {
   bool _newTies = false;
   bool _perCaller = false;
   bool _freed = false;
+  // Its place among the graveyard's live objects made for one caller.
+  std::uint32_t _liveSlot = kNotLive;
   TieEntry* _ties = nullptr;
   // Rare: tests' switches. Null while the object withholds nothing and has
   // no cast fault.

@@ -33,6 +33,11 @@ class InPlaceTie : public Interface {
   using Interface::QueryInterface;
   HRESULT QueryInterface(const IID& iid, void** out) override {
     Touch();
+    // The host's own question, answered here, as a Tie answers it.
+    if (out && IsHostObjectIid(iid)) {
+      *out = static_cast<HostObject*>(&_owner);
+      return S_OK;
+    }
     return _owner.Query(iid, out);
   }
   ULONG AddRef() override { return _owner.Acquire(); }

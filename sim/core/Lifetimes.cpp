@@ -26,8 +26,6 @@ std::string TieBase::TearOffLabel() const {
   return std::string(_iid ? InterfaceName(*_iid) : "tie") + "(" + _ownerObject->Label() + ")";
 }
 
-bool TieBase::_ownerFreed() const { return _ownerObject->Freed(); }
-
 void TieBase::ReportUse() const {
   _ownerObject->GetHost().GetAudit().UseAfterFree(_freed ? TearOffLabel() : _ownerObject->Label());
 }
@@ -67,6 +65,7 @@ Graveyard::~Graveyard() {
     _liveTearOffs = tie->_liveNext;
     delete tie;
   }
+  for (HostObject* object : _liveObjects) delete object;
 }
 
 void Graveyard::AdoptTearOff(TieBase* tie) {
@@ -77,8 +76,8 @@ void Graveyard::AdoptTearOff(TieBase* tie) {
 }
 
 void Graveyard::AdoptObject(std::unique_ptr<HostObject> object) {
-  HostObject* key = object.get();
-  _liveObjects.emplace(key, std::move(object));
+  object->_liveSlot = static_cast<std::uint32_t>(_liveObjects.size());
+  _liveObjects.push_back(object.release());
 }
 
 void Graveyard::BuryTearOff(TieBase* tie) {
@@ -93,11 +92,15 @@ void Graveyard::BuryTearOff(TieBase* tie) {
 }
 
 void Graveyard::BuryObject(HostObject* object) {
-  auto found = _liveObjects.find(object);
-  if (found == _liveObjects.end()) return;
-  HostObject* dead = found->second.release();
-  _liveObjects.erase(found);
-  Keep(nullptr, dead);
+  const std::uint32_t slot = object->_liveSlot;
+  if (slot == HostObject::kNotLive || slot >= _liveObjects.size() || _liveObjects[slot] != object)
+    return;
+  HostObject* last = _liveObjects.back();
+  _liveObjects[slot] = last;
+  last->_liveSlot = slot;
+  _liveObjects.pop_back();
+  object->_liveSlot = HostObject::kNotLive;
+  Keep(nullptr, object);
 }
 
 void Graveyard::Keep(TieBase* tearOff, HostObject* object) {
@@ -117,8 +120,8 @@ void Graveyard::Keep(TieBase* tearOff, HostObject* object) {
 void Graveyard::ReportLive(Audit& audit) const {
   for (const TieBase* tie = _liveTearOffs; tie; tie = tie->_liveNext)
     audit.StillReferenced(tie->TearOffLabel(), tie->OwnCount());
-  for (const auto& entry : _liveObjects)
-    if (entry.first->Count() > 0) audit.StillReferenced(entry.first->Label(), entry.first->Count());
+  for (const HostObject* object : _liveObjects)
+    if (object->Count() > 0) audit.StillReferenced(object->Label(), object->Count());
 }
 
 }  // namespace sim

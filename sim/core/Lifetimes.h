@@ -20,15 +20,14 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "QUVBaseUnknown.h"
+#include "sim/core/HostObject.h"
 
 namespace sim {
 
 class Audit;
-class HostObject;
 
 enum class Lifetimes { Kept, Real };
 
@@ -68,7 +67,7 @@ class TieBase {
 
  private:
   friend class Graveyard;
-  bool _ownerFreed() const;
+  bool _ownerFreed() const { return _ownerObject->Freed(); }
   void ReportUse() const;
 
   // The graveyard's list of live tear-offs, through the tear-offs
@@ -118,7 +117,9 @@ class Graveyard {
   };
   TieBase* _liveTearOffs = nullptr;  // owned, linked through TieBase
   std::size_t _liveTearOffCount = 0;
-  std::unordered_map<HostObject*, std::unique_ptr<HostObject>> _liveObjects;
+  // Owned; each knows its slot (HostObject::_liveSlot), so that its burial
+  // is a swap with the last, not a search.
+  std::vector<HostObject*> _liveObjects;
   // A ring: the slot taken next holds the oldest tombstone.
   std::vector<Tombstone> _tombstones;
   std::size_t _nextTombstone = 0;

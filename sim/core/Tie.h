@@ -3,8 +3,9 @@
 // for GetImpl(0). Each interface's tie overrides the interface's operations.
 // Under real lifetimes the host makes a tear-off interface's tie anew at each
 // cast, with a count of its own (TieBase), and frees it at its last release.
-// So a tie lives on the heap, not in the host's arena: a freed tear-off's
-// memory really goes back, and a use of it is a sanitizer's report.
+// So a tie lives in the host's block pool, not in its arena: a freed
+// tear-off's memory really goes back, and under a sanitizer a use of it is
+// the sanitizer's report.
 //
 //   class AliasTie final : public Tie<QUVIAlias, Reference> {
 //     using Tie::Tie;
@@ -13,6 +14,9 @@
 #ifndef SIM_CORE_TIE_H
 #define SIM_CORE_TIE_H
 
+#include <cstddef>
+
+#include "sim/core/BlockPool.h"
 #include "sim/core/HostObject.h"
 #include "sim/core/Lifetimes.h"
 
@@ -23,9 +27,20 @@ class Tie : public Interface, public TieBase {
  public:
   explicit Tie(Implementation& owner) : TieBase(owner), _owner(owner) {}
 
+  // A tear-off is made at every cast and freed at its last release: its
+  // memory comes from the host's pool, not from a trip through the allocator.
+  static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+  static void operator delete(void* block, std::size_t size) { BlockPool::Give(block, size); }
+
   using Interface::QueryInterface;
   HRESULT QueryInterface(const IID& iid, void** out) override {
     Touch();
+    // The host's own question, asked of every pointer the library passes
+    // it, answered here, as the object answers it.
+    if (out && IsHostObjectIid(iid)) {
+      *out = static_cast<HostObject*>(&_owner);
+      return S_OK;
+    }
     return _owner.Query(iid, out);
   }
   ULONG AddRef() override { return IsTearOff() ? AddOwn() : _owner.Acquire(); }

@@ -94,6 +94,10 @@ class Identificator final : public Object<QUVBaseUnknown> {
  public:
   Identificator(Host& host, Component& component, const Identificator* prototype = nullptr)
       : Object(host), _component(component), _prototype(prototype) {}
+  // One is made at every GetAdpIdentificator under real lifetimes.
+  static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+  static void operator delete(void* block, std::size_t size) { BlockPool::Give(block, size); }
+
   std::string Label() const override { return "Id(" + _component.Id() + ")"; }
   Component& GetComponent() const { return _component; }
 

@@ -75,8 +75,8 @@ bool Terminal::ReadSome(int timeoutMs) {
   return true;
 }
 
-bool Terminal::WaitFor(const std::string& text) {
-  for (int waited = 0; waited < kPatienceMs; waited += 100) {
+bool Terminal::WaitFor(const std::string& text, int patienceMs) {
+  for (int waited = 0; waited < patienceMs; waited += 100) {
     const std::size_t found = _screen.find(text, _seen);
     if (found != std::string::npos) {
       _seen = found + text.size();

@@ -24,8 +24,9 @@ class Terminal {
 
   void Type(const std::string& keys);
   // Reads until the screen's bytes since the last wait hold the text, for
-  // up to a minute; false when the program ends or the minute passes.
-  bool WaitFor(const std::string& text);
+  // up to a minute (or patienceMs); false when the program ends or the time
+  // passes.
+  bool WaitFor(const std::string& text, int patienceMs = 60000);
   // Everything the program has written so far.
   const std::string& Screen() const { return _screen; }
   // Waits for the program's end; its exit code, -1 when a signal ended it.

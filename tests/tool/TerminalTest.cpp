@@ -72,7 +72,16 @@ TEST(TerminalTest, CtrlCClearsTheLineAndCtrlDEndsTheSession) {
   // The editor redraws the cut line; keys typed before that are flushed
   // with the interrupt, as at any terminal.
   ASSERT_TRUE(terminal.WaitFor("\033[K")) << terminal.Screen();
-  terminal.Type("tree\r");
+  // The editor may flush the input once more as it takes the terminal back
+  // after its redraw, so keys typed at once can still be lost: type until
+  // they are echoed.
+  bool echoed = false;
+  for (int attempt = 0; attempt < 20 && !echoed; ++attempt) {
+    terminal.Type("tree");
+    echoed = terminal.WaitFor("tree", 3000);
+  }
+  ASSERT_TRUE(echoed) << terminal.Screen();
+  terminal.Type("\r");
   ASSERT_TRUE(terminal.WaitFor("[+] CargoBike")) << terminal.Screen();
   AtPrompt(terminal, "\x04");
   EXPECT_EQ(terminal.Exit(), 0) << terminal.Screen();

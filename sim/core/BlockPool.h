@@ -1,0 +1,37 @@
+// Memory for the small objects that the host makes and frees at the rate of
+// the library's calls: interface ties (a tear-off at every cast),
+// identificators and their chains. Blocks of one size are cut from slabs of
+// 16 KiB; a freed block goes to the list of its size and the next object of
+// that size takes it, without a trip through the allocator. The pool keeps
+// its slabs until the process ends, so it holds as much as the host held at
+// its peak.
+//
+// Under AddressSanitizer and under valgrind's memcheck the pool stands aside
+// and every block is the allocator's, so that a use of a freed object is
+// still their report. The host runs on one thread; so does the pool.
+//
+//   struct Small {
+//     static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+//     static void operator delete(void* block, std::size_t size) { BlockPool::Give(block, size); }
+//   };
+#ifndef SIM_CORE_BLOCKPOOL_H
+#define SIM_CORE_BLOCKPOOL_H
+
+#include <cstddef>
+
+namespace sim {
+
+class BlockPool {
+ public:
+  // A block of at least size bytes, aligned as the allocator aligns.
+  static void* Take(std::size_t size);
+  // Gives back a block that Take gave for that size.
+  static void Give(void* block, std::size_t size) noexcept;
+
+  // Larger blocks are the allocator's.
+  static constexpr std::size_t kLargest = 256;
+};
+
+}  // namespace sim
+
+#endif
