@@ -108,9 +108,9 @@ TEST_F(InterfaceTest, AnObjectCanHandOutANewPointerAtEachQuery) {
 TEST_F(InterfaceTest, ATieKeptInItsObjectIsStillOneTieOfIt) {
   sim::Occurrence& bike = host.At("Bike");
   QUVIImmOccurrenceNavigate_var first(&bike);
-  QUVIImmOccurrenceNavigate_var second(first);
+  QUVIImmOccurrenceNavigate_var second(&bike);
   ASSERT_TRUE(first != nullptr);
-  EXPECT_EQ(first.Get(), QUVIImmOccurrenceNavigate_var(&bike).Get());
+  EXPECT_EQ(first.Get(), second.Get());
   EXPECT_NE(static_cast<QUVBaseUnknown*>(first.Get()), static_cast<QUVBaseUnknown*>(&bike));
   EXPECT_EQ(first->GetImpl(0), static_cast<QUVBaseUnknown*>(&bike));
   EXPECT_EQ(bike.Count(), 3u) << "the tie shares the object's count";
