@@ -1,6 +1,7 @@
 #include "sim/plm/Operation.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -145,7 +146,10 @@ KnowledgeParm& Operation::Set(Component& component, const std::string& name, sho
 
 KnowledgeParm& Operation::Parm(const Component& component, std::size_t index) {
   Entry& entry = EntryOf(component);
-  if (index >= entry.attributeCount) std::abort();  // a test asked for what is not there
+  if (index >= entry.attributeCount) {  // the host's own caller asked for what is not there
+    std::fprintf(stderr, "host: fatal: %s has no attribute %zu\n", component.Id().c_str(), index);
+    std::abort();
+  }
   Attribute& attribute = entry.attributes[index];
   if (!attribute.parm) attribute.parm = &GetHost().Make<KnowledgeParm>(*this, component, index);
   return *attribute.parm;
