@@ -14,6 +14,7 @@
 #include "QUVIRLKNavObjAttrWrite.h"
 #include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
+#include "sim/nav/OccurrenceList.h"
 
 namespace sim {
 
@@ -39,7 +40,7 @@ class NavObject final : public Object<QUVBaseUnknown> {
   Component& Reference() const { return _reference; }
 
   // A test may put null entries here; GetOccurrences gives them as null elements.
-  std::vector<Occurrence*>& Occurrences() { return _occurrences; }
+  OccurrenceList& Occurrences() { return _occurrences; }
   // Last text written for each name, in the order names were first written.
   std::vector<std::pair<std::string, std::string>> Values() const;
   // The last text written for the name, or null.
@@ -60,7 +61,7 @@ class NavObject final : public Object<QUVBaseUnknown> {
 
  private:
   Component& _reference;
-  std::vector<Occurrence*> _occurrences;
+  OccurrenceList _occurrences;
   // A text written, by the host's one copy of its name (Names).
   struct Text {
     const std::string* name = nullptr;
