@@ -17,11 +17,6 @@ bool IsTearOffInterface(const IID& iid) {
          iid == IID_QUVIPLMCacheCustomization || iid == IID_QUVIPLMNavVisuUpdate;
 }
 
-void TieBase::BecomeTearOff(const IID& iid) {
-  _iid = &iid;
-  _own = 1;
-}
-
 std::string TieBase::TearOffLabel() const {
   return std::string(_iid ? InterfaceName(*_iid) : "tie") + "(" + _ownerObject->Label() + ")";
 }
@@ -66,13 +61,6 @@ Graveyard::~Graveyard() {
     delete tie;
   }
   for (HostObject* object : _liveObjects) delete object;
-}
-
-void Graveyard::AdoptTearOff(TieBase* tie) {
-  tie->_liveNext = _liveTearOffs;
-  if (_liveTearOffs) _liveTearOffs->_livePrevious = tie;
-  _liveTearOffs = tie;
-  ++_liveTearOffCount;
 }
 
 void Graveyard::AdoptObject(std::unique_ptr<HostObject> object) {

@@ -49,7 +49,10 @@ class TieBase {
 
   // Makes the tie a tear-off for the interface, with one reference for the
   // caller of the cast.
-  void BecomeTearOff(const IID& iid);
+  void BecomeTearOff(const IID& iid) {
+    _iid = &iid;
+    _own = 1;
+  }
   bool IsTearOff() const { return _iid != nullptr; }
   bool Freed() const { return _freed; }
   ULONG OwnCount() const { return _own; }
@@ -90,7 +93,12 @@ class Graveyard {
   Graveyard& operator=(const Graveyard&) = delete;
 
   // A new tear-off, live until its last release.
-  void AdoptTearOff(TieBase* tie);
+  void AdoptTearOff(TieBase* tie) {
+    tie->_liveNext = _liveTearOffs;
+    if (_liveTearOffs) _liveTearOffs->_livePrevious = tie;
+    _liveTearOffs = tie;
+    ++_liveTearOffCount;
+  }
   // A new per-caller host object, live until its last release.
   void AdoptObject(std::unique_ptr<HostObject> object);
   // Frees them: each becomes a tombstone.
