@@ -53,6 +53,7 @@ const IID& HostObjectIid() {
 }
 
 QUVBaseUnknown* HostObject::FindTie(const IID& iid) const {
+  if (QUVBaseUnknown* tie = TieInPlace(iid)) return tie;
   for (const TieEntry* entry = _ties; entry; entry = entry->next)
     if (entry->iid == iid) return entry->tie;
   return nullptr;
@@ -175,6 +176,8 @@ bool HostObject::GivesNull(NullCall call) const {
 }
 
 TieBase* HostObject::MakeTie(const IID&) { return nullptr; }
+
+QUVBaseUnknown* HostObject::TieInPlace(const IID&) const { return nullptr; }
 
 void HostObject::RecordGetImpl(int flag) const {
   _host->GetJournal().Record(Label(), "GetImpl", {std::to_string(flag)}, Label());

@@ -106,6 +106,10 @@ class HostObject {
  protected:
   // A new tie for an interface that the object's class implements, else null.
   virtual TieBase* MakeTie(const IID& iid);
+  // The tie that the object keeps inside itself for the interface
+  // (InPlaceTie), else null: given out instead of one from MakeTie, but for
+  // HandOutNewTies, which still makes a new tie at each query.
+  virtual QUVBaseUnknown* TieInPlace(const IID& iid) const;
   // Reports a call on the object after its last release.
   void Touch() const {
     if (_freed) ReportUse();

@@ -9,14 +9,6 @@ namespace sim {
 
 namespace {
 
-class ReferenceTie final : public Tie<QUVIImmReferenceNavigate, NavObject> {
- public:
-  using Tie::Tie;
-  HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) override {
-    return Owner().GetOccurrences(occurrences);
-  }
-};
-
 class AttrWriteTie final : public Tie<QUVIRLKNavObjAttrWrite, NavObject> {
  public:
   using Tie::Tie;
@@ -34,27 +26,40 @@ namespace {
 constexpr std::size_t kScannedTexts = 8;
 }  // namespace
 
+NavObject::Overflow& NavObject::GetOverflow() {
+  if (!_overflow) _overflow = std::make_unique<Overflow>();
+  return *_overflow;
+}
+
+NavObject::Text& NavObject::TextAt(std::size_t index) {
+  return index < kTextsInPlace ? _texts[index] : _overflow->texts[index - kTextsInPlace];
+}
+
+const NavObject::Text& NavObject::TextAt(std::size_t index) const {
+  return index < kTextsInPlace ? _texts[index] : _overflow->texts[index - kTextsInPlace];
+}
+
 std::vector<std::pair<std::string, std::string>> NavObject::Values() const {
   std::vector<std::pair<std::string, std::string>> values;
-  values.reserve(_values.size());
-  for (const auto& entry : _values) values.emplace_back(*entry.first, entry.second);
+  values.reserve(_textCount);
+  for (std::size_t i = 0; i < _textCount; ++i) values.emplace_back(*TextAt(i).name, TextAt(i).text);
   return values;
 }
 
 std::size_t NavObject::IndexOf(const std::string& name) const {
-  if (!_byName) {
-    for (std::size_t i = 0; i < _values.size(); ++i)
-      if (_values[i].first == &name) return i;
-    return _values.size();
+  if (!_overflow || _overflow->byName.empty()) {
+    for (std::size_t i = 0; i < _textCount; ++i)
+      if (TextAt(i).name == &name) return i;
+    return _textCount;
   }
-  auto found = _byName->find(&name);
-  return found == _byName->end() ? _values.size() : found->second;
+  auto found = _overflow->byName.find(&name);
+  return found == _overflow->byName.end() ? _textCount : found->second;
 }
 
 const std::string* NavObject::Value(const std::string& name) const {
   const std::string* interned = GetHost().GetNames().Find(name.c_str());
-  const std::size_t index = interned ? IndexOf(*interned) : _values.size();
-  return index < _values.size() ? &_values[index].second : nullptr;
+  const std::size_t index = interned ? IndexOf(*interned) : _textCount;
+  return index < _textCount ? &TextAt(index).text : nullptr;
 }
 
 void NavObject::KnownTo(const StructureTree& tree) {
@@ -62,13 +67,14 @@ void NavObject::KnownTo(const StructureTree& tree) {
   if (!_firstTree)
     _firstTree = &tree;
   else
-    _moreTrees.push_back(&tree);
+    GetOverflow().moreTrees.push_back(&tree);
 }
 
 bool NavObject::IsKnownTo(const StructureTree& tree) const {
   if (_firstTree == &tree) return true;
-  for (const StructureTree* known : _moreTrees)
-    if (known == &tree) return true;
+  if (_overflow)
+    for (const StructureTree* known : _overflow->moreTrees)
+      if (known == &tree) return true;
   return false;
 }
 
@@ -86,17 +92,18 @@ HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString&
   const char* key = name.CastToCharPtr();
   const std::string& interned = GetHost().GetNames().Intern(key);
   const std::size_t index = IndexOf(interned);
-  if (index < _values.size()) {
-    _values[index].second = value.ConvertToChar();  // in place: no new text once sized
+  if (index < _textCount) {
+    TextAt(index).text = value.ConvertToChar();  // in place: no new text once sized
   } else {
-    // A pushed object gets "isViewToBeUpdated" and "duplicationStatus".
-    if (_values.empty()) _values.reserve(2);
-    _values.emplace_back(&interned, value.ConvertToChar());
-    if (_byName) {
-      _byName->emplace(&interned, index);
-    } else if (_values.size() > kScannedTexts) {
-      _byName = std::make_unique<std::unordered_map<const std::string*, std::size_t>>();
-      for (std::size_t i = 0; i < _values.size(); ++i) _byName->emplace(_values[i].first, i);
+    if (index < kTextsInPlace)
+      _texts[index] = {&interned, value.ConvertToChar()};
+    else
+      GetOverflow().texts.push_back({&interned, value.ConvertToChar()});
+    ++_textCount;
+    if (_overflow && !_overflow->byName.empty()) {
+      _overflow->byName.emplace(&interned, index);
+    } else if (_textCount > kScannedTexts) {
+      for (std::size_t i = 0; i < _textCount; ++i) GetOverflow().byName.emplace(TextAt(i).name, i);
     }
   }
   Journal& journal = GetHost().GetJournal();
@@ -105,9 +112,14 @@ HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString&
 }
 
 TieBase* NavObject::MakeTie(const IID& iid) {
-  if (iid == IID_QUVIImmReferenceNavigate) return new ReferenceTie(*this);
+  if (iid == IID_QUVIImmReferenceNavigate)
+    return new ReferenceTie<Tie<QUVIImmReferenceNavigate, NavObject>>(*this);
   if (iid == IID_QUVIRLKNavObjAttrWrite) return new AttrWriteTie(*this);
   return nullptr;
+}
+
+QUVBaseUnknown* NavObject::TieInPlace(const IID& iid) const {
+  return iid == IID_QUVIImmReferenceNavigate ? &_referenceTie : nullptr;
 }
 
 }  // namespace sim

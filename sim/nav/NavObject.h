@@ -3,6 +3,7 @@
 #ifndef SIM_NAV_NAVOBJECT_H
 #define SIM_NAV_NAVOBJECT_H
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,13 +12,26 @@
 
 #include "QUVIImmReferenceNavigate.h"
 #include "QUVIRLKNavObjAttrWrite.h"
+#include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
+#include "sim/nav/OccurrenceList.h"
 
 namespace sim {
 
 class Component;
+class NavObject;
 class Occurrence;
 class StructureTree;
+
+// The object's QUVIImmReferenceNavigate, on an InPlaceTie or a Tie.
+template <class Base>
+class ReferenceTie final : public Base {
+ public:
+  using Base::Base;
+  HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) override {
+    return this->Owner().GetOccurrences(occurrences);
+  }
+};
 
 class NavObject final : public Object<QUVBaseUnknown> {
  public:
@@ -26,7 +40,7 @@ class NavObject final : public Object<QUVBaseUnknown> {
   Component& Reference() const { return _reference; }
 
   // A test may put null entries here; GetOccurrences gives them as null elements.
-  std::vector<Occurrence*>& Occurrences() { return _occurrences; }
+  OccurrenceList& Occurrences() { return _occurrences; }
   // Last text written for each name, in the order names were first written.
   std::vector<std::pair<std::string, std::string>> Values() const;
   // The last text written for the name, or null.
@@ -43,21 +57,40 @@ class NavObject final : public Object<QUVBaseUnknown> {
 
  protected:
   TieBase* MakeTie(const IID& iid) override;
+  QUVBaseUnknown* TieInPlace(const IID& iid) const override;
 
  private:
   Component& _reference;
-  std::vector<Occurrence*> _occurrences;
+  OccurrenceList _occurrences;
+  // A text written, by the host's one copy of its name (Names).
+  struct Text {
+    const std::string* name = nullptr;
+    std::string text;
+  };
+  // What few objects need: the texts beyond the first two, the texts by
+  // name once there are too many to scan, the trees beyond the first.
+  struct Overflow {
+    std::vector<Text> texts;
+    std::unordered_map<const std::string*, std::size_t> byName;
+    std::vector<const StructureTree*> moreTrees;
+  };
   // The position of the name's text, or the count of texts when none.
   std::size_t IndexOf(const std::string& name) const;
+  Text& TextAt(std::size_t index);
+  const Text& TextAt(std::size_t index) const;
+  Overflow& GetOverflow();
 
-  // By the host's one copy of each name (Names).
-  std::vector<std::pair<const std::string*, std::string>> _values;
-  // The texts by name, once there are too many to scan.
-  std::unique_ptr<std::unordered_map<const std::string*, std::size_t>> _byName;
+  // A pushed object gets "isViewToBeUpdated" and "duplicationStatus": the
+  // first two texts in place.
+  static constexpr std::size_t kTextsInPlace = 2;
+  Text _texts[kTextsInPlace];
+  std::uint32_t _textCount = 0;
   int _writes = 0;
   // Most objects stand in one tree: that one in place, any others after.
   const StructureTree* _firstTree = nullptr;
-  std::vector<const StructureTree*> _moreTrees;
+  std::unique_ptr<Overflow> _overflow;
+  // Every pushed object is asked for its occurrences: that tie in place.
+  mutable ReferenceTie<InPlaceTie<QUVIImmReferenceNavigate, NavObject>> _referenceTie{*this};
 };
 
 }  // namespace sim

@@ -84,7 +84,11 @@ Occurrence& Navigator::MakeOccurrence(Occurrence* father, Component& reference, 
 void Navigator::Build(Occurrence& occurrence) {
   if (occurrence.Built()) return;
   occurrence.MarkBuilt();
-  for (Component* instance : occurrence.Reference().Instances()) {
+  // Room for every child at once: a root of 100,000 children leaves no
+  // vector of twice that behind.
+  const std::vector<Component*>& instances = occurrence.Reference().Instances();
+  occurrence.Children().reserve(occurrence.Children().size() + instances.size());
+  for (Component* instance : instances) {
     Occurrence& child = MakeOccurrence(&occurrence, *instance->Of(), instance, occurrence.Tree());
     occurrence.Children().push_back(&child);
   }

@@ -12,24 +12,6 @@ namespace sim {
 
 namespace {
 
-class NavigateTie final : public Tie<QUVIImmOccurrenceNavigate, Occurrence> {
- public:
-  using Tie::Tie;
-  HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) override {
-    return Owner().GetChildObjects(children, mode);
-  }
-  HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode) override {
-    return Owner().GetChildOccurrences(children, mode);
-  }
-  HRESULT GetFather(QUVIImmOccurrenceNavigate** father) override {
-    return Owner().GetFather(father);
-  }
-  HRESULT GetReference(QUVBaseUnknown** reference) override {
-    return Owner().GetReference(reference);
-  }
-  HRESULT GetInstance(QUVBaseUnknown** instance) override { return Owner().GetInstance(instance); }
-};
-
 class ContainedTie final : public Tie<QUVIImmContainedObject, Occurrence> {
  public:
   using Tie::Tie;
@@ -142,11 +124,16 @@ HRESULT Occurrence::Customize(int mode) {
 }
 
 TieBase* Occurrence::MakeTie(const IID& iid) {
-  if (iid == IID_QUVIImmOccurrenceNavigate) return new NavigateTie(*this);
+  if (iid == IID_QUVIImmOccurrenceNavigate)
+    return new NavigateTie<Tie<QUVIImmOccurrenceNavigate, Occurrence>>(*this);
   if (iid == IID_QUVIImmContainedObject) return new ContainedTie(*this);
   if (iid == IID_QUVIPLMCacheCustomization) return new CacheTie(*this);
   if (iid == IID_QUVIPLMNavVisuUpdate) return new VisuUpdateTie(*this);
   return nullptr;
+}
+
+QUVBaseUnknown* Occurrence::TieInPlace(const IID& iid) const {
+  return iid == IID_QUVIImmOccurrenceNavigate ? &_navigate : nullptr;
 }
 
 Occurrence* OccurrenceOf(QUVBaseUnknown* pointer) { return HostObjectAs<Occurrence>(pointer); }

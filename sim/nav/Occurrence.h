@@ -8,12 +8,36 @@
 #include <vector>
 
 #include "QUVIImmOccurrenceNavigate.h"
+#include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
 
 namespace sim {
 
 class Component;
+class Occurrence;
 class StructureTree;
+
+// The occurrence's QUVIImmOccurrenceNavigate, on an InPlaceTie or a Tie.
+template <class Base>
+class NavigateTie final : public Base {
+ public:
+  using Base::Base;
+  HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) override {
+    return this->Owner().GetChildObjects(children, mode);
+  }
+  HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode) override {
+    return this->Owner().GetChildOccurrences(children, mode);
+  }
+  HRESULT GetFather(QUVIImmOccurrenceNavigate** father) override {
+    return this->Owner().GetFather(father);
+  }
+  HRESULT GetReference(QUVBaseUnknown** reference) override {
+    return this->Owner().GetReference(reference);
+  }
+  HRESULT GetInstance(QUVBaseUnknown** instance) override {
+    return this->Owner().GetInstance(instance);
+  }
+};
 
 class Occurrence final : public Object<QUVBaseUnknown> {
  public:
@@ -63,22 +87,26 @@ class Occurrence final : public Object<QUVBaseUnknown> {
 
  protected:
   TieBase* MakeTie(const IID& iid) override;
+  QUVBaseUnknown* TieInPlace(const IID& iid) const override;
 
  private:
   // The listings under ListChildren.
   HRESULT IrregularChildObjects(QUVListValQUVBaseUnknown_var& children, int mode);
   HRESULT IrregularChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);
 
-  unsigned _irregular = 0;
-  bool _lazy = false;
   Occurrence* _father;
   Component& _reference;
   Component* _instance;
   StructureTree& _tree;
-  bool _built = false;
   std::vector<Occurrence*> _children;
   int _redraws = 0;
   int _customizations = 0;
+  // The small fields together, after the large: no padding between them.
+  unsigned _irregular = 0;
+  bool _lazy = false;
+  bool _built = false;
+  // Every occurrence that a walk meets is navigated: that tie in place.
+  mutable NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>> _navigate{*this};
 };
 
 // The occurrence behind any of its pointers, or null.

@@ -1,6 +1,9 @@
 #include "sim/plm/Operation.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
 
 #include "QUVIPLMComponent.h"
 #include "sim/Host.h"
@@ -10,18 +13,19 @@
 
 namespace sim {
 
-namespace {
+template <class Base>
+QUVUnicodeString ParmTie<Base>::ValueAsString() {
+  const KnowledgeParm& parm = this->Owner();
+  const std::string text = std::to_string(parm.Value());
+  Journal& journal = parm.GetHost().GetJournal();
+  if (journal.On(Journal::Lookups)) journal.Record(parm.Label(), "ValueAsString", {}, text);
+  return QUVUnicodeString(text);
+}
+// The parameter's own tie, and those of a host that hands out new ties.
+template class ParmTie<InPlaceTie<QUVIRuxParm, KnowledgeParm>>;
+template class ParmTie<Tie<QUVIRuxParm, KnowledgeParm>>;
 
-class ParmTie final : public Tie<QUVIRuxParm, KnowledgeParm> {
- public:
-  using Tie::Tie;
-  QUVUnicodeString ValueAsString() override {
-    const std::string text = std::to_string(Owner().Value());
-    Journal& journal = Owner().GetHost().GetJournal();
-    if (journal.On(Journal::Lookups)) journal.Record(Owner().Label(), "ValueAsString", {}, text);
-    return QUVUnicodeString(text);
-  }
-};
+namespace {
 
 class OperationTie final : public Tie<QUVIPLMOperation, Operation> {
  public:
@@ -51,12 +55,8 @@ class OperationTie final : public Tie<QUVIPLMOperation, Operation> {
   }
 };
 
-const std::vector<Operation::Attribute> kNoAttributes;
-
 // Up to this many attributes a component's are scanned; beyond, hashed.
 constexpr std::size_t kScannedAttributes = 8;
-// The same for the pairs of one reference.
-constexpr std::size_t kScannedPairs = 8;
 
 // Hands out one reference on the component's QUVIPLMComponent, or null.
 QUVIPLMComponent* ComponentInterface(Component* component) {
@@ -72,8 +72,14 @@ std::string KnowledgeParm::Label() const {
   return "Parm(" + _component->Id() + "." + _operation->Attributes(*_component)[_index].name + ")";
 }
 
+short KnowledgeParm::Value() const { return _operation->Attributes(*_component)[_index].value; }
+
 TieBase* KnowledgeParm::MakeTie(const IID& iid) {
-  return iid == IID_QUVIRuxParm ? new ParmTie(*this) : nullptr;
+  return iid == IID_QUVIRuxParm ? new ParmTie<Tie<QUVIRuxParm, KnowledgeParm>>(*this) : nullptr;
+}
+
+QUVBaseUnknown* KnowledgeParm::TieInPlace(const IID& iid) const {
+  return iid == IID_QUVIRuxParm ? &_tie : nullptr;
 }
 
 TieBase* Operation::MakeTie(const IID& iid) {
@@ -81,7 +87,11 @@ TieBase* Operation::MakeTie(const IID& iid) {
 }
 
 std::vector<Operation::Pair> Operation::Pairs() const {
-  return std::vector<Pair>(_pairs.begin(), _pairs.end());
+  std::vector<Pair> pairs;
+  pairs.reserve(_livePairs);
+  for (const Pair& pair : _pairs)
+    if (pair.reference) pairs.push_back(pair);
+  return pairs;
 }
 
 Operation::Entry& Operation::EntryOf(const Component& component) {
@@ -97,27 +107,23 @@ const Operation::Entry* Operation::FindEntry(const Component& component) const {
 
 bool Operation::Holds(const Component* reference, const Component* instance) const {
   const Entry* entry = reference ? FindEntry(*reference) : nullptr;
-  if (!entry) return false;
-  if (entry->pairIndex) return entry->pairIndex->count(instance) != 0;
-  for (const auto& pair : entry->pairs)
-    if (pair.first == instance) return true;
-  return false;
+  return entry && FindPair(*entry, instance) != kNoSlot;
 }
 
-const std::vector<Operation::Attribute>& Operation::Attributes(const Component& component) const {
+Operation::AttributeList Operation::Attributes(const Component& component) const {
   const Entry* entry = FindEntry(component);
-  return entry ? entry->attributes : kNoAttributes;
+  return entry ? AttributeList(entry->attributes, entry->attributeCount)
+               : AttributeList(nullptr, 0);
 }
 
 std::size_t Operation::IndexOf(const Entry& entry, const std::string& name) {
-  const std::vector<Attribute>& attributes = entry.attributes;
-  if (!entry.byName) {
-    for (std::size_t i = 0; i < attributes.size(); ++i)
-      if (&attributes[i].name == &name) return i;
-    return attributes.size();
+  if (!entry.overflow || !entry.overflow->byName) {
+    for (std::size_t i = 0; i < entry.attributeCount; ++i)
+      if (&entry.attributes[i].name == &name) return i;
+    return entry.attributeCount;
   }
-  auto found = entry.byName->find(&name);
-  return found == entry.byName->end() ? attributes.size() : found->second;
+  auto found = entry.overflow->byName->find(&name);
+  return found == entry.overflow->byName->end() ? entry.attributeCount : found->second;
 }
 
 const Operation::Attribute* Operation::Find(const Component& component, const char* name) const {
@@ -125,42 +131,62 @@ const Operation::Attribute* Operation::Find(const Component& component, const ch
   const std::string* interned = entry ? GetHost().GetNames().Find(name) : nullptr;
   if (!interned) return nullptr;
   const std::size_t index = IndexOf(*entry, *interned);
-  return index < entry->attributes.size() ? &entry->attributes[index] : nullptr;
+  return index < entry->attributeCount ? &entry->attributes[index] : nullptr;
 }
 
 bool Operation::Value(const Component& component, const std::string& name, short& value) const {
   const Attribute* attribute = Find(component, name.c_str());
-  if (attribute) value = attribute->parm->Value();
+  if (attribute) value = attribute->value;
   return attribute != nullptr;
 }
 
 KnowledgeParm& Operation::Set(Component& component, const std::string& name, short value) {
-  return Put(component, name.c_str(), value);
+  return Parm(component, Put(component, name.c_str(), value));
 }
 
-KnowledgeParm& Operation::Put(Component& component, const char* name, short value) {
+KnowledgeParm& Operation::Parm(const Component& component, std::size_t index) {
   Entry& entry = EntryOf(component);
-  std::vector<Attribute>& attributes = entry.attributes;
+  if (index >= entry.attributeCount) {  // the host's own caller asked for what is not there
+    std::fprintf(stderr, "host: fatal: %s has no attribute %zu\n", component.Id().c_str(), index);
+    std::abort();
+  }
+  Attribute& attribute = entry.attributes[index];
+  if (!attribute.parm) attribute.parm = &GetHost().Make<KnowledgeParm>(*this, component, index);
+  return *attribute.parm;
+}
+
+std::size_t Operation::Put(Component& component, const char* name, short value) {
+  Entry& entry = EntryOf(component);
   const std::string& interned = GetHost().GetNames().Intern(name);
   const std::size_t index = IndexOf(entry, interned);
-  if (index < attributes.size()) {
-    attributes[index].parm->SetValue(value);
-    return *attributes[index].parm;
+  if (index < entry.attributeCount) {
+    entry.attributes[index].value = value;
+    return index;
   }
-  // A component of the operation has "isViewToBeUpdated" and
-  // "duplicationStatus": room for both at the first.
-  if (attributes.empty()) attributes.reserve(2);
-  KnowledgeParm& parm = GetHost().Make<KnowledgeParm>(*this, component, attributes.size(), value);
-  attributes.push_back({interned, &parm});
+  // Most values are never handed out as parameters: none is made here.
+  const std::uint32_t count = entry.attributeCount;
+  if (count == 0 || (count >= 2 && (count & (count - 1)) == 0)) {  // the run is full
+    // A component of the operation has "isViewToBeUpdated" and
+    // "duplicationStatus": room for both at the first.
+    const std::uint32_t room = count == 0 ? 2 : 2 * count;
+    auto* run = static_cast<Attribute*>(
+        GetHost().GetArena().Allocate(room * sizeof(Attribute), alignof(Attribute)));
+    for (std::uint32_t i = 0; i < entry.attributeCount; ++i)
+      ::new (run + i) Attribute(entry.attributes[i]);
+    entry.attributes = run;
+  }
+  ::new (entry.attributes + entry.attributeCount) Attribute{interned, nullptr, value};
+  ++entry.attributeCount;
   if (_held.insert(&interned).second) _heldNames.push_back(&interned);
-  if (entry.byName) {
-    entry.byName->emplace(&interned, index);
-  } else if (attributes.size() > kScannedAttributes) {
-    entry.byName = std::make_unique<std::unordered_map<const std::string*, std::size_t>>();
-    for (std::size_t i = 0; i < attributes.size(); ++i)
-      entry.byName->emplace(&attributes[i].name, i);
+  if (entry.overflow && entry.overflow->byName) {
+    entry.overflow->byName->emplace(&interned, index);
+  } else if (entry.attributeCount > kScannedAttributes) {
+    auto& byName = OverflowOf(entry).byName;
+    byName = std::make_unique<std::unordered_map<const std::string*, std::size_t>>();
+    for (std::size_t i = 0; i < entry.attributeCount; ++i)
+      byName->emplace(&entry.attributes[i].name, i);
   }
-  return parm;
+  return index;
 }
 
 bool Operation::AnyHolds(const std::string& name) const {
@@ -218,19 +244,9 @@ HRESULT Operation::AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* i
     if (!Holds(ref, inst) && (_refused.count(ref) != 0 || RefusesPair(ref, inst))) {
       status = E_FAIL;  // a refused reference
     } else if (!Holds(ref, inst)) {
+      AddPair(EntryOf(*ref), inst, static_cast<std::uint32_t>(_pairs.size()));
       _pairs.push_back({ref, inst});
-      Entry& entry = EntryOf(*ref);
-      if (entry.pairIndex) {
-        entry.pairIndex->emplace(inst, std::prev(_pairs.end()));
-      } else {
-        entry.pairs.emplace_back(inst, std::prev(_pairs.end()));
-        if (entry.pairs.size() > kScannedPairs) {
-          entry.pairIndex =
-              std::make_unique<std::unordered_map<const Component*, std::list<Pair>::iterator>>(
-                  entry.pairs.begin(), entry.pairs.end());
-          decltype(entry.pairs)().swap(entry.pairs);
-        }
-      }
+      ++_livePairs;
       status = S_OK;
     }
   }
@@ -245,23 +261,12 @@ HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent
   Component* ref = ComponentOf(reference);
   Component* inst = ComponentOf(instance);
   HRESULT status = S_FALSE;
-  if (ref && FindEntry(*ref) && EntryOf(*ref).pairIndex) {
-    auto& index = *EntryOf(*ref).pairIndex;
-    auto found = index.find(inst);
-    if (found != index.end()) {
-      _pairs.erase(found->second);
-      index.erase(found);
-      status = S_OK;
-    }
-  } else if (ref && FindEntry(*ref)) {
-    auto& pairs = EntryOf(*ref).pairs;
-    for (auto it = pairs.begin(); it != pairs.end(); ++it)
-      if (it->first == inst) {
-        _pairs.erase(it->second);
-        pairs.erase(it);
-        status = S_OK;
-        break;
-      }
+  const std::uint32_t slot = ref && FindEntry(*ref) ? TakePair(EntryOf(*ref), inst) : kNoSlot;
+  if (slot != kNoSlot) {
+    _pairs[slot].reference = nullptr;
+    --_livePairs;
+    CompactPairs();
+    status = S_OK;
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
@@ -273,13 +278,13 @@ HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent
 HRESULT Operation::GetComponents(QUVListPtrQUVIPLMComponent& references,
                                  QUVListPtrQUVIPLMComponent& instances, int filter) {
   for (const Pair& pair : _pairs) {
+    if (!pair.reference) continue;  // removed
     references.Append(ComponentInterface(pair.reference));
     instances.Append(ComponentInterface(pair.instance));
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
-    journal.Record(_label, "GetComponents", {std::to_string(filter)},
-                   std::to_string(_pairs.size()));
+    journal.Record(_label, "GetComponents", {std::to_string(filter)}, std::to_string(_livePairs));
   return S_OK;
 }
 
@@ -299,7 +304,7 @@ HRESULT Operation::GetAttributeValue(QUVIPLMComponent* component, const QUVStrin
                                      short& value) {
   Component* target = ComponentOf(component);
   const Attribute* attribute = target ? Find(*target, name.CastToCharPtr()) : nullptr;
-  if (attribute) value = attribute->parm->Value();
+  if (attribute) value = attribute->value;
   const bool found = attribute != nullptr;
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
@@ -320,7 +325,7 @@ HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& nam
                                  QUVListValQUVIRuxParm_var& values) {
   Component* component = GetHost().GetPlm().ByPlmid(plmid);
   if (component) {
-    const std::vector<Attribute>& attributes = Attributes(*component);
+    const AttributeList attributes = Attributes(*component);
     const std::size_t valueCount = _shortened.count(component) != 0 && !attributes.empty()
                                        ? attributes.size() - 1
                                        : attributes.size();
@@ -328,10 +333,10 @@ HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& nam
     for (std::size_t i = 0; i < attributes.size(); ++i) {
       names.Append(QUVString(attributes[i].name));
       const std::size_t from = misaligned ? attributes.size() - 1 - i : i;
-      if (i < valueCount) values.Append(QUVIRuxParm_var(attributes[from].parm));
+      if (i < valueCount) values.Append(QUVIRuxParm_var(&Parm(*component, from)));
     }
     if (_lengthened.count(component) != 0 && !attributes.empty())
-      values.Append(QUVIRuxParm_var(attributes.front().parm));
+      values.Append(QUVIRuxParm_var(&Parm(*component, 0)));
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())

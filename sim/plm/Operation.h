@@ -5,7 +5,7 @@
 #ifndef SIM_PLM_OPERATION_H
 #define SIM_PLM_OPERATION_H
 
-#include <list>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -15,37 +15,49 @@
 
 #include "QUVIPLMOperation.h"
 #include "QUVIRuxParm.h"
+#include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
 
 namespace sim {
 
 class Component;
+class KnowledgeParm;
 class Operation;
 
+// The parameter's QUVIRuxParm, on an InPlaceTie or a Tie.
+template <class Base>
+class ParmTie final : public Base {
+ public:
+  using Base::Base;
+  QUVUnicodeString ValueAsString() override;
+};
+
 // A knowledge parameter: the current value of one attribute of one component.
+// The operation keeps the value; the parameter, made when it is first handed
+// out, reads it there.
 class KnowledgeParm final : public Object<QUVBaseUnknown> {
  public:
   // The parameter of the operation's attribute at that index of the
   // component's attributes, labelled "Parm(component.name)" when asked.
   KnowledgeParm(Host& host, const Operation& operation, const Component& component,
-                std::size_t index, short value)
+                std::size_t index)
       : Object(host),
         _operation(&operation),
         _component(&component),
-        _index(index),
-        _value(value) {}
+        _index(static_cast<std::uint32_t>(index)) {}
   std::string Label() const override;
-  short Value() const { return _value; }
-  void SetValue(short value) { _value = value; }
+  short Value() const;
 
  protected:
   TieBase* MakeTie(const IID& iid) override;
+  QUVBaseUnknown* TieInPlace(const IID& iid) const override;
 
  private:
-  const Operation* _operation = nullptr;
-  const Component* _component = nullptr;
-  std::size_t _index = 0;
-  short _value;
+  const Operation* _operation;
+  const Component* _component;
+  std::uint32_t _index;
+  // A parameter is made to be handed out as a QUVIRuxParm: that tie in place.
+  mutable ParmTie<InPlaceTie<QUVIRuxParm, KnowledgeParm>> _tie{*this};
 };
 
 class Operation final : public Object<QUVBaseUnknown> {
@@ -56,7 +68,23 @@ class Operation final : public Object<QUVBaseUnknown> {
   };
   struct Attribute {
     const std::string& name;  // the host's one copy (Names)
-    KnowledgeParm* parm;
+    KnowledgeParm* parm;      // null until the value is first handed out as one
+    short value;
+  };
+  // A component's attributes in the order first set, read in place.
+  class AttributeList {
+   public:
+    AttributeList(const Attribute* first, std::size_t count) : _first(first), _count(count) {}
+    const Attribute* begin() const { return _first; }
+    const Attribute* end() const { return _first + _count; }
+    std::size_t size() const { return _count; }
+    bool empty() const { return _count == 0; }
+    const Attribute& operator[](std::size_t index) const { return _first[index]; }
+    const Attribute& front() const { return _first[0]; }
+
+   private:
+    const Attribute* _first;
+    std::size_t _count;
   };
 
   explicit Operation(Host& host, std::string label = "Operation")
@@ -66,13 +94,17 @@ class Operation final : public Object<QUVBaseUnknown> {
   // Host side.
   std::vector<Pair> Pairs() const;
   bool Holds(const Component* reference, const Component* instance) const;
-  std::size_t PairCount() const { return _pairs.size(); }
-  // The attributes of the component, empty when it has none.
-  const std::vector<Attribute>& Attributes(const Component& component) const;
+  std::size_t PairCount() const { return _livePairs; }
+  // The attributes of the component, empty when it has none; valid until
+  // the next attribute of the component is first set.
+  AttributeList Attributes(const Component& component) const;
   // The value of the attribute, or false when the component has none.
   bool Value(const Component& component, const std::string& name, short& value) const;
   // Sets the attribute as the operation itself would, and gives its parameter.
   KnowledgeParm& Set(Component& component, const std::string& name, short value);
+  // The parameter of the component's attribute at that index, made at its
+  // first hand-out and kept from then on, as GetAttributes hands it out.
+  KnowledgeParm& Parm(const Component& component, std::size_t index);
   // The attribute names that some component holds, in the order each was
   // first set on one; attributes stay when pairs go.
   const std::vector<const std::string*>& HeldNames() const { return _heldNames; }
@@ -124,30 +156,61 @@ class Operation final : public Object<QUVBaseUnknown> {
   const Attribute* Find(const Component& component, const char* name) const;
   struct Entry;
   static std::size_t IndexOf(const Entry& entry, const std::string& name);
-  KnowledgeParm& Put(Component& component, const char* name, short value);
+  // Sets the value; gives the attribute's index.
+  std::size_t Put(Component& component, const char* name, short value);
 
+  // A pair of the operation, by its instance, and its slot in _pairs.
+  struct PairRef {
+    const Component* instance;
+    std::uint32_t slot;
+  };
+  // What few components need: the attributes by name, once there are too
+  // many to scan; the pairs of a reference beyond its first, scanned while
+  // few, hashed once there are many (k instances of one part give k pairs
+  // of one reference), the first then hashed too.
+  struct Overflow {
+    std::unique_ptr<std::unordered_map<const std::string*, std::size_t>> byName;
+    std::vector<PairRef> pairs;
+    std::unique_ptr<std::unordered_map<const Component*, std::uint32_t>> pairIndex;
+  };
   // What the operation keeps of one component, found by the component's
   // dense key: no hashing at the calls that the library makes per node.
+  // Most components of a large operation have two attributes and are the
+  // reference of one pair: both in place, nothing on the heap.
   struct Entry {
-    std::vector<Attribute> attributes;
-    // The attributes by name, once there are too many to scan.
-    std::unique_ptr<std::unordered_map<const std::string*, std::size_t>> byName;
-    // The pairs whose reference this component is, by their instance:
-    // scanned while few, hashed once there are many (k instances of one
-    // part give k pairs of one reference).
-    std::vector<std::pair<const Component*, std::list<Pair>::iterator>> pairs;
-    std::unique_ptr<std::unordered_map<const Component*, std::list<Pair>::iterator>> pairIndex;
+    // In the host's arena, as the attributes stay as long as the operation;
+    // a run that is outgrown is left there.
+    // Its room is two, or the count's next power of two.
+    Attribute* attributes = nullptr;
+    std::unique_ptr<Overflow> overflow;
+    const Component* firstInstance = nullptr;
+    std::uint32_t firstSlot = kNoSlot;
+    std::uint32_t attributeCount = 0;
   };
+  static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
   // The component's entry, made when missing, or null when it has none.
   Entry& EntryOf(const Component& component);
   const Entry* FindEntry(const Component& component) const;
+  static Overflow& OverflowOf(Entry& entry);
+
+  // The pairs of a reference's entry (OperationPairs.cpp).
+  static std::uint32_t FindPair(const Entry& entry, const Component* instance);
+  static void AddPair(Entry& entry, const Component* instance, std::uint32_t slot);
+  // Takes the pair out of the entry; gives its slot, or kNoSlot.
+  static std::uint32_t TakePair(Entry& entry, const Component* instance);
+  static void MovePair(Entry& entry, const Component* instance, std::uint32_t slot);
+  // Closes the holes that removed pairs left in _pairs, once they are many.
+  void CompactPairs();
 
   std::string _label;
   unsigned _reentry = 0;
   int _nestedPublications = 0;
   bool _publishing = false;  // no event from inside an event's own handlers
   std::vector<std::pair<Component*, std::string>> _setSinceUpdate;
-  std::list<Pair> _pairs;
+  // In the order added; a removed pair leaves a hole (a null reference)
+  // until CompactPairs.
+  std::vector<Pair> _pairs;
+  std::size_t _livePairs = 0;
   std::vector<Entry> _entries;  // at key - 1
   int _updates = 0;
   std::vector<const std::string*> _heldNames;

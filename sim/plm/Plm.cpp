@@ -67,27 +67,24 @@ void Plm::MakeCurrent(Operation& operation) {
 
 Component& Plm::AddComponent(Component::Kind kind, const std::string& id) {
   // One hashing of the id, for the test and the entry alike.
-  auto [entry, added] = _byId.try_emplace(id, nullptr);
-  if (!added) {
+  Component** place = _byId.Place(id);
+  if (*place) {
     std::fprintf(stderr, "host: fatal: component id %s used twice\n", id.c_str());
     std::abort();
   }
   Component& component =
       _host.Make<Component>(kind, id, static_cast<unsigned long long>(_components.size()) + 1);
   _components.push_back(&component);
-  entry->second = &component;
+  _byId.Add(place, component);
   return component;
 }
 
 void Plm::Reserve(std::size_t components) {
   _components.reserve(components);
-  _byId.reserve(components);
+  _byId.Reserve(components);
 }
 
-Component* Plm::Find(const std::string& id) const {
-  auto found = _byId.find(id);
-  return found == _byId.end() ? nullptr : found->second;
-}
+Component* Plm::Find(const std::string& id) const { return _byId.Find(id); }
 
 Component* Plm::ByPlmid(const QUVPLMID& plmid) const {
   const unsigned long long key = plmid.Key();

@@ -5,13 +5,13 @@
 #define SIM_PLM_PLM_H
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "QUVPLMDeskSession.h"
 #include "QUVPLMOperationModifEvent.h"
 #include "sim/core/Object.h"
 #include "sim/plm/Component.h"
+#include "sim/plm/ComponentIndex.h"
 
 namespace sim {
 
@@ -110,7 +110,7 @@ class Plm {
   ModifEvent* _modifEvent;
   bool _sessionAvailable = true;
   std::vector<Component*> _components;  // by key - 1
-  std::unordered_map<std::string, Component*> _byId;
+  ComponentIndex _byId;
   std::vector<QUVBaseUnknown*> _copyRoots;
   int _rootsListedBeforeFailure = -1;
   int _compassRefreshes = 0;

@@ -244,7 +244,7 @@ TEST_F(Redraw, LeavesTheExpandedStateAsItWasAndRefreshesTheCopyView) {
 }
 
 TEST_F(Redraw, NullOccurrencesArePassedOver) {
-  std::vector<sim::Occurrence*>& occurrences = Nav("Wheel").Occurrences();
+  sim::OccurrenceList& occurrences = Nav("Wheel").Occurrences();
   occurrences.insert(occurrences.begin(), nullptr);
   occurrences.push_back(nullptr);
 

@@ -102,6 +102,38 @@ TEST_F(InterfaceTest, AnObjectCanHandOutANewPointerAtEachQuery) {
   EXPECT_EQ(rim.Count(), 3u) << "both share the object's count";
 }
 
+// The occurrence keeps its QUVIImmOccurrenceNavigate inside itself: the
+// same pointer at every cast, the object's count, its forwards; a new tie
+// at each query when asked, and none when withheld, as for any other tie.
+TEST_F(InterfaceTest, ATieKeptInItsObjectIsStillOneTieOfIt) {
+  sim::Occurrence& bike = host.At("Bike");
+  QUVIImmOccurrenceNavigate_var first(&bike);
+  QUVIImmOccurrenceNavigate_var second(&bike);
+  ASSERT_TRUE(first != nullptr);
+  EXPECT_EQ(first.Get(), second.Get());
+  EXPECT_NE(static_cast<QUVBaseUnknown*>(first.Get()), static_cast<QUVBaseUnknown*>(&bike));
+  EXPECT_EQ(first->GetImpl(0), static_cast<QUVBaseUnknown*>(&bike));
+  EXPECT_EQ(bike.Count(), 3u) << "the tie shares the object's count";
+  QUVBaseUnknown* reference = nullptr;
+  ASSERT_EQ(first->GetReference(&reference), S_OK);
+  EXPECT_EQ(sim::LabelOf(reference), "Bike");
+  reference->Release();
+
+  bike.HandOutNewTies();
+  QUVIImmOccurrenceNavigate_var fresh(&bike);
+  ASSERT_TRUE(fresh != nullptr);
+  EXPECT_NE(fresh.Get(), first.Get());
+  EXPECT_EQ(fresh->GetImpl(0), static_cast<QUVBaseUnknown*>(&bike));
+  EXPECT_EQ(bike.Count(), 4u);
+  bike.HandOutNewTies(false);
+
+  bike.Withhold(IID_QUVIImmOccurrenceNavigate);
+  EXPECT_TRUE(QUVIImmOccurrenceNavigate_var(&bike) == nullptr);
+  EXPECT_FALSE(bike.Offers(IID_QUVIImmOccurrenceNavigate));
+  bike.Withhold(IID_QUVIImmOccurrenceNavigate, false);
+  EXPECT_TRUE(bike.Offers(IID_QUVIImmOccurrenceNavigate));
+}
+
 TEST_F(InterfaceTest, WithheldInterfaceGivesANullHandleAndNoReference) {
   sim::Component& rim = Component("Rim");
   rim.Withhold(IID_QUVIPLMComponent);

@@ -92,6 +92,32 @@ TEST_F(NavigatorTest, FatherAndInstanceOfABuiltOccurrence) {
   instance->Release();
 }
 
+TEST_F(NavigatorTest, AnObjectsOccurrencesKeepTheirOrderAsTheListGrows) {
+  // The first entry is kept in place, the others on the heap: entries put
+  // before, between and after, past each growth of the room.
+  host.Expand("Bike");
+  host.Expand("Bike/Wheel.1");
+  host.Expand("Bike/Wheel.2");
+  host.Expand("Spare");
+  sim::Occurrence* rim1 = &host.At("Bike/Wheel.1/Rim.1");
+  sim::Occurrence* rim2 = &host.At("Bike/Wheel.2/Rim.1");
+  sim::Occurrence* rim9 = &host.At("Spare/Rim.9");
+  sim::OccurrenceList& list = Nav("Rim").Occurrences();
+  ASSERT_EQ(std::vector<sim::Occurrence*>(list.begin(), list.end()),
+            (std::vector<sim::Occurrence*>{rim1, rim2, rim9}));
+  sim::OccurrenceList fresh;
+  EXPECT_TRUE(fresh.empty());
+  fresh.push_back(rim2);
+  EXPECT_EQ(*fresh.insert(fresh.begin(), rim1), rim1);
+  fresh.insert(fresh.end(), nullptr);
+  fresh.insert(fresh.begin() + 1, rim9);
+  fresh.push_back(rim1);
+  EXPECT_EQ(std::vector<sim::Occurrence*>(fresh.begin(), fresh.end()),
+            (std::vector<sim::Occurrence*>{rim1, rim9, rim2, nullptr, rim1}));
+  EXPECT_EQ(fresh.size(), 5u);
+  EXPECT_EQ(fresh[2], rim2);
+}
+
 TEST(NavigatorDeepTest, BuildsAndNamesADeepChainWithoutRecursion) {
   sim::Host host;
   sim::Structure structure;

@@ -85,6 +85,62 @@ TEST_F(OperationTest, ManyPairsOfOneReferenceAreTakenOnceAndRemovedOneByOne) {
   EXPECT_EQ(Pairs(), expected);
 }
 
+TEST_F(OperationTest, PairsKeepTheirOrderWhenRemovedPairsAreClosedUp) {
+  // Pairs of references of their own, of one reference with few instances
+  // and of one with many, interleaved; most removed, so that their places
+  // are closed up, then the rest found, removed and taken again.
+  sim::Plm& plm = host.GetPlm();
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  QUVIPLMComponent_var bike(&Component("Bike"));
+  std::vector<std::pair<QUVIPLMComponent_var, QUVIPLMComponent_var>> pairs;
+  std::vector<std::string> labels;
+  for (int i = 0; i < 300; ++i) {
+    const std::string n = std::to_string(i);
+    if (i % 3 == 1) {
+      pairs.emplace_back(rim, &plm.AddComponent(sim::Component::Kind::Instance, "Bolt." + n));
+      labels.push_back("Rim/Bolt." + n);
+    } else if (i % 3 == 2 && i < 20) {
+      pairs.emplace_back(bike, &plm.AddComponent(sim::Component::Kind::Instance, "Wheel." + n));
+      labels.push_back("Bike/Wheel." + n);
+    } else if (i == 20) {
+      pairs.emplace_back(bike, nullptr);
+      labels.emplace_back("Bike/-");
+    } else {
+      pairs.emplace_back(&plm.AddComponent(sim::Component::Kind::Reference, "Part" + n), nullptr);
+      labels.push_back("Part" + n + "/-");
+    }
+    ASSERT_EQ(op->AddComponent(pairs.back().first, pairs.back().second), 0) << labels.back();
+  }
+  std::vector<std::string> kept;
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (i % 5 == 0) {
+      kept.push_back(labels[i]);
+      continue;
+    }
+    ASSERT_EQ(op->RemoveComponent(pairs[i].first, pairs[i].second), S_OK) << labels[i];
+  }
+  EXPECT_EQ(Pairs(), kept);
+  EXPECT_EQ(Operation().PairCount(), kept.size());
+  for (std::size_t i = 0; i < pairs.size(); ++i)
+    EXPECT_EQ(op->AddComponent(pairs[i].first, pairs[i].second), i % 5 == 0 ? 1 : 0) << labels[i];
+  for (std::size_t i = 0; i < pairs.size(); i += 5) {
+    EXPECT_EQ(op->RemoveComponent(pairs[i].first, pairs[i].second), S_OK) << labels[i];
+    EXPECT_EQ(op->AddComponent(pairs[i].first, pairs[i].second), 0) << labels[i];
+  }
+  std::vector<std::string> expected;
+  for (std::size_t i = 0; i < pairs.size(); ++i)
+    if (i % 5 != 0) expected.push_back(labels[i]);
+  for (std::size_t i = 0; i < pairs.size(); i += 5) expected.push_back(labels[i]);
+  EXPECT_EQ(Pairs(), expected);
+  QUVListPtrQUVIPLMComponent references(0), instances(0);
+  op->GetComponents(references, instances, 1);
+  EXPECT_EQ(references.Size(), static_cast<int>(expected.size()));
+  for (int i = 1; i <= references.Size(); ++i) {
+    if (references[i]) references[i]->Release();
+    if (instances[i]) instances[i]->Release();
+  }
+}
+
 TEST_F(OperationTest, RemoveComponentKeepsTheAttributes) {
   QUVIPLMComponent_var rim(&Component("Rim"));
   op->AddComponent(rim, nullptr);

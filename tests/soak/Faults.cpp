@@ -298,8 +298,8 @@ void Faults::PickObjectInterface(sim::HostObject*& object, const IID*& iid) {
     case 5: {
       std::vector<sim::KnowledgeParm*> parms;
       for (sim::Component* component : plm.Components())
-        for (const auto& attribute : plm.GetOperation().Attributes(*component))
-          parms.push_back(attribute.parm);
+        for (std::size_t i = 0; i < plm.GetOperation().Attributes(*component).size(); ++i)
+          parms.push_back(&plm.GetOperation().Parm(*component, i));
       object = Pick(_entropy, parms);
       iid = &IID_QUVIRuxParm;
       break;

@@ -63,8 +63,9 @@ std::string CheckPushed(sim::Host& host, const Reach& reach) {
     sim::NavObject* object = reach.PushTarget(*pair.reference);
     if (!object || !object->Offers(IID_QUVIRLKNavObjAttrWrite)) continue;
     for (const sim::Operation::Attribute& attribute : operation.Attributes(*pair.reference)) {
-      if (!attribute.parm->Offers(IID_QUVIRuxParm)) continue;
-      const std::string expected = std::to_string(attribute.parm->Value());
+      // A value never handed out as a parameter is withheld by none.
+      if (attribute.parm && !attribute.parm->Offers(IID_QUVIRuxParm)) continue;
+      const std::string expected = std::to_string(attribute.value);
       const std::string* shown = object->Value(attribute.name);
       if (!shown || *shown != expected)
         return object->Label() + " shows " + attribute.name + "=" + (shown ? *shown : "nothing") +

@@ -30,7 +30,7 @@ Json OperationJson(sim::Plm& plm) {
     if (list.empty()) continue;
     Json values = Json::object();
     for (const sim::Operation::Attribute& attribute : list)
-      values[attribute.name] = attribute.parm->Value();
+      values[attribute.name] = attribute.value;
     attributes[component->Id()] = std::move(values);
   }
   return {{"pairs", std::move(pairs)},

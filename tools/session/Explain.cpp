@@ -27,7 +27,7 @@ const char* Flag(bool on) { return on ? "true" : "false"; }
 std::string Attributes(sim::Host& host, const sim::Component& component) {
   std::vector<std::pair<std::string, std::string>> values;
   for (const auto& attribute : host.GetPlm().GetOperation().Attributes(component))
-    values.emplace_back(attribute.name, std::to_string(attribute.parm->Value()));
+    values.emplace_back(attribute.name, std::to_string(attribute.value));
   return values.empty() ? "none" : Joined(values);
 }
 

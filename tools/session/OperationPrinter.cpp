@@ -52,7 +52,7 @@ void PrintOperation(sim::Host& host, std::ostream& out) {
   for (const sim::Component* component : plm.Components()) {
     std::vector<std::pair<std::string, std::string>> values;
     for (const sim::Operation::Attribute& attribute : operation.Attributes(*component))
-      values.emplace_back(attribute.name, std::to_string(attribute.parm->Value()));
+      values.emplace_back(attribute.name, std::to_string(attribute.value));
     if (values.empty()) continue;
     rows.emplace_back(component, Joined(values));
     width = std::max(width, component->Id().size());

@@ -8,6 +8,7 @@
 #include "sim/nav/NavObject.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/Occurrence.h"
+#include "sim/nav/OccurrenceList.h"
 #include "sim/plm/Component.h"
 #include "sim/plm/Operation.h"
 #include "sim/plm/Plm.h"
@@ -99,7 +100,7 @@ std::size_t Redrawn(sim::Host& host, const HostSnapshot& before) {
   std::size_t redrawn = 0;
   std::size_t at = 0;  // the object's first entry in before.redraws
   for (std::size_t i = 0; i < objects.size(); ++i) {
-    const std::vector<sim::Occurrence*>& occurrences = objects[i]->Occurrences();
+    const sim::OccurrenceList& occurrences = objects[i]->Occurrences();
     const std::size_t had = i < before.objects.size() ? before.objects[i].occurrences : 0;
     if (occurrences.size() < had) return RedrawnByOccurrence(host, before);
     for (std::size_t k = 0; k < occurrences.size(); ++k) {
@@ -136,7 +137,7 @@ HostSnapshot TakeSnapshot(sim::Host& host) {
   snapshot.objects.reserve(navigator.Objects().size());
   snapshot.redraws.reserve(navigator.OccurrenceCount());
   for (sim::NavObject* object : navigator.Objects()) {
-    const std::vector<sim::Occurrence*>& occurrences = object->Occurrences();
+    const sim::OccurrenceList& occurrences = object->Occurrences();
     snapshot.objects.push_back({object->Writes(), occurrences.size()});
     for (const sim::Occurrence* occurrence : occurrences)
       snapshot.redraws.emplace_back(occurrence, occurrence ? occurrence->Redraws() : 0);
