@@ -60,7 +60,8 @@ QUVBaseUnknown* HostObject::FindTie(const IID& iid) const {
 }
 
 bool HostObject::IsListedWithheld(const IID& iid) const {
-  return std::find(_withheld->begin(), _withheld->end(), iid) != _withheld->end();
+  const std::vector<IID>& withheld = _switches->withheld;
+  return std::find(withheld.begin(), withheld.end(), iid) != withheld.end();
 }
 
 void HostObject::AddTie(const IID& iid, QUVBaseUnknown* tie) {
@@ -109,7 +110,7 @@ HRESULT HostObject::Query(const IID& iid, void** out) {
     }
     if (*out) status = S_OK;
   }
-  if (_castFaults) status = Disagree(iid, status, out, tearOff);
+  if (_switches && !_switches->castFaults.empty()) status = Disagree(iid, status, out, tearOff);
   if (_journal->On(Journal::References)) RecordQuery(iid, status, *out != nullptr);
   if (*out && !tearOff) Acquire();  // a tear-off comes with its own first reference
   return status;
@@ -123,15 +124,15 @@ void HostObject::RecordQuery(const IID& iid, HRESULT status, bool pointer) const
 }
 
 void HostObject::DisagreeOnCast(const IID& iid, CastFault fault, int after) {
-  if (!_castFaults) _castFaults = std::make_unique<std::vector<CastFaultEntry>>();
-  _castFaults->erase(std::remove_if(_castFaults->begin(), _castFaults->end(),
-                                    [&](const CastFaultEntry& entry) { return entry.iid == iid; }),
-                     _castFaults->end());
-  if (fault != CastFault::None) _castFaults->push_back({iid, fault, after});
+  std::vector<CastFaultEntry>& faults = GetSwitches().castFaults;
+  faults.erase(std::remove_if(faults.begin(), faults.end(),
+                              [&](const CastFaultEntry& entry) { return entry.iid == iid; }),
+               faults.end());
+  if (fault != CastFault::None) faults.push_back({iid, fault, after});
 }
 
 HRESULT HostObject::Disagree(const IID& iid, HRESULT status, void** out, bool tearOff) {
-  for (CastFaultEntry& entry : *_castFaults) {
+  for (CastFaultEntry& entry : _switches->castFaults) {
     if (entry.iid != iid) continue;
     if (entry.after > 0) {
       --entry.after;
@@ -147,9 +148,9 @@ HRESULT HostObject::Disagree(const IID& iid, HRESULT status, void** out, bool te
 }
 
 void HostObject::Withhold(const IID& iid, bool withheld) {
-  if (!_withheld) _withheld = std::make_unique<std::vector<IID>>();
-  _withheld->erase(std::remove(_withheld->begin(), _withheld->end(), iid), _withheld->end());
-  if (withheld) _withheld->push_back(iid);
+  std::vector<IID>& list = GetSwitches().withheld;
+  list.erase(std::remove(list.begin(), list.end(), iid), list.end());
+  if (withheld) list.push_back(iid);
 }
 
 bool HostObject::Offers(const IID& iid) {
@@ -166,16 +167,21 @@ bool HostObject::Offers(const IID& iid) {
 
 void HostObject::GiveNull(NullCall call, bool on) {
   if (on)
-    _nullCalls |= Bit(call);
-  else
-    _nullCalls &= ~Bit(call);
+    GetSwitches().nullCalls |= Bit(call);
+  else if (_switches)
+    _switches->nullCalls &= ~Bit(call);
 }
 
 bool HostObject::GivesNull(NullCall call) const {
-  return (_nullCalls & Bit(call)) != 0 || _host->GivesNull(call);
+  return (_switches && (_switches->nullCalls & Bit(call)) != 0) || _host->GivesNull(call);
 }
 
 TieBase* HostObject::MakeTie(const IID&) { return nullptr; }
+
+HostObject::Switches& HostObject::GetSwitches() {
+  if (!_switches) _switches = std::make_unique<Switches>();
+  return *_switches;
+}
 
 QUVBaseUnknown* HostObject::TieInPlace(const IID&) const { return nullptr; }
 

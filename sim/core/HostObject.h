@@ -137,7 +137,9 @@ class HostObject {
   // Drop of an object made for one caller: frees it at its last release.
   ULONG DropPerCaller();
   QUVBaseUnknown* FindTie(const IID& iid) const;
-  bool IsWithheld(const IID& iid) const { return _withheld && IsListedWithheld(iid); }
+  bool IsWithheld(const IID& iid) const {
+    return _switches && !_switches->withheld.empty() && IsListedWithheld(iid);
+  }
   bool IsListedWithheld(const IID& iid) const;
   void AddTie(const IID& iid, QUVBaseUnknown* tie);
   // A new tear-off for the interface, with one reference, or null.
@@ -146,21 +148,29 @@ class HostObject {
   // Applies a cast fault of the interface to the cast's outcome.
   HRESULT Disagree(const IID& iid, HRESULT status, void** out, bool tearOff);
 
+  // Rare: tests' switches, kept apart so that every other object is the
+  // smaller for them.
+  struct Switches {
+    std::vector<IID> withheld;
+    std::vector<CastFaultEntry> castFaults;
+    unsigned nullCalls = 0;
+  };
+  Switches& GetSwitches();
+
+  // The fields are ordered so that the object takes six words beside its
+  // two tables of virtual functions: a structure of a million objects feels
+  // every word.
   Host* _host;
   const Journal* _journal;  // the host's
-  ULONG _count = 1;
+  std::uint32_t _count = 1;
   std::uint32_t _serial;
-  unsigned _nullCalls = 0;
+  // Its place among the graveyard's live objects made for one caller.
+  std::uint32_t _liveSlot = kNotLive;
   bool _newTies = false;
   bool _perCaller = false;
   bool _freed = false;
-  // Its place among the graveyard's live objects made for one caller.
-  std::uint32_t _liveSlot = kNotLive;
   TieEntry* _ties = nullptr;
-  // Rare: tests' switches. Null while the object withholds nothing and has
-  // no cast fault.
-  std::unique_ptr<std::vector<IID>> _withheld;
-  std::unique_ptr<std::vector<CastFaultEntry>> _castFaults;
+  std::unique_ptr<Switches> _switches;  // null while the object has none
 };
 
 // The identifier, known to the host alone, under which a host object gives
