@@ -55,8 +55,11 @@ HRESULT Component::GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator) 
 }
 
 HRESULT Component::HandOutIdentificator(QUVIAdpPLMIdentificator** identificator) {
+  // The one the component keeps, where a test has made it, is the prototype
+  // of those made for a caller; where there is none they lack nothing, and
+  // none is made for them.
   Identificator& handed = GetHost().RealLifetimes()
-                              ? GetHost().MakePerCaller<Identificator>(*this, &GetIdentificator())
+                              ? GetHost().MakePerCaller<Identificator>(*this, _identificator)
                               : GetIdentificator();
   void* out = nullptr;
   const HRESULT status = handed.Query(IID_QUVIAdpPLMIdentificator, &out);

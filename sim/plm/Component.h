@@ -88,8 +88,9 @@ class Component final : public Object<QUVBaseUnknown> {
   NavObject* _navObject = nullptr;
 };
 
-// The adapter identificator of one component. The one the component keeps
-// is the prototype of those made for one caller: they lack what it lacks.
+// The adapter identificator of one component. The one the component keeps,
+// when made, is the prototype of those made for one caller: they lack what
+// it lacks.
 class Identificator final : public Object<QUVBaseUnknown> {
  public:
   Identificator(Host& host, Component& component, const Identificator* prototype = nullptr)
