@@ -36,7 +36,16 @@ class IdentificatorTie final : public Tie<QUVIAdpPLMIdentificator, Identificator
 }  // namespace
 
 Component::Component(Host& host, Kind kind, std::string id, unsigned long long key)
-    : Object(host), _kind(kind), _id(std::move(id)), _key(key) {}
+    : Object(host), _id(std::move(id)), _key(key), _kind(kind) {}
+
+void Component::SetAlias(std::optional<std::string> alias) {
+  _alias = alias ? std::make_unique<const std::optional<std::string>>(std::move(alias)) : nullptr;
+}
+
+const std::optional<std::string>& Component::Alias() const {
+  static const std::optional<std::string> kNone;
+  return _alias ? *_alias : kNone;
+}
 
 Identificator& Component::GetIdentificator() const {
   if (!_identificator)

@@ -4,6 +4,7 @@
 #define SIM_PLM_COMPONENT_H
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ class NavObject;
 
 class Component final : public Object<QUVBaseUnknown> {
  public:
-  enum class Kind { Reference, Instance };
+  enum class Kind : unsigned char { Reference, Instance };
 
   Component(Host& host, Kind kind, std::string id, unsigned long long key);
 
@@ -33,8 +34,8 @@ class Component final : public Object<QUVBaseUnknown> {
   // asked for theirs.
   Identificator& GetIdentificator() const;
 
-  void SetAlias(std::optional<std::string> alias) { _alias = std::move(alias); }
-  const std::optional<std::string>& Alias() const { return _alias; }
+  void SetAlias(std::optional<std::string> alias);
+  const std::optional<std::string>& Alias() const;
   void SetFolder(bool first, bool second) {
     _folderFirst = first;
     _folderSecond = second;
@@ -43,7 +44,7 @@ class Component final : public Object<QUVBaseUnknown> {
   bool FolderSecond() const { return _folderSecond; }
   // Faults of the folder test: the value it writes into a flag that is set
   // (1 unless changed), and whether it fails, before or after it writes.
-  enum class FolderTest { Succeeds, FailsWritingNothing, FailsAfterWriting };
+  enum class FolderTest : unsigned char { Succeeds, FailsWritingNothing, FailsAfterWriting };
   void SetFolderTest(FolderTest test, unsigned char flagValue = 1) {
     _folderTest = test;
     _folderFlagValue = flagValue;
@@ -73,19 +74,22 @@ class Component final : public Object<QUVBaseUnknown> {
   TieBase* MakeTie(const IID& iid) override;
 
  private:
-  Kind _kind;
+  // Largest first, so that a structure's many components pad little.
   std::string _id;
   unsigned long long _key;
   mutable Identificator* _identificator = nullptr;
-  std::optional<std::string> _alias;
-  bool _folderFirst = false;
-  bool _folderSecond = false;
-  std::uint32_t _position = 0;
-  FolderTest _folderTest = FolderTest::Succeeds;
-  unsigned char _folderFlagValue = 1;
+  // Null for none: most components of a large structure have none, and an
+  // optional text in place would cost each of them five words.
+  std::unique_ptr<const std::optional<std::string>> _alias;
   std::vector<Component*> _instances;
   Component* _of = nullptr;
   NavObject* _navObject = nullptr;
+  std::uint32_t _position = 0;
+  Kind _kind;
+  FolderTest _folderTest = FolderTest::Succeeds;
+  unsigned char _folderFlagValue = 1;
+  bool _folderFirst = false;
+  bool _folderSecond = false;
 };
 
 // The adapter identificator of one component. The one the component keeps,
