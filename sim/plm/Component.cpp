@@ -21,7 +21,7 @@ class AliasTie final : public Tie<QUVIAlias, Component> {
  public:
   using Tie::Tie;
   QUVUnicodeString GetAlias() override {
-    const auto& alias = Owner().Alias();
+    const std::string* alias = Owner().Alias();
     Journal& journal = Owner().GetHost().GetJournal();
     if (journal.On()) journal.Record(Owner().Label(), "GetAlias", {}, alias ? *alias : "");
     return QUVUnicodeString(alias ? *alias : std::string());
@@ -39,12 +39,8 @@ Component::Component(Host& host, Kind kind, std::string id, unsigned long long k
     : Object(host), _id(std::move(id)), _key(key), _kind(kind) {}
 
 void Component::SetAlias(std::optional<std::string> alias) {
-  _alias = alias ? std::make_unique<const std::optional<std::string>>(std::move(alias)) : nullptr;
-}
-
-const std::optional<std::string>& Component::Alias() const {
-  static const std::optional<std::string> kNone;
-  return _alias ? *_alias : kNone;
+  _aliasIsId = alias && *alias == _id;
+  _alias = alias && !_aliasIsId ? std::make_unique<const std::string>(std::move(*alias)) : nullptr;
 }
 
 Identificator& Component::GetIdentificator() const {
@@ -80,7 +76,7 @@ HRESULT Component::HandOutIdentificator(QUVIAdpPLMIdentificator** identificator)
 
 TieBase* Component::MakeTie(const IID& iid) {
   if (iid == IID_QUVIPLMComponent) return new ComponentTie(*this);
-  if (iid == IID_QUVIAlias && _alias) return new AliasTie(*this);
+  if (iid == IID_QUVIAlias && Alias()) return new AliasTie(*this);
   return nullptr;
 }
 

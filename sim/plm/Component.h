@@ -35,7 +35,8 @@ class Component final : public Object<QUVBaseUnknown> {
   Identificator& GetIdentificator() const;
 
   void SetAlias(std::optional<std::string> alias);
-  const std::optional<std::string>& Alias() const;
+  // The alias, or null for none.
+  const std::string* Alias() const { return _aliasIsId ? &_id : _alias.get(); }
   void SetFolder(bool first, bool second) {
     _folderFirst = first;
     _folderSecond = second;
@@ -78,9 +79,9 @@ class Component final : public Object<QUVBaseUnknown> {
   std::string _id;
   unsigned long long _key;
   mutable Identificator* _identificator = nullptr;
-  // Null for none: most components of a large structure have none, and an
-  // optional text in place would cost each of them five words.
-  std::unique_ptr<const std::optional<std::string>> _alias;
+  // An alias other than the id; most components' alias is their id
+  // (_aliasIsId), and an optional text in place would cost each five words.
+  std::unique_ptr<const std::string> _alias;
   std::vector<Component*> _instances;
   Component* _of = nullptr;
   NavObject* _navObject = nullptr;
@@ -90,6 +91,7 @@ class Component final : public Object<QUVBaseUnknown> {
   unsigned char _folderFlagValue = 1;
   bool _folderFirst = false;
   bool _folderSecond = false;
+  bool _aliasIsId = false;
 };
 
 // The adapter identificator of one component. The one the component keeps,

@@ -21,8 +21,10 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::Eq;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Pointee;
 
 std::string Example(const std::string& name) { return std::string(STEP_EXAMPLES) + "/" + name; }
 std::string Data(const std::string& name) { return std::string(TOOL_DATA) + "/step/" + name; }
@@ -100,7 +102,7 @@ TEST_F(StepStructureTest, As1ExpandsToTheTreeTheFileDescribes) {
   EXPECT_EQ(Places(paths, host)["nut-bolt-assembly"], 6);
   EXPECT_EQ(structure.references.size(), 9u);
   EXPECT_EQ(Pairs().size(), 14u);  // 13 instances and the root
-  EXPECT_EQ(Component("nut").Alias(), "nut");
+  EXPECT_THAT(Component("nut").Alias(), Pointee(Eq("nut")));
 }
 
 struct ExampleCase {
@@ -194,8 +196,8 @@ TEST(StepFilesTest, EveryShippedFileLoads) {
 // not the ids.
 TEST_F(StepStructureTest, AliasesAreTheProductNames) {
   Load(Example("dm1-oc-214.stp"));
-  EXPECT_EQ(Component("l-bracket_assembly").Alias(), "l-bracket assembly");
-  EXPECT_EQ(Component("nut-bolt_assembly").Alias(), "nut-bolt-assembly");
+  EXPECT_THAT(Component("l-bracket_assembly").Alias(), Pointee(Eq("l-bracket assembly")));
+  EXPECT_THAT(Component("nut-bolt_assembly").Alias(), Pointee(Eq("nut-bolt-assembly")));
 }
 
 // Every rule of the ids in one file: an empty product id, two products of

@@ -40,7 +40,7 @@ std::string Interfaces(sim::Component& component) {
 // The rule of the copy command's folder test, as the library applies it
 // to a reference component.
 std::string FilterVerdict(const sim::Component& component) {
-  const auto& alias = component.Alias();
+  const std::string* alias = component.Alias();
   if (component.FolderSecond()) {
     if (alias && alias->find("_Working_Area") != std::string::npos)
       return "folder: second flag set and alias " + Quoted(*alias) + " holds \"_Working_Area\"";
@@ -66,7 +66,7 @@ std::string OutReason(sim::Host& host, sim::Occurrence& occurrence, const PairHi
 }
 
 std::string ReferenceName(const sim::Component& reference) {
-  const auto& alias = reference.Alias();
+  const std::string* alias = reference.Alias();
   if (!alias) return reference.Id() + ", no alias";
   if (*alias != reference.Id()) return reference.Id() + ", alias " + Quoted(*alias);
   return reference.Id();
