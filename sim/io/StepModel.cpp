@@ -209,8 +209,14 @@ class ContentReader {
 
 }  // namespace
 
-bool ReadStepContent(std::istream& in, const std::string& source, StepFileContent& content,
-                     std::string& error) {
+}  // namespace sim::io
+
+// Everything else of the module is hidden (the target's visibility), so
+// that nothing in it stands in for a name of the program that loads it.
+extern "C" __attribute__((visibility("default"))) bool plmcopy_read_step_content(
+    std::istream& in, const std::string& source, sim::io::StepFileContent& content,
+    std::string& error) {
+  using namespace sim::io;
   // The text is checked before the parser sees it, for what would crash it.
   std::istringstream text(std::string(std::istreambuf_iterator<char>(in), {}));
   if (!CheckStepEntityNumbers(text.str(), error)) return false;
@@ -244,5 +250,3 @@ bool ReadStepContent(std::istream& in, const std::string& source, StepFileConten
     return false;
   }
 }
-
-}  // namespace sim::io

@@ -1,6 +1,10 @@
 // One STEP file's product structure as plain data: its product definitions
 // and its next assembly usage occurrences, in the file's order. Only this
 // reading touches Open CASCADE; everything built on it is our own.
+//
+// The reading is a module of its own (libplmcopy-step-reader), loaded at the
+// first STEP file that a program reads: a program that reads none maps none
+// of Open CASCADE's libraries, which cost some 14 MiB and 20 ms at a start.
 #ifndef SIM_IO_STEPMODEL_H
 #define SIM_IO_STEPMODEL_H
 
@@ -38,10 +42,15 @@ struct StepFileContent {
 
 // Parses the ISO 10303-21 text of in with Open CASCADE, which prints nothing
 // meanwhile. On failure, error says what is wrong (with the line where the
-// parser names one), without the source's name.
+// parser names one), without the source's name; a module that cannot be
+// loaded is such a failure too.
 bool ReadStepContent(std::istream& in, const std::string& source, StepFileContent& content,
                      std::string& error);
 
 }  // namespace sim::io
+
+// The module's one entry, ReadStepContent's work, found by its name.
+extern "C" bool plmcopy_read_step_content(std::istream& in, const std::string& source,
+                                          sim::io::StepFileContent& content, std::string& error);
 
 #endif

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -196,6 +197,31 @@ TEST_P(StepBadInputTest, GetsAnErrorThatNamesTheFileAndExitCode2) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StepBadInputTest, ::testing::ValuesIn(kBad), plmtest::CaseName());
+
+// The STEP reader is a module that the program loads at its first STEP
+// file: a run on JSON maps none of Open CASCADE's libraries. The dynamic
+// loader tells which files it maps (LD_DEBUG=files, on standard error).
+TEST(StepModuleTest, OpenCascadeIsLoadedOnlyForAStepFile) {
+  Scratch scratch;
+  const std::string exported = (scratch.Dir() / "as1.json").string();
+  ASSERT_EQ(RunProgram(scratch, {"--structure", Example("as1-oc-214.stp"), "--export", exported})
+                .exitCode,
+            0);
+  const std::string script = scratch.Write("run.script", "expand as1\n");
+  ASSERT_EQ(setenv("LD_DEBUG", "files", 1), 0);
+  const ProgramRun json =
+      RunProgram(scratch, {"--quiet", "--structure", exported, "--script", script});
+  const ProgramRun step = RunProgram(
+      scratch, {"--quiet", "--structure", Example("as1-oc-214.stp"), "--script", script});
+  unsetenv("LD_DEBUG");
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  ASSERT_EQ(step.exitCode, 0) << step.err;
+  EXPECT_THAT(json.err, HasSubstr("libQUVHost")) << "the loader's lines are there";
+  EXPECT_THAT(json.err, Not(HasSubstr("libTKernel")));
+  EXPECT_THAT(json.err, Not(HasSubstr("plmcopy-step-reader")));
+  EXPECT_THAT(step.err, HasSubstr("plmcopy-step-reader"));
+  EXPECT_THAT(step.err, HasSubstr("libTKernel"));
+}
 
 }  // namespace
 }  // namespace tooltest
