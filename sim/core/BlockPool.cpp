@@ -15,7 +15,7 @@
 namespace sim {
 namespace {
 
-constexpr std::size_t kGrain = 16;
+constexpr std::size_t kGrain = BlockPool::kAlignment;
 constexpr std::size_t kClasses = BlockPool::kLargest / kGrain;
 constexpr std::size_t kSlabBytes = std::size_t{16} * 1024;
 

@@ -23,11 +23,14 @@ namespace sim {
 
 class BlockPool {
  public:
-  // A block of at least size bytes, aligned as the allocator aligns.
+  // A block of at least size bytes, aligned to kAlignment: the pool serves
+  // classes of no stricter alignment (a static_assert where each is served).
   static void* Take(std::size_t size);
   // Gives back a block that Take gave for that size.
   static void Give(void* block, std::size_t size) noexcept;
 
+  // Sizes are served in steps of this, so that a 72-byte tear-off takes 72.
+  static constexpr std::size_t kAlignment = 8;
   // Larger blocks are the allocator's.
   static constexpr std::size_t kLargest = 256;
 };

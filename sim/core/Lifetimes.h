@@ -60,6 +60,7 @@ class TieBase {
   std::string TearOffLabel() const;
 
  protected:
+  HostObject& OwnerObject() const { return *_ownerObject; }
   // Reports a call on a freed tear-off or on a tie of a freed object.
   void Touch() const {
     if (_freed || _ownerFreed()) ReportUse();

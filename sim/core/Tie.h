@@ -25,7 +25,9 @@ namespace sim {
 template <class Interface, class Implementation>
 class Tie : public Interface, public TieBase {
  public:
-  explicit Tie(Implementation& owner) : TieBase(owner), _owner(owner) {}
+  explicit Tie(Implementation& owner) : TieBase(owner) {
+    static_assert(alignof(Tie) <= BlockPool::kAlignment, "the block pool aligns to 8 bytes");
+  }
 
   // A tear-off is made at every cast and freed at its last release: its
   // memory comes from the host's pool, not from a trip through the allocator.
@@ -38,33 +40,35 @@ class Tie : public Interface, public TieBase {
     // The host's own question, asked of every pointer the library passes
     // it, answered here, as the object answers it.
     if (out && IsHostObjectIid(iid)) {
-      *out = static_cast<HostObject*>(&_owner);
+      *out = &OwnerObject();
       return S_OK;
     }
-    return _owner.Query(iid, out);
+    return OwnerImpl().Query(iid, out);
   }
-  ULONG AddRef() override { return IsTearOff() ? AddOwn() : _owner.Acquire(); }
-  ULONG Release() override { return IsTearOff() ? DropOwn() : _owner.Drop(); }
+  ULONG AddRef() override { return IsTearOff() ? AddOwn() : OwnerImpl().Acquire(); }
+  ULONG Release() override { return IsTearOff() ? DropOwn() : OwnerImpl().Drop(); }
   QUVBaseUnknown* GetImpl(int flag) override {
     Touch();
-    _owner.NoteGetImpl(flag);
-    return _owner.Self();
+    OwnerImpl().NoteGetImpl(flag);
+    return OwnerImpl().Self();
   }
   QUVBaseUnknown* Pointer() override { return this; }
   int IsAKindOf(const char* className) override {
     Touch();
-    return _owner.Self()->IsAKindOf(className);
+    return OwnerImpl().Self()->IsAKindOf(className);
   }
 
  protected:
   // Every forward passes here: a call on a freed tear-off is reported.
   Implementation& Owner() const {
     Touch();
-    return _owner;
+    return OwnerImpl();
   }
 
  private:
-  Implementation& _owner;
+  // The owner, kept once, in TieBase: a tear-off is made at every cast, so
+  // its size counts.
+  Implementation& OwnerImpl() const { return static_cast<Implementation&>(OwnerObject()); }
 };
 
 }  // namespace sim
