@@ -29,8 +29,11 @@ class BlockPool {
   // Gives back a block that Take gave for that size.
   static void Give(void* block, std::size_t size) noexcept;
 
-  // Sizes are served in steps of this, so that a 72-byte tear-off takes 72.
-  static constexpr std::size_t kAlignment = 8;
+  // Sizes are served in steps of this. Steps of 8 would give a 72-byte
+  // tear-off 72 bytes instead of 80, but made the C library's own blocks
+  // beside the slabs cost it more: an expand of 100,000 children 2% more
+  // instructions per occurrence than one of 10,000.
+  static constexpr std::size_t kAlignment = 16;
   // Larger blocks are the allocator's.
   static constexpr std::size_t kLargest = 256;
 };

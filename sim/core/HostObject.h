@@ -130,7 +130,7 @@ class HostObject {
     QUVBaseUnknown* tie;
     TieEntry* next;
   };
-  static_assert(alignof(TieEntry) <= BlockPool::kAlignment, "the block pool aligns to 8 bytes");
+  static_assert(alignof(TieEntry) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
   void RecordCount(const char* method) const;
   void RecordGetImpl(int flag) const;
   void RecordQuery(const IID& iid, HRESULT status, bool pointer) const;

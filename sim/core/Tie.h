@@ -26,7 +26,7 @@ template <class Interface, class Implementation>
 class Tie : public Interface, public TieBase {
  public:
   explicit Tie(Implementation& owner) : TieBase(owner) {
-    static_assert(alignof(Tie) <= BlockPool::kAlignment, "the block pool aligns to 8 bytes");
+    static_assert(alignof(Tie) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
   }
 
   // A tear-off is made at every cast and freed at its last release: its

@@ -116,7 +116,7 @@ class Identificator final : public Object<QUVBaseUnknown> {
   const Identificator* _prototype;
 };
 
-static_assert(alignof(Identificator) <= BlockPool::kAlignment, "the block pool aligns to 8 bytes");
+static_assert(alignof(Identificator) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
 
 // The component behind a QUVIPLMComponent or any other of its pointers, or null.
 Component* ComponentOf(QUVBaseUnknown* pointer);
