@@ -18,6 +18,7 @@
 #define SIM_CORE_BLOCKPOOL_H
 
 #include <cstddef>
+#include <new>
 
 namespace sim {
 
@@ -25,9 +26,26 @@ class BlockPool {
  public:
   // A block of at least size bytes, aligned to kAlignment: the pool serves
   // classes of no stricter alignment (a static_assert where each is served).
-  static void* Take(std::size_t size);
+  // Inline, as a tear-off is made at every cast: a block from the list of
+  // its size is a handful of instructions.
+  static void* Take(std::size_t size) {
+    const std::size_t index = (size - 1) / kAlignment;
+    if (s_state == State::On && size - 1 < kLargest && s_free[index]) {
+      FreeBlock* block = s_free[index];
+      s_free[index] = block->next;
+      return block;
+    }
+    return TakeSlowly(size);
+  }
   // Gives back a block that Take gave for that size.
-  static void Give(void* block, std::size_t size) noexcept;
+  static void Give(void* block, std::size_t size) noexcept {
+    if (block && s_state == State::On && size - 1 < kLargest) {
+      const std::size_t index = (size - 1) / kAlignment;
+      s_free[index] = ::new (block) FreeBlock{s_free[index]};
+      return;
+    }
+    GiveSlowly(block, size);
+  }
 
   // Sizes are served in steps of this. Steps of 8 would give a 72-byte
   // tear-off 72 bytes instead of 80, but made the C library's own blocks
@@ -36,6 +54,20 @@ class BlockPool {
   static constexpr std::size_t kAlignment = 16;
   // Larger blocks are the allocator's.
   static constexpr std::size_t kLargest = 256;
+
+ private:
+  struct FreeBlock {
+    FreeBlock* next;
+  };
+  // Undecided until the first Take, which looks whether the pool must stand
+  // aside; a block is given back only after a Take, so Give finds it decided.
+  enum class State : unsigned char { Undecided, On, Off };
+
+  static void* TakeSlowly(std::size_t size);
+  static void GiveSlowly(void* block, std::size_t size) noexcept;
+
+  static State s_state;
+  static FreeBlock* s_free[kLargest / kAlignment];
 };
 
 }  // namespace sim
