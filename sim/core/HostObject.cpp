@@ -75,10 +75,10 @@ void HostObject::AddTie(const IID& iid, QUVBaseUnknown* tie) {
 
 void HostObject::ReportUse() const { _host->GetAudit().UseAfterFree(Label()); }
 
-QUVBaseUnknown* HostObject::MakeTearOff(const IID& iid) {
+QUVBaseUnknown* HostObject::MakeTearOff(const IID& iid, std::uint8_t interfaceIndex) {
   TieBase* tie = MakeTie(iid);
   if (!tie) return nullptr;
-  tie->BecomeTearOff(iid);
+  tie->BecomeTearOff(interfaceIndex);
   _host->GetGraveyard().AdoptTearOff(tie);
   return tie->Pointer();
 }
@@ -93,11 +93,14 @@ HRESULT HostObject::Query(const IID& iid, void** out) {
   *out = nullptr;
   HRESULT status = E_NOINTERFACE;
   bool tearOff = false;
-  if (iid == IID_QUVBaseUnknown) {
+  // The interface's place in the host's table, found once: what follows asks
+  // small integers, not identifiers.
+  const std::uint8_t interfaceIndex = InterfaceIndex(iid);
+  if (interfaceIndex == 0) {
     *out = Self();
     status = S_OK;
-  } else if (!IsWithheld(iid) && _host->RealLifetimes() && IsTearOffInterface(iid)) {
-    *out = MakeTearOff(iid);
+  } else if (!IsWithheld(iid) && _host->RealLifetimes() && IsTearOffInterfaceAt(interfaceIndex)) {
+    *out = MakeTearOff(iid, interfaceIndex);
     tearOff = *out != nullptr;
     if (*out) status = S_OK;
   } else if (!IsWithheld(iid)) {
@@ -157,8 +160,11 @@ bool HostObject::Offers(const IID& iid) {
   if (iid == IID_QUVBaseUnknown) return true;
   if (IsWithheld(iid)) return false;
   if (FindTie(iid)) return true;
-  if (_host->RealLifetimes() && IsTearOffInterface(iid))
-    return std::unique_ptr<TieBase>(MakeTie(iid)) != nullptr;
+  if (_host->RealLifetimes() && IsTearOffInterface(iid)) {
+    TieBase* tie = MakeTie(iid);
+    if (tie) delete tie->Pointer();
+    return tie != nullptr;
+  }
   TieBase* tie = MakeTie(iid);
   if (!tie) return false;
   AddTie(iid, tie->Pointer());

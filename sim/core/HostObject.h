@@ -143,8 +143,9 @@ class HostObject {
   }
   bool IsListedWithheld(const IID& iid) const;
   void AddTie(const IID& iid, QUVBaseUnknown* tie);
-  // A new tear-off for the interface, with one reference, or null.
-  QUVBaseUnknown* MakeTearOff(const IID& iid);
+  // A new tear-off for the interface at that place of the host's table, with
+  // one reference, or null.
+  QUVBaseUnknown* MakeTearOff(const IID& iid, std::uint8_t interfaceIndex);
   void ReportUse() const;
   // Applies a cast fault of the interface to the cast's outcome.
   HRESULT Disagree(const IID& iid, HRESULT status, void** out, bool tearOff);
@@ -203,6 +204,12 @@ T* HostObjectAs(QUVBaseUnknown* pointer) {
 std::string LabelOf(QUVBaseUnknown* pointer);
 // The interface's name, such as "QUVIPLMComponent".
 const char* InterfaceName(const IID& iid);
+// The interface's place in the host's table of interfaces, from 0 (that of
+// IID_QUVBaseUnknown), or kNoInterface for one that the host does not know;
+// and the name at a place.
+constexpr std::uint8_t kNoInterface = 0xff;
+std::uint8_t InterfaceIndex(const IID& iid);
+const char* InterfaceNameAt(std::uint8_t index);
 // The identifier of the named interface, or null.
 const IID* InterfaceByName(const char* name);
 

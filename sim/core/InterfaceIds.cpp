@@ -13,6 +13,7 @@
 #include "QUVIRLKNavTOS.h"
 #include "QUVIRuxParm.h"
 #include "sim/core/HostObject.h"
+#include "sim/core/Lifetimes.h"
 
 const IID IID_QUVBaseUnknown = {
     0x51560000u, 0x0001, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x00, 0x00, 0x01}};
@@ -48,7 +49,7 @@ struct NamedInterface {
   const IID* iid;
   const char* name;
 };
-const NamedInterface kInterfaces[] = {
+constexpr NamedInterface kInterfaces[] = {
     {&IID_QUVBaseUnknown, "QUVBaseUnknown"},
     {&IID_QUVIPLMOperation, "QUVIPLMOperation"},
     {&IID_QUVIPLMComponent, "QUVIPLMComponent"},
@@ -63,7 +64,40 @@ const NamedInterface kInterfaces[] = {
     {&IID_QUVIPLMCacheCustomization, "QUVIPLMCacheCustomization"},
     {&IID_QUVIPLMNavVisuUpdate, "QUVIPLMNavVisuUpdate"},
 };
+constexpr std::size_t kInterfaceCount = sizeof(kInterfaces) / sizeof(kInterfaces[0]);
+static_assert(kInterfaceCount <= 32, "a place in the table is a bit of a word");
+
+constexpr std::uint32_t TearOffPlaces() {
+  std::uint32_t bits = 0;
+  for (std::size_t i = 0; i < kInterfaceCount; ++i) {
+    const IID* iid = kInterfaces[i].iid;
+    if (iid == &IID_QUVIPLMComponent || iid == &IID_QUVIRLKNavObjAttrWrite ||
+        iid == &IID_QUVIAlias || iid == &IID_QUVIPLMCacheCustomization ||
+        iid == &IID_QUVIPLMNavVisuUpdate)
+      bits |= std::uint32_t{1} << i;
+  }
+  return bits;
+}
 }  // namespace
+
+// The interfaces that a real host serves by tear-offs (Lifetimes.h), known
+// before any code runs.
+const std::uint32_t kTearOffInterfaces = TearOffPlaces();
+
+std::uint8_t InterfaceIndex(const IID& iid) {
+  // The host's identifiers are numbered in their first word in the table's
+  // order: one compare of the whole finds the place, a search the rest.
+  const std::size_t guess = iid.Data1 - IID_QUVBaseUnknown.Data1;
+  if (guess < kInterfaceCount && *kInterfaces[guess].iid == iid)
+    return static_cast<std::uint8_t>(guess);
+  for (std::size_t i = 0; i < kInterfaceCount; ++i)
+    if (*kInterfaces[i].iid == iid) return static_cast<std::uint8_t>(i);
+  return kNoInterface;
+}
+
+const char* InterfaceNameAt(std::uint8_t index) {
+  return index < kInterfaceCount ? kInterfaces[index].name : "unknown interface";
+}
 
 const char* InterfaceName(const IID& iid) {
   for (const NamedInterface& entry : kInterfaces)

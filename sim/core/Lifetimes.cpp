@@ -12,13 +12,11 @@
 
 namespace sim {
 
-bool IsTearOffInterface(const IID& iid) {
-  return iid == IID_QUVIPLMComponent || iid == IID_QUVIRLKNavObjAttrWrite || iid == IID_QUVIAlias ||
-         iid == IID_QUVIPLMCacheCustomization || iid == IID_QUVIPLMNavVisuUpdate;
-}
+bool IsTearOffInterface(const IID& iid) { return IsTearOffInterfaceAt(InterfaceIndex(iid)); }
 
 std::string TieBase::TearOffLabel() const {
-  return std::string(_iid ? InterfaceName(*_iid) : "tie") + "(" + _ownerObject->Label() + ")";
+  return std::string(IsTearOff() ? InterfaceNameAt(_interface) : "tie") + "(" +
+         _ownerObject->Label() + ")";
 }
 
 void TieBase::ReportUse() const {
@@ -50,15 +48,17 @@ ULONG TieBase::DropOwn() {
   return 0;
 }
 
+Graveyard::Graveyard() : _tombstones(kTombstones, Tombstone{nullptr, nullptr}) {}
+
 Graveyard::~Graveyard() {
   for (const Tombstone& tombstone : _tombstones) {
-    delete tombstone.tearOff;
+    if (tombstone.tearOff) delete tombstone.tearOff->Pointer();
     delete tombstone.object;
   }
   while (_liveTearOffs) {
     TieBase* tie = _liveTearOffs;
     _liveTearOffs = tie->_liveNext;
-    delete tie;
+    delete tie->Pointer();
   }
   for (HostObject* object : _liveObjects) delete object;
 }
@@ -93,16 +93,12 @@ void Graveyard::BuryObject(HostObject* object) {
 
 void Graveyard::Keep(TieBase* tearOff, HostObject* object) {
   ++_freed;
-  if (_tombstones.size() < kTombstones) {
-    _tombstones.push_back({tearOff, object});
-    return;
-  }
   // The oldest is deleted for real: a use of it now is the sanitizer's.
   Tombstone& oldest = _tombstones[_nextTombstone];
-  delete oldest.tearOff;
+  if (oldest.tearOff) delete oldest.tearOff->Pointer();
   delete oldest.object;
   oldest = {tearOff, object};
-  _nextTombstone = (_nextTombstone + 1) % kTombstones;
+  if (++_nextTombstone == kTombstones) _nextTombstone = 0;
 }
 
 void Graveyard::ReportLive(Audit& audit) const {

@@ -18,6 +18,7 @@
 #define SIM_CORE_LIFETIMES_H
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,36 +32,51 @@ class Audit;
 
 enum class Lifetimes { Kept, Real };
 
-// The interfaces that a real host serves by tear-offs.
+// The interfaces that a real host serves by tear-offs; by the interface's
+// place in the host's table (InterfaceIndex), as a cast has it at hand.
 bool IsTearOffInterface(const IID& iid);
+extern const std::uint32_t kTearOffInterfaces;  // a bit per place
+inline bool IsTearOffInterfaceAt(std::uint8_t index) {
+  return index < 32 && (kTearOffInterfaces >> index & 1u) != 0;
+}
 
 // The per-caller side of a tie: a tie that is a tear-off counts its own
 // references and is freed at its last release. Also tells a use of a tie
-// whose object is freed.
+// whose object is freed. A tear-off is made at every cast and 200,000 of them
+// can be live at once, so it has no table of virtual functions of its own
+// (the interface's serves: the tie is deleted through Pointer()) and small
+// fields.
 class TieBase {
  public:
   explicit TieBase(HostObject& owner) : _ownerObject(&owner) {}
-  virtual ~TieBase() = default;
   TieBase(const TieBase&) = delete;
   TieBase& operator=(const TieBase&) = delete;
 
-  // The interface pointer that the tie is: the host hands it out.
-  virtual QUVBaseUnknown* Pointer() = 0;
+  // The interface pointer that the tie is: the host hands it out, and
+  // deleting it deletes the tie.
+  QUVBaseUnknown* Pointer() const {
+    return reinterpret_cast<QUVBaseUnknown*>(reinterpret_cast<char*>(const_cast<TieBase*>(this)) -
+                                             _pointerOffset);
+  }
 
-  // Makes the tie a tear-off for the interface, with one reference for the
-  // caller of the cast.
-  void BecomeTearOff(const IID& iid) {
-    _iid = &iid;
+  // Makes the tie a tear-off for the interface at that place of the host's
+  // table, with one reference for the caller of the cast.
+  void BecomeTearOff(std::uint8_t interfaceIndex) {
+    _interface = interfaceIndex;
     _own = 1;
   }
-  bool IsTearOff() const { return _iid != nullptr; }
+  bool IsTearOff() const { return _interface != kNotTornOff; }
   bool Freed() const { return _freed; }
   ULONG OwnCount() const { return _own; }
   // "QUVIAlias(Rim)" for a tear-off.
   std::string TearOffLabel() const;
 
  protected:
+  ~TieBase() = default;
   HostObject& OwnerObject() const { return *_ownerObject; }
+  // Where the tie's interface pointer lies before this part of it: told by
+  // the tie's constructor.
+  void SetPointerOffset(std::size_t offset) { _pointerOffset = static_cast<std::uint8_t>(offset); }
   // Reports a call on a freed tear-off or on a tie of a freed object.
   void Touch() const {
     if (_freed || _ownerFreed()) ReportUse();
@@ -71,6 +87,7 @@ class TieBase {
 
  private:
   friend class Graveyard;
+  static constexpr std::uint8_t kNotTornOff = 0xff;
   bool _ownerFreed() const { return _ownerObject->Freed(); }
   void ReportUse() const;
 
@@ -79,8 +96,9 @@ class TieBase {
   TieBase* _livePrevious = nullptr;
   TieBase* _liveNext = nullptr;
   HostObject* _ownerObject;
-  const IID* _iid = nullptr;
-  ULONG _own = 0;
+  std::uint32_t _own = 0;
+  std::uint8_t _interface = kNotTornOff;
+  std::uint8_t _pointerOffset = 0;
   bool _freed = false;
 };
 
@@ -88,7 +106,7 @@ class TieBase {
 // the freed ones.
 class Graveyard {
  public:
-  Graveyard() = default;
+  Graveyard();
   ~Graveyard();
   Graveyard(const Graveyard&) = delete;
   Graveyard& operator=(const Graveyard&) = delete;
@@ -129,7 +147,8 @@ class Graveyard {
   // Owned; each knows its slot (HostObject::_liveSlot), so that its burial
   // is a swap with the last, not a search.
   std::vector<HostObject*> _liveObjects;
-  // A ring: the slot taken next holds the oldest tombstone.
+  // A ring of kTombstones, empty slots null: the slot taken next holds the
+  // oldest tombstone.
   std::vector<Tombstone> _tombstones;
   std::size_t _nextTombstone = 0;
   long _freed = 0;

@@ -27,6 +27,9 @@ class Tie : public Interface, public TieBase {
  public:
   explicit Tie(Implementation& owner) : TieBase(owner) {
     static_assert(alignof(Tie) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
+    QUVBaseUnknown* pointer = static_cast<Interface*>(this);
+    SetPointerOffset(static_cast<std::size_t>(reinterpret_cast<char*>(static_cast<TieBase*>(this)) -
+                                              reinterpret_cast<char*>(pointer)));
   }
 
   // A tear-off is made at every cast and freed at its last release: its
@@ -52,7 +55,6 @@ class Tie : public Interface, public TieBase {
     OwnerImpl().NoteGetImpl(flag);
     return OwnerImpl().Self();
   }
-  QUVBaseUnknown* Pointer() override { return this; }
   int IsAKindOf(const char* className) override {
     Touch();
     return OwnerImpl().Self()->IsAKindOf(className);
