@@ -80,10 +80,17 @@ TieBase* Component::MakeTie(const IID& iid) {
   return nullptr;
 }
 
+bool Identificator::OffersIdentificator() const {
+  return !(_prototype && _prototype->Withholds(IID_QUVIAdpPLMIdentificator));
+}
+
 TieBase* Identificator::MakeTie(const IID& iid) {
-  if (iid == IID_QUVIAdpPLMIdentificator && !(_prototype && _prototype->Withholds(iid)))
-    return new IdentificatorTie(*this);
-  return nullptr;
+  return iid == IID_QUVIAdpPLMIdentificator && OffersIdentificator() ? new IdentificatorTie(*this)
+                                                                     : nullptr;
+}
+
+QUVBaseUnknown* Identificator::TieInPlace(const IID& iid) const {
+  return iid == IID_QUVIAdpPLMIdentificator && OffersIdentificator() ? &_tie : nullptr;
 }
 
 Component* ComponentOf(QUVBaseUnknown* pointer) { return HostObjectAs<Component>(pointer); }

@@ -12,6 +12,7 @@
 #include "QUVBaseUnknown.h"
 #include "QUVIAdpPLMIdentificator.h"
 #include "QUVPLMID.h"
+#include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
 
 namespace sim {
@@ -110,10 +111,17 @@ class Identificator final : public Object<QUVBaseUnknown> {
 
  protected:
   TieBase* MakeTie(const IID& iid) override;
+  // Its one interface lives inside it: one is made at every
+  // GetAdpIdentificator, and a tie of its own with its link in the chain
+  // would be two more blocks to take and give back.
+  QUVBaseUnknown* TieInPlace(const IID& iid) const override;
 
  private:
+  bool OffersIdentificator() const;
+
   Component& _component;
   const Identificator* _prototype;
+  mutable InPlaceTie<QUVIAdpPLMIdentificator, Identificator> _tie{*this};
 };
 
 static_assert(alignof(Identificator) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
