@@ -90,12 +90,39 @@ HRESULT HostObject::Query(const IID& iid, void** out) {
     return S_OK;
   }
   Touch();
-  *out = nullptr;
-  HRESULT status = E_NOINTERFACE;
-  bool tearOff = false;
   // The interface's place in the host's table, found once: what follows asks
   // small integers, not identifiers.
   const std::uint8_t interfaceIndex = InterfaceIndex(iid);
+  // A test's switches, new ties at each query and the journal take the long
+  // way; every other cast is answered here, with the same outcome.
+  if (_switches || _newTies || _journal->On(Journal::References))
+    return QueryTheLongWay(iid, interfaceIndex, out);
+  if (interfaceIndex == 0) {
+    *out = Self();
+    Acquire();
+    return S_OK;
+  }
+  if (_host->RealLifetimes() && IsTearOffInterfaceAt(interfaceIndex)) {
+    *out = MakeTearOff(iid, interfaceIndex);  // with its own first reference
+    return *out ? S_OK : E_NOINTERFACE;
+  }
+  QUVBaseUnknown* tie = FindTie(iid);
+  if (!tie) {
+    if (TieBase* made = MakeTie(iid)) {
+      tie = made->Pointer();
+      AddTie(iid, tie);
+    }
+  }
+  *out = tie;
+  if (!tie) return E_NOINTERFACE;
+  Acquire();
+  return S_OK;
+}
+
+HRESULT HostObject::QueryTheLongWay(const IID& iid, std::uint8_t interfaceIndex, void** out) {
+  *out = nullptr;
+  HRESULT status = E_NOINTERFACE;
+  bool tearOff = false;
   if (interfaceIndex == 0) {
     *out = Self();
     status = S_OK;

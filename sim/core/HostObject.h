@@ -146,6 +146,8 @@ class HostObject {
   // A new tear-off for the interface at that place of the host's table, with
   // one reference, or null.
   QUVBaseUnknown* MakeTearOff(const IID& iid, std::uint8_t interfaceIndex);
+  // Query with a test's switches, new ties at each query or the journal on.
+  HRESULT QueryTheLongWay(const IID& iid, std::uint8_t interfaceIndex, void** out);
   void ReportUse() const;
   // Applies a cast fault of the interface to the cast's outcome.
   HRESULT Disagree(const IID& iid, HRESULT status, void** out, bool tearOff);
