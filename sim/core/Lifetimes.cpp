@@ -24,6 +24,11 @@ void TieBase::ReportUse() const {
 }
 
 ULONG TieBase::AddOwn() {
+  if (_freed || _ownerFreed() || JournalsReferences()) return AddOwnAudited();
+  return ++_own;
+}
+
+ULONG TieBase::AddOwnAudited() {
   Touch();
   ++_own;
   Journal& journal = _ownerObject->GetHost().GetJournal();
@@ -33,6 +38,14 @@ ULONG TieBase::AddOwn() {
 }
 
 ULONG TieBase::DropOwn() {
+  if (_freed || JournalsReferences()) return DropOwnAudited();
+  if (--_own > 0) return _own;
+  _freed = true;
+  _ownerObject->GetHost().GetGraveyard().BuryTearOff(this);
+  return 0;
+}
+
+ULONG TieBase::DropOwnAudited() {
   Host& host = _ownerObject->GetHost();
   if (_freed) {
     host.GetAudit().OverRelease(TearOffLabel());
@@ -46,6 +59,10 @@ ULONG TieBase::DropOwn() {
   _freed = true;
   host.GetGraveyard().BuryTearOff(this);
   return 0;
+}
+
+bool TieBase::JournalsReferences() const {
+  return _ownerObject->GetHost().GetJournal().On(Journal::References);
 }
 
 Graveyard::Graveyard() : _tombstones(kTombstones, Tombstone{nullptr, nullptr}) {}

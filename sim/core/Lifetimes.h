@@ -90,6 +90,11 @@ class TieBase {
   static constexpr std::uint8_t kNotTornOff = 0xff;
   bool _ownerFreed() const { return _ownerObject->Freed(); }
   void ReportUse() const;
+  // The counts' long way, with the audit's reports and the journal's lines;
+  // the short one serves a live tear-off with the journal off.
+  bool JournalsReferences() const;
+  ULONG AddOwnAudited();
+  ULONG DropOwnAudited();
 
   // The graveyard's list of live tear-offs, through the tear-offs
   // themselves: no allocation and no hashing per cast.
