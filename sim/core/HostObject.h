@@ -210,7 +210,18 @@ const char* InterfaceName(const IID& iid);
 // IID_QUVBaseUnknown), or kNoInterface for one that the host does not know;
 // and the name at a place.
 constexpr std::uint8_t kNoInterface = 0xff;
-std::uint8_t InterfaceIndex(const IID& iid);
+// The table's identifiers, in order; inline, as every cast asks for a place.
+constexpr std::size_t kKnownInterfaces = 13;
+extern const IID* const kInterfaceIds[kKnownInterfaces];
+std::uint8_t InterfaceIndexBySearch(const IID& iid);
+inline std::uint8_t InterfaceIndex(const IID& iid) {
+  // The host numbers its identifiers in their first word, in the table's
+  // order: one compare finds the place, a search is left for the rest.
+  const std::uint32_t guess = iid.Data1 - IID_QUVBaseUnknown.Data1;
+  if (guess < kKnownInterfaces && *kInterfaceIds[guess] == iid)
+    return static_cast<std::uint8_t>(guess);
+  return InterfaceIndexBySearch(iid);
+}
 const char* InterfaceNameAt(std::uint8_t index);
 // The identifier of the named interface, or null.
 const IID* InterfaceByName(const char* name);

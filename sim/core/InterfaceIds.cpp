@@ -84,12 +84,29 @@ constexpr std::uint32_t TearOffPlaces() {
 // before any code runs.
 const std::uint32_t kTearOffInterfaces = TearOffPlaces();
 
-std::uint8_t InterfaceIndex(const IID& iid) {
-  // The host's identifiers are numbered in their first word in the table's
-  // order: one compare of the whole finds the place, a search the rest.
-  const std::size_t guess = iid.Data1 - IID_QUVBaseUnknown.Data1;
-  if (guess < kInterfaceCount && *kInterfaces[guess].iid == iid)
-    return static_cast<std::uint8_t>(guess);
+constexpr const IID* kInterfaceIds[kKnownInterfaces] = {
+    &IID_QUVBaseUnknown,
+    &IID_QUVIPLMOperation,
+    &IID_QUVIPLMComponent,
+    &IID_QUVIAdpPLMIdentificator,
+    &IID_QUVIImmOccurrenceNavigate,
+    &IID_QUVIImmReferenceNavigate,
+    &IID_QUVIImmContainedObject,
+    &IID_QUVIRLKNavTOS,
+    &IID_QUVIRLKNavObjAttrWrite,
+    &IID_QUVIRuxParm,
+    &IID_QUVIAlias,
+    &IID_QUVIPLMCacheCustomization,
+    &IID_QUVIPLMNavVisuUpdate,
+};
+constexpr bool SameOrder() {
+  for (std::size_t i = 0; i < kInterfaceCount; ++i)
+    if (kInterfaces[i].iid != kInterfaceIds[i]) return false;
+  return kInterfaceCount == kKnownInterfaces;
+}
+static_assert(SameOrder(), "the identifiers in the order of the table of names");
+
+std::uint8_t InterfaceIndexBySearch(const IID& iid) {
   for (std::size_t i = 0; i < kInterfaceCount; ++i)
     if (*kInterfaces[i].iid == iid) return static_cast<std::uint8_t>(i);
   return kNoInterface;
