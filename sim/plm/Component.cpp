@@ -1,5 +1,7 @@
 #include "sim/plm/Component.h"
 
+#include <typeinfo>
+
 #include "QUVIAlias.h"
 #include "QUVIPLMComponent.h"
 #include "sim/Host.h"
@@ -12,6 +14,8 @@ namespace {
 class ComponentTie final : public Tie<QUVIPLMComponent, Component> {
  public:
   using Tie::Tie;
+  // For the host's own lookup, ComponentOf: a use of a freed one is reported.
+  Component& OwnerForHost() const { return Owner(); }
   HRESULT GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator) override {
     return Owner().GetAdpIdentificator(identificator);
   }
@@ -93,6 +97,13 @@ QUVBaseUnknown* Identificator::TieInPlace(const IID& iid) const {
   return iid == IID_QUVIAdpPLMIdentificator && OffersIdentificator() ? &_tie : nullptr;
 }
 
-Component* ComponentOf(QUVBaseUnknown* pointer) { return HostObjectAs<Component>(pointer); }
+Component* ComponentOf(QUVBaseUnknown* pointer) {
+  // Where the library passes a component, it passes the tear-off of its
+  // QUVIPLMComponent: known by its exact type, its owner is at hand without
+  // the virtual question that HostObjectOf asks.
+  if (pointer && typeid(*pointer) == typeid(ComponentTie))
+    return &static_cast<ComponentTie*>(pointer)->OwnerForHost();
+  return HostObjectAs<Component>(pointer);
+}
 
 }  // namespace sim

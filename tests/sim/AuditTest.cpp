@@ -47,6 +47,20 @@ TEST_F(AuditTest, ATearOffReleasedOnceTooOftenOrUsedAfterItIsFreedIsReportedByNa
   EXPECT_EQ(Component("Rim").Count(), 1u);
 }
 
+// The host finds the component behind a tear-off without asking it; a freed
+// one is still reported, as a call on it would be.
+TEST_F(AuditTest, AFreedTearOffHandedBackToTheHostIsReportedByName) {
+  void* out = nullptr;
+  ASSERT_EQ(Component("Rim").QueryInterface(IID_QUVIPLMComponent, &out), S_OK);
+  auto* component = static_cast<QUVIPLMComponent*>(out);
+  EXPECT_EQ(sim::ComponentOf(component), &Component("Rim"));
+  EXPECT_TRUE(host.GetAudit().Clean());
+  component->Release();
+  EXPECT_EQ(sim::ComponentOf(component), &Component("Rim"));
+  EXPECT_THAT(host.GetAudit().Reports(),
+              ::testing::ElementsAre("used after its last release: QUVIPLMComponent(Rim)"));
+}
+
 // Keeps the notification it is given, as a faulty handler would.
 class Keeper : public QUVBaseUnknown {
  public:
