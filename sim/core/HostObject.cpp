@@ -89,6 +89,10 @@ HRESULT HostObject::Query(const IID& iid, void** out) {
     *out = this;
     return S_OK;
   }
+  return Cast(iid, out);
+}
+
+HRESULT HostObject::Cast(const IID& iid, void** out) {
   Touch();
   // The interface's place in the host's table, found once: what follows asks
   // small integers, not identifiers.

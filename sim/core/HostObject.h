@@ -76,6 +76,9 @@ class HostObject {
   // The host's own identifier HostObjectIid() gives this HostObject, with no
   // reference and no journal line: that is how the host finds its objects.
   HRESULT Query(const IID& iid, void** out);
+  // Query for a pointer whose own QueryInterface has answered the host's own
+  // identifier already: out is not null, iid is not HostObjectIid().
+  HRESULT Cast(const IID& iid, void** out);
   // An object can be made to lack an interface it normally offers.
   void Withhold(const IID& iid, bool withheld = true);
   // An object can be made to hand out a new tie at each query, as a host

@@ -34,11 +34,12 @@ class InPlaceTie : public Interface {
   HRESULT QueryInterface(const IID& iid, void** out) override {
     Touch();
     // The host's own question, answered here, as a Tie answers it.
-    if (out && IsHostObjectIid(iid)) {
+    if (!out) return E_INVALIDARG;
+    if (IsHostObjectIid(iid)) {
       *out = static_cast<HostObject*>(&_owner);
       return S_OK;
     }
-    return _owner.Query(iid, out);
+    return _owner.Cast(iid, out);
   }
   ULONG AddRef() override { return _owner.Acquire(); }
   ULONG Release() override { return _owner.Drop(); }

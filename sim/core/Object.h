@@ -18,11 +18,12 @@ class Object : public Base, public HostObject {
   HRESULT QueryInterface(const IID& iid, void** out) override {
     // The host's own question, asked of every pointer the library passes
     // it, answered before the interface search.
-    if (out && IsHostObjectIid(iid)) {
+    if (!out) return E_INVALIDARG;
+    if (IsHostObjectIid(iid)) {
       *out = static_cast<HostObject*>(this);
       return S_OK;
     }
-    return Query(iid, out);
+    return Cast(iid, out);
   }
   ULONG AddRef() override { return Acquire(); }
   ULONG Release() override { return Drop(); }

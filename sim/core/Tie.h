@@ -42,11 +42,12 @@ class Tie : public Interface, public TieBase {
     Touch();
     // The host's own question, asked of every pointer the library passes
     // it, answered here, as the object answers it.
-    if (out && IsHostObjectIid(iid)) {
+    if (!out) return E_INVALIDARG;
+    if (IsHostObjectIid(iid)) {
       *out = &OwnerObject();
       return S_OK;
     }
-    return OwnerImpl().Query(iid, out);
+    return OwnerImpl().Cast(iid, out);
   }
   ULONG AddRef() override { return IsTearOff() ? AddOwn() : OwnerImpl().Acquire(); }
   ULONG Release() override { return IsTearOff() ? DropOwn() : OwnerImpl().Drop(); }
