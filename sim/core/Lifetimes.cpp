@@ -37,14 +37,6 @@ ULONG TieBase::AddOwnAudited() {
   return _own;
 }
 
-ULONG TieBase::DropOwn() {
-  if (_freed || JournalsReferences()) return DropOwnAudited();
-  if (--_own > 0) return _own;
-  _freed = true;
-  _ownerObject->GetHost().GetGraveyard().BuryTearOff(this);
-  return 0;
-}
-
 ULONG TieBase::DropOwnAudited() {
   Host& host = _ownerObject->GetHost();
   if (_freed) {
@@ -85,7 +77,23 @@ void Graveyard::AdoptObject(std::unique_ptr<HostObject> object) {
   _liveObjects.push_back(object.release());
 }
 
-void Graveyard::BuryTearOff(TieBase* tie) {
+// Inline where a tear-off is buried: that is at the rate of the casts.
+inline void Graveyard::Keep(TieBase* tearOff, HostObject* object) {
+  ++_freed;
+  // The oldest is deleted for real: a use of it now is the sanitizer's. A
+  // tombstone is a tear-off or an object, never both.
+  Tombstone& oldest = _tombstones[_nextTombstone];
+  if (oldest.tearOff)
+    oldest.tearOff->Discard();
+  else if (oldest.object)
+    DeleteObject(oldest.object);
+  oldest = {tearOff, object};
+  if (++_nextTombstone == kTombstones) _nextTombstone = 0;
+}
+
+void Graveyard::DeleteObject(HostObject* object) { delete object; }
+
+inline void Graveyard::BuryTearOff(TieBase* tie) {
   if (tie->_livePrevious)
     tie->_livePrevious->_liveNext = tie->_liveNext;
   else
@@ -94,6 +102,15 @@ void Graveyard::BuryTearOff(TieBase* tie) {
   tie->_livePrevious = tie->_liveNext = nullptr;
   --_liveTearOffCount;
   Keep(tie, nullptr);
+}
+
+// After the burial it inlines: a tear-off is freed at the rate of the casts.
+ULONG TieBase::DropOwn() {
+  if (_freed || JournalsReferences()) return DropOwnAudited();
+  if (--_own > 0) return _own;
+  _freed = true;
+  _ownerObject->GetHost().GetGraveyard().BuryTearOff(this);
+  return 0;
 }
 
 void Graveyard::BuryObject(HostObject* object) {
@@ -106,16 +123,6 @@ void Graveyard::BuryObject(HostObject* object) {
   _liveObjects.pop_back();
   object->_liveSlot = HostObject::kNotLive;
   Keep(nullptr, object);
-}
-
-void Graveyard::Keep(TieBase* tearOff, HostObject* object) {
-  ++_freed;
-  // The oldest is deleted for real: a use of it now is the sanitizer's.
-  Tombstone& oldest = _tombstones[_nextTombstone];
-  if (oldest.tearOff) delete oldest.tearOff->Pointer();
-  delete oldest.object;
-  oldest = {tearOff, object};
-  if (++_nextTombstone == kTombstones) _nextTombstone = 0;
 }
 
 void Graveyard::ReportLive(Audit& audit) const {

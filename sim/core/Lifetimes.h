@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "QUVBaseUnknown.h"
+#include "sim/core/BlockPool.h"
 #include "sim/core/HostObject.h"
 
 namespace sim {
@@ -74,9 +75,13 @@ class TieBase {
  protected:
   ~TieBase() = default;
   HostObject& OwnerObject() const { return *_ownerObject; }
-  // Where the tie's interface pointer lies before this part of it: told by
-  // the tie's constructor.
-  void SetPointerOffset(std::size_t offset) { _pointerOffset = static_cast<std::uint8_t>(offset); }
+  // Where the tie's interface pointer lies before this part of it, and the
+  // tie's size: told by the tie's constructor.
+  void SetLayout(std::size_t pointerOffset, std::size_t size) {
+    _pointerOffset = static_cast<std::uint8_t>(pointerOffset);
+    _blockGrains =
+        static_cast<std::uint8_t>((size + BlockPool::kAlignment - 1) / BlockPool::kAlignment);
+  }
   // Reports a call on a freed tear-off or on a tie of a freed object.
   void Touch() const {
     if (_freed || _ownerFreed()) ReportUse();
@@ -89,6 +94,9 @@ class TieBase {
   friend class Graveyard;
   static constexpr std::uint8_t kNotTornOff = 0xff;
   bool _ownerFreed() const { return _ownerObject->Freed(); }
+  // Gives the tie's block back to the pool without its destructors, which do
+  // nothing: the tombstone ring's eviction, at the rate of the casts.
+  void Discard() { BlockPool::Give(Pointer(), std::size_t{_blockGrains} * BlockPool::kAlignment); }
   void ReportUse() const;
   // The counts' long way, with the audit's reports and the journal's lines;
   // the short one serves a live tear-off with the journal off.
@@ -104,6 +112,7 @@ class TieBase {
   std::uint32_t _own = 0;
   std::uint8_t _interface = kNotTornOff;
   std::uint8_t _pointerOffset = 0;
+  std::uint8_t _blockGrains = 0;
   bool _freed = false;
 };
 
@@ -125,8 +134,7 @@ class Graveyard {
   }
   // A new per-caller host object, live until its last release.
   void AdoptObject(std::unique_ptr<HostObject> object);
-  // Frees them: each becomes a tombstone.
-  void BuryTearOff(TieBase* tie);
+  // Frees an object: it becomes a tombstone.
   void BuryObject(HostObject* object);
 
   // Labels, with references, of what callers made and never released.
@@ -139,8 +147,14 @@ class Graveyard {
   static constexpr std::size_t kTombstones = 1024;
 
  private:
+  friend class TieBase;
+  // Frees a tear-off at its last release: it becomes a tombstone. Inline in
+  // the release, as tear-offs are freed at the rate of the casts.
+  void BuryTearOff(TieBase* tie);
   // Takes ownership of one of them.
   void Keep(TieBase* tearOff, HostObject* object);
+  // Out of line: an object's eviction is rare beside a tear-off's.
+  static void DeleteObject(HostObject* object);
 
   // Owned: deleted when the ring comes round to them, or with the graveyard.
   struct Tombstone {

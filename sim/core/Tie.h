@@ -14,6 +14,7 @@
 #ifndef SIM_CORE_TIE_H
 #define SIM_CORE_TIE_H
 
+#include <cassert>
 #include <cstddef>
 
 #include "sim/core/BlockPool.h"
@@ -28,13 +29,19 @@ class Tie : public Interface, public TieBase {
   explicit Tie(Implementation& owner) : TieBase(owner) {
     static_assert(alignof(Tie) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
     QUVBaseUnknown* pointer = static_cast<Interface*>(this);
-    SetPointerOffset(static_cast<std::size_t>(reinterpret_cast<char*>(static_cast<TieBase*>(this)) -
-                                              reinterpret_cast<char*>(pointer)));
+    SetLayout(static_cast<std::size_t>(reinterpret_cast<char*>(static_cast<TieBase*>(this)) -
+                                       reinterpret_cast<char*>(pointer)),
+              sizeof(Tie));
   }
 
   // A tear-off is made at every cast and freed at its last release: its
   // memory comes from the host's pool, not from a trip through the allocator.
-  static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+  // An interface's tie adds operations, never fields: the tombstone ring
+  // gives an evicted tear-off's block back by the size of Tie (TieBase).
+  static void* operator new(std::size_t size) {
+    assert(size == sizeof(Tie) && "a tie adds no fields to Tie");
+    return BlockPool::Take(size);
+  }
   static void operator delete(void* block, std::size_t size) { BlockPool::Give(block, size); }
 
   using Interface::QueryInterface;
