@@ -147,6 +147,10 @@ class Host {
   std::unique_ptr<Frame> _frame;
 };
 
+inline bool HostObject::GivesNull(NullCall call) const {
+  return (_switches && (_switches->nullCalls & Bit(call)) != 0) || _host->GivesNull(call);
+}
+
 }  // namespace sim
 
 #endif

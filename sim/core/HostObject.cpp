@@ -209,10 +209,6 @@ void HostObject::GiveNull(NullCall call, bool on) {
     _switches->nullCalls &= ~Bit(call);
 }
 
-bool HostObject::GivesNull(NullCall call) const {
-  return (_switches && (_switches->nullCalls & Bit(call)) != 0) || _host->GivesNull(call);
-}
-
 TieBase* HostObject::MakeTie(const IID&) { return nullptr; }
 
 HostObject::Switches& HostObject::GetSwitches() {

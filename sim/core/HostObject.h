@@ -99,6 +99,8 @@ class HostObject {
 
   // A host call on this object can be made to give back null.
   void GiveNull(NullCall call, bool on = true);
+  // Inline in Host.h, which knows the host's own switch: the host asks it at
+  // every call that can give back null.
   bool GivesNull(NullCall call) const;
 
   Host& GetHost() const { return *_host; }
