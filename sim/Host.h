@@ -147,6 +147,11 @@ class Host {
   std::unique_ptr<Frame> _frame;
 };
 
+inline HostObject::HostObject(Host& host)
+    : _host(&host),
+      _journal(&host.GetJournal()),
+      _serial(static_cast<std::uint32_t>(host.TakeSerial())) {}
+
 inline bool HostObject::GivesNull(NullCall call) const {
   return (_switches && (_switches->nullCalls & Bit(call)) != 0) || _host->GivesNull(call);
 }

@@ -8,10 +8,6 @@
 
 namespace sim {
 
-HostObject::HostObject(Host& host)
-    : _host(&host),
-      _journal(&host.GetJournal()),
-      _serial(static_cast<std::uint32_t>(host.TakeSerial())) {}
 HostObject::~HostObject() {
   // Each tie is the heap's; the chain is the arena's for a kept object, the
   // heap's for one made for a caller, whose memory all goes at its freeing.

@@ -32,6 +32,7 @@ class TieBase;
 
 class HostObject {
  public:
+  // Inline in Host.h, which knows the host: a structure makes a million.
   explicit HostObject(Host& host);
   virtual ~HostObject();
   HostObject(const HostObject&) = delete;
