@@ -95,7 +95,7 @@ HRESULT HostObject::Cast(const IID& iid, void** out) {
   const std::uint8_t interfaceIndex = InterfaceIndex(iid);
   // A test's switches, new ties at each query and the journal take the long
   // way; every other cast is answered here, with the same outcome.
-  if (_switches || _newTies || _journal->On(Journal::References))
+  if (_castsTheLongWay || _journal->On(Journal::References))
     return QueryTheLongWay(iid, interfaceIndex, out);
   if (interfaceIndex == 0) {
     *out = Self();
@@ -209,6 +209,7 @@ TieBase* HostObject::MakeTie(const IID&) { return nullptr; }
 
 HostObject::Switches& HostObject::GetSwitches() {
   if (!_switches) _switches = std::make_unique<Switches>();
+  _castsTheLongWay = true;
   return *_switches;
 }
 

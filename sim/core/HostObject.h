@@ -85,7 +85,10 @@ class HostObject {
   // An object can be made to hand out a new tie at each query, as a host
   // whose interfaces are tear-offs does: pointers then differ while GetImpl(0)
   // gives the one object. The ties still share its count and live as long.
-  void HandOutNewTies(bool on = true) { _newTies = on; }
+  void HandOutNewTies(bool on = true) {
+    _newTies = on;
+    _castsTheLongWay = on || _switches;
+  }
   bool Offers(const IID& iid);
   bool Withholds(const IID& iid) const { return IsWithheld(iid); }
   // Casts to the interface disagree with their status, after that many
@@ -179,6 +182,8 @@ class HostObject {
   bool _newTies = false;
   bool _perCaller = false;
   bool _freed = false;
+  // New ties at each query or a test's switches: casts take the long way.
+  bool _castsTheLongWay = false;
   TieEntry* _ties = nullptr;
   std::unique_ptr<Switches> _switches;  // null while the object has none
 };
