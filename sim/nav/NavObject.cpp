@@ -2,6 +2,7 @@
 
 #include "sim/Host.h"
 #include "sim/core/Tie.h"
+#include "sim/nav/Navigator.h"
 #include "sim/nav/Occurrence.h"
 #include "sim/plm/Component.h"
 
@@ -90,7 +91,7 @@ HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrenc
 HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString& value) {
   ++_writes;
   const char* key = name.CastToCharPtr();
-  const std::string& interned = GetHost().GetNames().Intern(key);
+  const std::string& interned = GetHost().GetNavigator().TextName(name);
   const std::size_t index = IndexOf(interned);
   if (index < _textCount) {
     TextAt(index).text = value.ConvertToChar();  // in place: no new text once sized

@@ -162,5 +162,23 @@ TEST_F(NavigatorTest, ManyTextsKeepTheirOrderAndTheirLastWrite) {
   EXPECT_EQ(Nav("Bike").Writes(), kNames + kNames / 4);
 }
 
+TEST_F(NavigatorTest, NamesOfOneLengthKeepTextsOfTheirOwn) {
+  // Written in turn, as a push writes its names: names of one length that
+  // differ in the first word, a later word or the last bytes only.
+  const std::vector<std::string> names = {
+      "isViewToBeUpdated", "isViewToBeUpdatex", "xsViewToBeUpdated", "isViewToBxUpdated", "a", "b"};
+  QUVIRLKNavObjAttrWrite_var bike(&Nav("Bike"));
+  ASSERT_TRUE(bike != nullptr);
+  for (std::size_t round = 0; round < 2; ++round)
+    for (std::size_t i = 0; i < names.size(); ++i)
+      bike->SetStringValue(names[i].c_str(), std::to_string(10 * round + i).c_str());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string* shown = Nav("Bike").Value(names[i]);
+    ASSERT_NE(shown, nullptr) << names[i];
+    EXPECT_EQ(*shown, std::to_string(10 + i)) << names[i];
+  }
+  EXPECT_EQ(Nav("Bike").Values().size(), names.size());
+}
+
 }  // namespace
 }  // namespace plmtest
