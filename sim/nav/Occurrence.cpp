@@ -58,6 +58,13 @@ std::string Occurrence::Path() const {
 }
 
 QUVIImmOccurrenceNavigate* Occurrence::Navigate() {
+  // What the query would give, without its search: the tie in place, with
+  // one reference.
+  if (PlainQueries()) {
+    Touch();
+    Acquire();
+    return &_navigate;
+  }
   void* out = nullptr;
   Query(IID_QUVIImmOccurrenceNavigate, &out);
   return static_cast<QUVIImmOccurrenceNavigate*>(out);

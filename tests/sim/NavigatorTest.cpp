@@ -1,5 +1,8 @@
 // The navigator builds children at the first expand, keeps one navigator
 // object per reference and finds it in the trees that show it.
+#include <functional>
+#include <vector>
+
 #include "QUVIAdpPLMIdentificator.h"
 #include "QUVIImmOccurrenceNavigate.h"
 #include "QUVIImmReferenceNavigate.h"
@@ -116,6 +119,73 @@ TEST_F(NavigatorTest, AnObjectsOccurrencesKeepTheirOrderAsTheListGrows) {
             (std::vector<sim::Occurrence*>{rim1, rim9, rim2, nullptr, rim1}));
   EXPECT_EQ(fresh.size(), 5u);
   EXPECT_EQ(fresh[2], rim2);
+}
+
+// The host hands out an occurrence's QUVIImmOccurrenceNavigate itself, in
+// its children's, its reference's and its children's father lists: each
+// hand-out is a query of the occurrence, with the occurrence's switches.
+TEST_F(NavigatorTest, TheHostsHandOutsOfAnOccurrenceFollowItsSwitches) {
+  enum Expected { KeptTie, NewTie, Null };
+  struct Case {
+    const char* name;
+    std::function<void(sim::Occurrence&)> set;
+    Expected expected;
+    std::size_t queryLines;
+  };
+  const std::vector<Case> cases = {
+      {"plain", [](sim::Occurrence&) {}, KeptTie, 0},
+      {"withheld", [](sim::Occurrence& o) { o.Withhold(IID_QUVIImmOccurrenceNavigate); }, Null, 0},
+      {"new ties", [](sim::Occurrence& o) { o.HandOutNewTies(); }, NewTie, 0},
+      {"cast fault",
+       [](sim::Occurrence& o) {
+         o.DisagreeOnCast(IID_QUVIImmOccurrenceNavigate, sim::CastFault::SucceedWithNull);
+       },
+       Null, 0},
+      {"journal of references",
+       [this](sim::Occurrence&) { Journal().Enable(sim::Journal::References); }, KeptTie, 3},
+  };
+  host.Expand("Bike");
+  host.Expand("Bike/Wheel.1");
+  sim::Occurrence& wheel = host.At("Bike/Wheel.1");
+  QUVIImmOccurrenceNavigate_var bike(&host.At("Bike"));
+  QUVIImmOccurrenceNavigate_var rim(&host.At("Bike/Wheel.1/Rim.1"));
+  QUVIImmReferenceNavigate_var wheels(&Nav("Wheel"));
+  QUVIImmOccurrenceNavigate* kept = nullptr;
+  wheel.Query(IID_QUVIImmOccurrenceNavigate, reinterpret_cast<void**>(&kept));
+  kept->Release();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.set(wheel);
+    QUVListPtrQUVIImmOccurrenceNavigate children(0);
+    bike->GetChildOccurrences(children, 0);
+    QUVListPtrQUVIImmOccurrenceNavigate occurrences(0);
+    wheels->GetOccurrences(occurrences);
+    QUVIImmOccurrenceNavigate* father = nullptr;
+    rim->GetFather(&father);
+    ASSERT_EQ(children.Size(), 2);
+    ASSERT_EQ(occurrences.Size(), 2);
+    const std::vector<QUVIImmOccurrenceNavigate*> givens = {children[1], occurrences[1], father};
+    for (QUVIImmOccurrenceNavigate* given : givens) {
+      if (c.expected == Null) {
+        EXPECT_EQ(given, nullptr);
+        continue;
+      }
+      ASSERT_NE(given, nullptr);
+      EXPECT_EQ(given == kept, c.expected == KeptTie);
+      EXPECT_EQ(given->GetImpl(0), static_cast<QUVBaseUnknown*>(&wheel));
+    }
+    EXPECT_EQ(JournalWith({"Occ(Bike/Wheel.1).QueryInterface(QUVIImmOccurrenceNavigate)"}).size(),
+              c.queryLines);
+    for (QUVIImmOccurrenceNavigate* given : givens)
+      if (given) given->Release();
+    children[2]->Release();
+    occurrences[2]->Release();
+    Journal().Disable();
+    Journal().Clear();
+    wheel.Withhold(IID_QUVIImmOccurrenceNavigate, false);
+    wheel.HandOutNewTies(false);
+    wheel.DisagreeOnCast(IID_QUVIImmOccurrenceNavigate, sim::CastFault::None);
+  }
 }
 
 TEST(NavigatorDeepTest, BuildsAndNamesADeepChainWithoutRecursion) {
