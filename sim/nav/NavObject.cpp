@@ -113,9 +113,10 @@ HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString&
 }
 
 TieBase* NavObject::MakeTie(const IID& iid) {
+  // The tear-off first: every push makes it anew.
+  if (iid == IID_QUVIRLKNavObjAttrWrite) return new AttrWriteTie(*this);
   if (iid == IID_QUVIImmReferenceNavigate)
     return new ReferenceTie<Tie<QUVIImmReferenceNavigate, NavObject>>(*this);
-  if (iid == IID_QUVIRLKNavObjAttrWrite) return new AttrWriteTie(*this);
   return nullptr;
 }
 

@@ -131,11 +131,12 @@ HRESULT Occurrence::Customize(int mode) {
 }
 
 TieBase* Occurrence::MakeTie(const IID& iid) {
-  if (iid == IID_QUVIImmOccurrenceNavigate)
-    return new NavigateTie<Tie<QUVIImmOccurrenceNavigate, Occurrence>>(*this);
-  if (iid == IID_QUVIImmContainedObject) return new ContainedTie(*this);
+  // The tear-offs first: a redraw makes both anew, the others are made once.
   if (iid == IID_QUVIPLMCacheCustomization) return new CacheTie(*this);
   if (iid == IID_QUVIPLMNavVisuUpdate) return new VisuUpdateTie(*this);
+  if (iid == IID_QUVIImmContainedObject) return new ContainedTie(*this);
+  if (iid == IID_QUVIImmOccurrenceNavigate)
+    return new NavigateTie<Tie<QUVIImmOccurrenceNavigate, Occurrence>>(*this);
   return nullptr;
 }
 
