@@ -1,5 +1,7 @@
 #include "sim/frame/Frame.h"
 
+#include <typeinfo>
+
 #include "QUVFrmLayout.h"
 #include "QUVPLMCopyDlgMngt.h"
 #include "QUVRLKNavUtilities.h"
@@ -15,8 +17,12 @@ const void* TreeView::Key(QUVBaseUnknown* object) {
 }
 
 void TreeView::SetExpanded(QUVBaseUnknown* object, bool expanded) {
+  if (object) SetExpanded(object, HostObjectOf(object), expanded);
+}
+
+void TreeView::SetExpanded(QUVBaseUnknown* object, HostObject* hostObject, bool expanded) {
   if (!object) return;
-  if (HostObject* hostObject = HostObjectOf(object)) {
+  if (hostObject) {
     const std::size_t serial = hostObject->Serial();
     // Never shown expanded counts as collapsed: no room needed for that.
     if (serial < _expandedHostObjects.size() || expanded) {
@@ -77,8 +83,11 @@ QUVViewBase* Window::GetView(int number) {
 }
 
 void Window::RefreshObject(QUVBaseUnknown* object) {
-  if (Occurrence* occurrence = OccurrenceOf(object)) occurrence->CountRedraw();
-  if (TreeView* view = ShownTreeView()) view->SetExpanded(object, true);
+  // One lookup of the host object serves the count and the tree view.
+  HostObject* hostObject = HostObjectOf(object);
+  if (hostObject && typeid(*hostObject) == typeid(Occurrence))
+    static_cast<Occurrence*>(hostObject)->CountRedraw();
+  if (TreeView* view = ShownTreeView()) view->SetExpanded(object, hostObject, true);
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) journal.Record(Label(), "RefreshObject", {LabelOf(object)});
 }
