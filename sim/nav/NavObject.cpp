@@ -63,12 +63,8 @@ const std::string* NavObject::Value(const std::string& name) const {
   return index < _textCount ? &TextAt(index).text : nullptr;
 }
 
-void NavObject::KnownTo(const StructureTree& tree) {
-  if (IsKnownTo(tree)) return;
-  if (!_firstTree)
-    _firstTree = &tree;
-  else
-    GetOverflow().moreTrees.push_back(&tree);
+void NavObject::KnownToAnother(const StructureTree& tree) {
+  if (!IsKnownTo(tree)) GetOverflow().moreTrees.push_back(&tree);
 }
 
 bool NavObject::IsKnownTo(const StructureTree& tree) const {

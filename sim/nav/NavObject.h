@@ -47,7 +47,14 @@ class NavObject final : public Object<QUVBaseUnknown> {
   const std::string* Value(const std::string& name) const;
   int Writes() const { return _writes; }
   // The trees of structure that know the object.
-  void KnownTo(const StructureTree& tree);
+  void KnownTo(const StructureTree& tree) {
+    // Inline for the object's first tree, which each of its occurrences
+    // names as it is built.
+    if (!_firstTree)
+      _firstTree = &tree;
+    else if (_firstTree != &tree)
+      KnownToAnother(tree);
+  }
   bool IsKnownTo(const StructureTree& tree) const;
 
   // QUVIImmReferenceNavigate
@@ -74,6 +81,7 @@ class NavObject final : public Object<QUVBaseUnknown> {
     std::unordered_map<const std::string*, std::size_t> byName;
     std::vector<const StructureTree*> moreTrees;
   };
+  void KnownToAnother(const StructureTree& tree);
   // The position of the name's text, or the count of texts when none.
   std::size_t IndexOf(const std::string& name) const;
   Text& TextAt(std::size_t index);

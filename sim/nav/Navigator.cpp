@@ -61,16 +61,14 @@ StructureTree* Navigator::FindTree(const std::string& name) const {
 }
 
 Occurrence& Navigator::AddRoot(Component& reference, StructureTree& tree) {
-  Occurrence& root = MakeOccurrence(nullptr, reference, nullptr, tree);
+  Occurrence& root = Register(_host.Make<Occurrence>(reference, tree), reference, tree);
   _roots.push_back(&root);
   _rootById.try_emplace(reference.Id(), &root);
   _host.GetPlm().CopyRoots().push_back(&root);
   return root;
 }
 
-Occurrence& Navigator::MakeOccurrence(Occurrence* father, Component& reference, Component* instance,
-                                      StructureTree& tree) {
-  Occurrence& occurrence = _host.Make<Occurrence>(father, reference, instance, tree);
+Occurrence& Navigator::Register(Occurrence& occurrence, Component& reference, StructureTree& tree) {
   if (_lazyChildren) occurrence.BuildWhenListed(true);
   NavObject* object = reference.GetNavObject();
   if (!object) {
@@ -79,12 +77,16 @@ Occurrence& Navigator::MakeOccurrence(Occurrence* father, Component& reference, 
     _objects.push_back(object);
   }
   object->Occurrences().push_back(&occurrence);
-  tree.Know(*object);
+  object->KnownTo(tree);  // what tree.Know does, inline
   ++_occurrenceCount;
   return occurrence;
 }
 
 void Navigator::Build(Occurrence& occurrence) {
+  if (!occurrence.Built()) BuildIn(occurrence, occurrence.Tree());
+}
+
+void Navigator::BuildIn(Occurrence& occurrence, StructureTree& tree) {
   if (occurrence.Built()) return;
   occurrence.MarkBuilt();
   // Room for every child at once: a root of 100,000 children leaves no
@@ -92,17 +94,20 @@ void Navigator::Build(Occurrence& occurrence) {
   const std::vector<Component*>& instances = occurrence.Reference().Instances();
   occurrence.Children().reserve(occurrence.Children().size() + instances.size());
   for (Component* instance : instances) {
-    Occurrence& child = MakeOccurrence(&occurrence, *instance->Of(), instance, occurrence.Tree());
-    occurrence.Children().push_back(&child);
+    Component& reference = *instance->Of();
+    Occurrence& child = _host.Make<Occurrence>(occurrence, reference, *instance);
+    occurrence.Children().push_back(&Register(child, reference, tree));
   }
 }
 
 void Navigator::BuildAll(Occurrence& top) {
+  // One tree for the whole structure below: found once, not at each level.
+  StructureTree& tree = top.Tree();
   std::vector<Occurrence*> pending{&top};
   while (!pending.empty()) {
     Occurrence* occurrence = pending.back();
     pending.pop_back();
-    Build(*occurrence);
+    BuildIn(*occurrence, tree);
     for (Occurrence* child : occurrence->Children()) pending.push_back(child);
   }
 }

@@ -109,8 +109,10 @@ class Navigator {
   void PublishRemove(std::vector<QUVBaseUnknown*> objects, short mode);
 
  private:
-  Occurrence& MakeOccurrence(Occurrence* father, Component& reference, Component* instance,
-                             StructureTree& tree);
+  // Gives the occurrence its navigator object, known to the tree.
+  Occurrence& Register(Occurrence& occurrence, Component& reference, StructureTree& tree);
+  // Builds the children of an occurrence of the tree, unless built already.
+  void BuildIn(Occurrence& occurrence, StructureTree& tree);
 
   Occurrence* ChildOf(Occurrence& father, const std::string& instanceId) const;
 

@@ -41,9 +41,11 @@ HRESULT HandOut(QUVBaseUnknown* object, QUVBaseUnknown** out) {
 
 }  // namespace
 
-Occurrence::Occurrence(Host& host, Occurrence* father, Component& reference, Component* instance,
-                       StructureTree& tree)
-    : Object(host), _father(father), _reference(reference), _instance(instance), _tree(tree) {}
+StructureTree& Occurrence::Tree() const {
+  const Occurrence* root = this;
+  while (root->_father) root = root->_father;
+  return *root->_tree;
+}
 
 std::string Occurrence::Path() const {
   // Walked from the leaf so that deep structures cost no stored paths.
@@ -52,7 +54,7 @@ std::string Occurrence::Path() const {
   std::string path = chain.back()->_reference.Id();
   for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) {
     path += '/';
-    path += (*it)->_instance ? (*it)->_instance->Id() : (*it)->_reference.Id();
+    path += (*it)->Instance() ? (*it)->Instance()->Id() : (*it)->_reference.Id();
   }
   return path;
 }
@@ -90,11 +92,14 @@ HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& chi
   return S_OK;
 }
 
+void Occurrence::RecordCall(const char* method, QUVBaseUnknown* result) const {
+  GetHost().GetJournal().Record(Label(), method, {}, LabelOf(result));
+}
+
 HRESULT Occurrence::GetFather(QUVIImmOccurrenceNavigate** father) {
   if (!father) return E_INVALIDARG;
   *father = (_father && !GivesNull(NullCall::GetFather)) ? _father->Navigate() : nullptr;
-  Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record(Label(), "GetFather", {}, LabelOf(*father));
+  if (GetHost().GetJournal().On()) RecordCall("GetFather", *father);
   return *father ? S_OK : E_FAIL;
 }
 
@@ -102,24 +107,21 @@ HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
   if (!reference) return E_INVALIDARG;
   const HRESULT status =
       HandOut(GivesNull(NullCall::GetReference) ? nullptr : &_reference, reference);
-  Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record(Label(), "GetReference", {}, LabelOf(*reference));
+  if (GetHost().GetJournal().On()) RecordCall("GetReference", *reference);
   return status;
 }
 
 HRESULT Occurrence::GetInstance(QUVBaseUnknown** instance) {
   if (!instance) return E_INVALIDARG;
-  const HRESULT status = HandOut(GivesNull(NullCall::GetInstance) ? nullptr : _instance, instance);
-  Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record(Label(), "GetInstance", {}, LabelOf(*instance));
+  const HRESULT status = HandOut(GivesNull(NullCall::GetInstance) ? nullptr : Instance(), instance);
+  if (GetHost().GetJournal().On()) RecordCall("GetInstance", *instance);
   return status;
 }
 
 HRESULT Occurrence::GetContainer(QUVBaseUnknown** container) {
   if (!container) return E_INVALIDARG;
-  const HRESULT status = HandOut(GivesNull(NullCall::GetContainer) ? nullptr : &_tree, container);
-  Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record(Label(), "GetContainer", {}, LabelOf(*container));
+  const HRESULT status = HandOut(GivesNull(NullCall::GetContainer) ? nullptr : &Tree(), container);
+  if (GetHost().GetJournal().On()) RecordCall("GetContainer", *container);
   return status;
 }
 

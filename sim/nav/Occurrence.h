@@ -41,8 +41,13 @@ class NavigateTie final : public Base {
 
 class Occurrence final : public Object<QUVBaseUnknown> {
  public:
-  Occurrence(Host& host, Occurrence* father, Component& reference, Component* instance,
-             StructureTree& tree);
+  // A root occurrence of the reference, in its tree of structure.
+  Occurrence(Host& host, Component& reference, StructureTree& tree)
+      : Object(host), _father(nullptr), _reference(reference), _tree(&tree) {}
+  // A child of the father by the instance of the reference: in the
+  // father's tree.
+  Occurrence(Host& host, Occurrence& father, Component& reference, Component& instance)
+      : Object(host), _father(&father), _reference(reference), _instance(&instance) {}
 
   // "Occ(Bike/Wheel.1)"
   std::string Label() const override { return "Occ(" + Path() + ")"; }
@@ -51,8 +56,9 @@ class Occurrence final : public Object<QUVBaseUnknown> {
 
   Occurrence* Father() const { return _father; }
   Component& Reference() const { return _reference; }
-  Component* Instance() const { return _instance; }
-  StructureTree& Tree() const { return _tree; }
+  Component* Instance() const { return _father ? _instance : nullptr; }
+  // The root's tree: a walk up the fathers.
+  StructureTree& Tree() const;
   bool Built() const { return _built; }
   void MarkBuilt() { _built = true; }
   std::vector<Occurrence*>& Children() { return _children; }
@@ -90,14 +96,21 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   QUVBaseUnknown* TieInPlace(const IID& iid) const override;
 
  private:
+  // The journal's line of a call that gives an object: out of the calls'
+  // way, which the forwarding ties then take inline.
+  void RecordCall(const char* method, QUVBaseUnknown* result) const;
   // The listings under ListChildren.
   HRESULT IrregularChildObjects(QUVListValQUVBaseUnknown_var& children, int mode);
   HRESULT IrregularChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);
 
   Occurrence* _father;
   Component& _reference;
-  Component* _instance;
-  StructureTree& _tree;
+  // A root has a tree and no instance, any other occurrence an instance and
+  // its root's tree: one word for both.
+  union {
+    Component* _instance;  // with a father
+    StructureTree* _tree;  // without
+  };
   std::vector<Occurrence*> _children;
   int _redraws = 0;
   int _customizations = 0;
