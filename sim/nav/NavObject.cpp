@@ -43,7 +43,8 @@ const NavObject::Text& NavObject::TextAt(std::size_t index) const {
 std::vector<std::pair<std::string, std::string>> NavObject::Values() const {
   std::vector<std::pair<std::string, std::string>> values;
   values.reserve(_textCount);
-  for (std::size_t i = 0; i < _textCount; ++i) values.emplace_back(*TextAt(i).name, TextAt(i).text);
+  for (std::size_t i = 0; i < _textCount; ++i)
+    values.emplace_back(*TextAt(i).name, TextAt(i).text.View());
   return values;
 }
 
@@ -57,10 +58,11 @@ std::size_t NavObject::IndexOf(const std::string& name) const {
   return found == _overflow->byName.end() ? _textCount : found->second;
 }
 
-const std::string* NavObject::Value(const std::string& name) const {
+std::optional<std::string> NavObject::Value(const std::string& name) const {
   const std::string* interned = GetHost().GetNames().Find(name.c_str());
   const std::size_t index = interned ? IndexOf(*interned) : _textCount;
-  return index < _textCount ? &TextAt(index).text : nullptr;
+  if (index == _textCount) return std::nullopt;
+  return std::string(TextAt(index).text.View());
 }
 
 void NavObject::KnownToAnother(const StructureTree& tree) {
@@ -90,12 +92,11 @@ HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString&
   const std::string& interned = GetHost().GetNavigator().TextName(name);
   const std::size_t index = IndexOf(interned);
   if (index < _textCount) {
-    TextAt(index).text = value.ConvertToChar();  // in place: no new text once sized
+    TextAt(index).text.Assign(value.ConvertToChar());
   } else {
-    if (index < kTextsInPlace)
-      _texts[index] = {&interned, value.ConvertToChar()};
-    else
-      GetOverflow().texts.push_back({&interned, value.ConvertToChar()});
+    Text& text = index < kTextsInPlace ? _texts[index] : GetOverflow().texts.emplace_back();
+    text.name = &interned;
+    text.text.Assign(value.ConvertToChar());
     ++_textCount;
     if (_overflow && !_overflow->byName.empty()) {
       _overflow->byName.emplace(&interned, index);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "QUVIRLKNavObjAttrWrite.h"
 #include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
+#include "sim/nav/NavText.h"
 #include "sim/nav/OccurrenceList.h"
 
 namespace sim {
@@ -43,8 +45,8 @@ class NavObject final : public Object<QUVBaseUnknown> {
   OccurrenceList& Occurrences() { return _occurrences; }
   // Last text written for each name, in the order names were first written.
   std::vector<std::pair<std::string, std::string>> Values() const;
-  // The last text written for the name, or null.
-  const std::string* Value(const std::string& name) const;
+  // The last text written for the name, or none.
+  std::optional<std::string> Value(const std::string& name) const;
   int Writes() const { return _writes; }
   // The trees of structure that know the object.
   void KnownTo(const StructureTree& tree) {
@@ -72,7 +74,7 @@ class NavObject final : public Object<QUVBaseUnknown> {
   // A text written, by the host's one copy of its name (Names).
   struct Text {
     const std::string* name = nullptr;
-    std::string text;
+    NavText text;
   };
   // What few objects need: the texts beyond the first two, the texts by
   // name once there are too many to scan, the trees beyond the first.

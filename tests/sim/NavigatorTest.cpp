@@ -1,6 +1,7 @@
 // The navigator builds children at the first expand, keeps one navigator
 // object per reference and finds it in the trees that show it.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "QUVIAdpPLMIdentificator.h"
@@ -121,6 +122,31 @@ TEST_F(NavigatorTest, AnObjectsOccurrencesKeepTheirOrderAsTheListGrows) {
   EXPECT_EQ(fresh[2], rim2);
 }
 
+TEST_F(NavigatorTest, TextsOfEveryLengthAreKeptAndOverwritten) {
+  // In place up to 15 bytes, on the heap beyond; each name written over
+  // with a text of the other kind, on enough names that the texts beyond
+  // the first two move as their list grows.
+  const std::vector<std::string> texts = {"", "7", std::string(15, 'a'), std::string(16, 'b'),
+                                          std::string(40, 'c')};
+  QUVIRLKNavObjAttrWrite_var bike(&Nav("Bike"));
+  ASSERT_TRUE(bike != nullptr);
+  constexpr std::size_t kNames = 12;
+  const auto name = [](std::size_t i) { return "n" + std::to_string(i); };
+  const auto text = [&](std::size_t i, std::size_t round) {
+    return texts[(i + round) % texts.size()];
+  };
+  for (std::size_t round = 0; round < texts.size(); ++round)
+    for (std::size_t i = 0; i < kNames; ++i)
+      bike->SetStringValue(name(i).c_str(), text(i, round).c_str());
+  const auto values = Nav("Bike").Values();
+  ASSERT_EQ(values.size(), kNames);
+  for (std::size_t i = 0; i < kNames; ++i) {
+    const std::string last = text(i, texts.size() - 1);
+    EXPECT_EQ(values[i], std::make_pair(name(i), last));
+    EXPECT_EQ(Nav("Bike").Value(name(i)), last) << name(i);
+  }
+}
+
 // The host hands out an occurrence's QUVIImmOccurrenceNavigate itself, in
 // its children's, its reference's and its children's father lists: each
 // hand-out is a query of the occurrence, with the occurrence's switches.
@@ -223,12 +249,12 @@ TEST_F(NavigatorTest, ManyTextsKeepTheirOrderAndTheirLastWrite) {
     const std::string name = "t" + std::to_string(i);
     const std::string expected = i % 4 == 0 ? "again" + std::to_string(i) : std::to_string(i);
     EXPECT_EQ(values[static_cast<std::size_t>(i)], std::make_pair(name, expected));
-    const std::string* shown = Nav("Bike").Value(name);
-    ASSERT_NE(shown, nullptr) << name;
+    const std::optional<std::string> shown = Nav("Bike").Value(name);
+    ASSERT_TRUE(shown) << name;
     EXPECT_EQ(*shown, expected);
   }
-  EXPECT_EQ(Nav("Bike").Value("onlyOnSpare"), nullptr);
-  EXPECT_EQ(Nav("Bike").Value("neverWritten"), nullptr);
+  EXPECT_EQ(Nav("Bike").Value("onlyOnSpare"), std::nullopt);
+  EXPECT_EQ(Nav("Bike").Value("neverWritten"), std::nullopt);
   EXPECT_EQ(Nav("Bike").Writes(), kNames + kNames / 4);
 }
 
@@ -243,8 +269,8 @@ TEST_F(NavigatorTest, NamesOfOneLengthKeepTextsOfTheirOwn) {
     for (std::size_t i = 0; i < names.size(); ++i)
       bike->SetStringValue(names[i].c_str(), std::to_string(10 * round + i).c_str());
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::string* shown = Nav("Bike").Value(names[i]);
-    ASSERT_NE(shown, nullptr) << names[i];
+    const std::optional<std::string> shown = Nav("Bike").Value(names[i]);
+    ASSERT_TRUE(shown) << names[i];
     EXPECT_EQ(*shown, std::to_string(10 + i)) << names[i];
   }
   EXPECT_EQ(Nav("Bike").Values().size(), names.size());
