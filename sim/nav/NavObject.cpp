@@ -2,6 +2,7 @@
 
 #include "sim/Host.h"
 #include "sim/core/Tie.h"
+#include "sim/nav/CallLine.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/Occurrence.h"
 #include "sim/plm/Component.h"
@@ -81,8 +82,7 @@ HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrenc
   for (Occurrence* occurrence : _occurrences)
     occurrences.Append(occurrence ? occurrence->Navigate() : nullptr);
   Journal& journal = GetHost().GetJournal();
-  if (journal.On())
-    journal.Record(Label(), "GetOccurrences", {}, std::to_string(_occurrences.size()));
+  if (journal.On()) RecordCall(journal, *this, "GetOccurrences", _occurrences.size());
   return S_OK;
 }
 
@@ -105,7 +105,8 @@ HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString&
     }
   }
   Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record(Label(), "SetStringValue", {key, value.ConvertToChar()});
+  if (journal.On())
+    RecordCall(journal, *this, "SetStringValue", NoResult{}, key, value.ConvertToChar());
   return S_OK;
 }
 

@@ -5,6 +5,7 @@
 #include "QUVIPLMNavVisuUpdate.h"
 #include "sim/Host.h"
 #include "sim/core/Tie.h"
+#include "sim/nav/CallLine.h"
 #include "sim/nav/StructureTree.h"
 #include "sim/plm/Component.h"
 
@@ -76,9 +77,7 @@ HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int 
   if (_irregular != 0 || _lazy) return IrregularChildObjects(children, mode);
   for (Occurrence* child : _children) children.Append(QUVBaseUnknown_var(child));
   Journal& journal = GetHost().GetJournal();
-  if (journal.On())
-    journal.Record(Label(), "GetChildObjects", {std::to_string(mode)},
-                   std::to_string(_children.size()));
+  if (journal.On()) RecordCall(journal, *this, "GetChildObjects", _children.size(), mode);
   return S_OK;
 }
 
@@ -86,20 +85,15 @@ HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& chi
   if (_irregular != 0 || _lazy) return IrregularChildOccurrences(children, mode);
   for (Occurrence* child : _children) children.Append(child->Navigate());
   Journal& journal = GetHost().GetJournal();
-  if (journal.On())
-    journal.Record(Label(), "GetChildOccurrences", {std::to_string(mode)},
-                   std::to_string(_children.size()));
+  if (journal.On()) RecordCall(journal, *this, "GetChildOccurrences", _children.size(), mode);
   return S_OK;
-}
-
-void Occurrence::RecordCall(const char* method, QUVBaseUnknown* result) const {
-  GetHost().GetJournal().Record(Label(), method, {}, LabelOf(result));
 }
 
 HRESULT Occurrence::GetFather(QUVIImmOccurrenceNavigate** father) {
   if (!father) return E_INVALIDARG;
   *father = (_father && !GivesNull(NullCall::GetFather)) ? _father->Navigate() : nullptr;
-  if (GetHost().GetJournal().On()) RecordCall("GetFather", *father);
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) RecordCall(journal, *this, "GetFather", *father);
   return *father ? S_OK : E_FAIL;
 }
 
@@ -107,28 +101,31 @@ HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
   if (!reference) return E_INVALIDARG;
   const HRESULT status =
       HandOut(GivesNull(NullCall::GetReference) ? nullptr : &_reference, reference);
-  if (GetHost().GetJournal().On()) RecordCall("GetReference", *reference);
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) RecordCall(journal, *this, "GetReference", *reference);
   return status;
 }
 
 HRESULT Occurrence::GetInstance(QUVBaseUnknown** instance) {
   if (!instance) return E_INVALIDARG;
   const HRESULT status = HandOut(GivesNull(NullCall::GetInstance) ? nullptr : Instance(), instance);
-  if (GetHost().GetJournal().On()) RecordCall("GetInstance", *instance);
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) RecordCall(journal, *this, "GetInstance", *instance);
   return status;
 }
 
 HRESULT Occurrence::GetContainer(QUVBaseUnknown** container) {
   if (!container) return E_INVALIDARG;
   const HRESULT status = HandOut(GivesNull(NullCall::GetContainer) ? nullptr : &Tree(), container);
-  if (GetHost().GetJournal().On()) RecordCall("GetContainer", *container);
+  Journal& journal = GetHost().GetJournal();
+  if (journal.On()) RecordCall(journal, *this, "GetContainer", *container);
   return status;
 }
 
 HRESULT Occurrence::Customize(int mode) {
   ++_customizations;
   Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record(Label(), "Customize", {std::to_string(mode)});
+  if (journal.On()) RecordCall(journal, *this, "Customize", NoResult{}, mode);
   return S_OK;
 }
 

@@ -96,9 +96,6 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   QUVBaseUnknown* TieInPlace(const IID& iid) const override;
 
  private:
-  // The journal's line of a call that gives an object: out of the calls'
-  // way, which the forwarding ties then take inline.
-  void RecordCall(const char* method, QUVBaseUnknown* result) const;
   // The listings under ListChildren.
   HRESULT IrregularChildObjects(QUVListValQUVBaseUnknown_var& children, int mode);
   HRESULT IrregularChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);

@@ -2,6 +2,7 @@
 
 #include "sim/Host.h"
 #include "sim/core/Tie.h"
+#include "sim/nav/CallLine.h"
 #include "sim/nav/NavObject.h"
 #include "sim/plm/Component.h"
 
@@ -44,8 +45,7 @@ HRESULT StructureTree::FindObject(QUVIAdpPLMIdentificator* identificator, QUVBas
     *object = found;
   }
   Journal& journal = GetHost().GetJournal();
-  if (journal.On())
-    journal.Record(Label(), "FindObject", {LabelOf(identificator)}, LabelOf(*object));
+  if (journal.On()) RecordCall(journal, *this, "FindObject", *object, identificator);
   return *object ? S_OK : E_FAIL;
 }
 
