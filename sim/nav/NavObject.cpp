@@ -88,26 +88,36 @@ HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrenc
 
 HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString& value) {
   ++_writes;
-  const char* key = name.CastToCharPtr();
   const std::string& interned = GetHost().GetNavigator().TextName(name);
+  const char* text = value.ConvertToChar();
   const std::size_t index = IndexOf(interned);
   if (index < _textCount) {
-    TextAt(index).text.Assign(value.ConvertToChar());
-  } else {
-    Text& text = index < kTextsInPlace ? _texts[index] : GetOverflow().texts.emplace_back();
-    text.name = &interned;
-    text.text.Assign(value.ConvertToChar());
+    TextAt(index).text.Assign(text);
+  } else if (index < kTextsInPlace) {
+    // A new text in place: fewer texts than are ever hashed.
+    _texts[index].name = &interned;
+    _texts[index].text.Assign(text);
     ++_textCount;
-    if (_overflow && !_overflow->byName.empty()) {
-      _overflow->byName.emplace(&interned, index);
-    } else if (_textCount > kScannedTexts) {
-      for (std::size_t i = 0; i < _textCount; ++i) GetOverflow().byName.emplace(TextAt(i).name, i);
-    }
+  } else {
+    AddOverflowText(interned, text);
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
-    RecordCall(journal, *this, "SetStringValue", NoResult{}, key, value.ConvertToChar());
+    RecordCall(journal, *this, "SetStringValue", NoResult{}, name.CastToCharPtr(), text);
   return S_OK;
+}
+
+void NavObject::AddOverflowText(const std::string& name, const char* text) {
+  const std::size_t index = _textCount;
+  Text& added = GetOverflow().texts.emplace_back();
+  added.name = &name;
+  added.text.Assign(text);
+  ++_textCount;
+  if (!_overflow->byName.empty()) {
+    _overflow->byName.emplace(&name, index);
+  } else if (_textCount > kScannedTexts) {
+    for (std::size_t i = 0; i < _textCount; ++i) _overflow->byName.emplace(TextAt(i).name, i);
+  }
 }
 
 TieBase* NavObject::MakeTie(const IID& iid) {

@@ -84,6 +84,8 @@ class NavObject final : public Object<QUVBaseUnknown> {
     std::vector<const StructureTree*> moreTrees;
   };
   void KnownToAnother(const StructureTree& tree);
+  // A text beyond those in place, hashed by name once there are many.
+  void AddOverflowText(const std::string& name, const char* text);
   // The position of the name's text, or the count of texts when none.
   std::size_t IndexOf(const std::string& name) const;
   Text& TextAt(std::size_t index);
