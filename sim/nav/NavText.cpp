@@ -37,16 +37,19 @@ void NavText::Free() {
 }
 
 void NavText::Assign(const char* text) {
-  const std::size_t size = std::strlen(text);
   Free();
-  if (size <= kInPlace) {
-    std::memcpy(_bytes, text, size);
+  // A byte at a time to the end: a pushed value is a byte or two, less than
+  // the calls of strlen and memcpy.
+  std::size_t size = 0;
+  for (; size < kInPlace && text[size] != '\0'; ++size) _bytes[size] = text[size];
+  if (size < kInPlace || text[kInPlace] == '\0') {
     _size = static_cast<std::uint8_t>(size);
     return;
   }
-  char* bytes = new char[size];
-  const auto length = static_cast<std::uint32_t>(size);
-  std::memcpy(bytes, text, size);
+  const std::size_t total = std::strlen(text);
+  char* bytes = new char[total];
+  const auto length = static_cast<std::uint32_t>(total);
+  std::memcpy(bytes, text, total);
   std::memcpy(_bytes + kPointerAt, &bytes, sizeof bytes);
   std::memcpy(_bytes + kSizeAt, &length, sizeof length);
   _size = kOnHeap;
