@@ -60,6 +60,21 @@ std::string Occurrence::Path() const {
   return path;
 }
 
+HRESULT Occurrence::QueryInterface(const IID& iid, void** out) {
+  if (out && PlainQueries()) {
+    QUVBaseUnknown* given = iid == IID_QUVBaseUnknown              ? Self()
+                            : iid == IID_QUVIImmOccurrenceNavigate ? &_navigate
+                                                                   : nullptr;
+    if (given) {
+      Touch();
+      *out = given;
+      Acquire();
+      return S_OK;
+    }
+  }
+  return Object::QueryInterface(iid, out);
+}
+
 QUVIImmOccurrenceNavigate* Occurrence::Navigate() {
   // What the query would give, without its search: the tie in place, with
   // one reference.

@@ -91,6 +91,12 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   // Hands out one reference on the occurrence's QUVIImmOccurrenceNavigate.
   QUVIImmOccurrenceNavigate* Navigate();
 
+  // The casts that every listing and every walk makes of each occurrence,
+  // to the object and to its navigate tie, answered without the query's
+  // search when the query would give just that (HostObject::PlainQueries).
+  using Object::QueryInterface;
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+
  protected:
   TieBase* MakeTie(const IID& iid) override;
   QUVBaseUnknown* TieInPlace(const IID& iid) const override;

@@ -148,27 +148,37 @@ TEST_F(NavigatorTest, TextsOfEveryLengthAreKeptAndOverwritten) {
 }
 
 // The host hands out an occurrence's QUVIImmOccurrenceNavigate itself, in
-// its children's, its reference's and its children's father lists: each
-// hand-out is a query of the occurrence, with the occurrence's switches.
-TEST_F(NavigatorTest, TheHostsHandOutsOfAnOccurrenceFollowItsSwitches) {
+// its children's, its reference's and its children's father lists, and its
+// object in its father's child objects; the library casts it. Each is a
+// query of the occurrence, with the occurrence's switches.
+TEST_F(NavigatorTest, HandOutsAndCastsOfAnOccurrenceFollowItsSwitches) {
   enum Expected { KeptTie, NewTie, Null };
   struct Case {
     const char* name;
     std::function<void(sim::Occurrence&)> set;
-    Expected expected;
-    std::size_t queryLines;
+    Expected navigate;
+    bool object;  // the child object is the occurrence, not null
+    std::size_t navigateQueries;
+    std::size_t objectQueries;
   };
   const std::vector<Case> cases = {
-      {"plain", [](sim::Occurrence&) {}, KeptTie, 0},
-      {"withheld", [](sim::Occurrence& o) { o.Withhold(IID_QUVIImmOccurrenceNavigate); }, Null, 0},
-      {"new ties", [](sim::Occurrence& o) { o.HandOutNewTies(); }, NewTie, 0},
+      {"plain", [](sim::Occurrence&) {}, KeptTie, true, 0, 0},
+      {"withheld", [](sim::Occurrence& o) { o.Withhold(IID_QUVIImmOccurrenceNavigate); }, Null,
+       true, 0, 0},
+      {"new ties", [](sim::Occurrence& o) { o.HandOutNewTies(); }, NewTie, true, 0, 0},
       {"cast fault",
        [](sim::Occurrence& o) {
          o.DisagreeOnCast(IID_QUVIImmOccurrenceNavigate, sim::CastFault::SucceedWithNull);
        },
-       Null, 0},
+       Null, true, 0, 0},
+      {"cast fault of the object",
+       [](sim::Occurrence& o) {
+         o.DisagreeOnCast(IID_QUVBaseUnknown, sim::CastFault::SucceedWithNull);
+       },
+       KeptTie, false, 0, 0},
       {"journal of references",
-       [this](sim::Occurrence&) { Journal().Enable(sim::Journal::References); }, KeptTie, 3},
+       [this](sim::Occurrence&) { Journal().Enable(sim::Journal::References); }, KeptTie, true, 4,
+       1},
   };
   host.Expand("Bike");
   host.Expand("Bike/Wheel.1");
@@ -188,20 +198,33 @@ TEST_F(NavigatorTest, TheHostsHandOutsOfAnOccurrenceFollowItsSwitches) {
     wheels->GetOccurrences(occurrences);
     QUVIImmOccurrenceNavigate* father = nullptr;
     rim->GetFather(&father);
+    QUVIImmOccurrenceNavigate* cast = nullptr;
+    static_cast<QUVBaseUnknown&>(wheel).QueryInterface(IID_QUVIImmOccurrenceNavigate,
+                                                       reinterpret_cast<void**>(&cast));
+    {
+      QUVListValQUVBaseUnknown_var objects;
+      bike->GetChildObjects(objects, 0);
+      ASSERT_EQ(objects.Size(), 2);
+      EXPECT_EQ(objects[1] == static_cast<QUVBaseUnknown*>(&wheel), c.object);
+      EXPECT_EQ(objects[1] == nullptr, !c.object);
+    }
     ASSERT_EQ(children.Size(), 2);
     ASSERT_EQ(occurrences.Size(), 2);
-    const std::vector<QUVIImmOccurrenceNavigate*> givens = {children[1], occurrences[1], father};
+    const std::vector<QUVIImmOccurrenceNavigate*> givens = {children[1], occurrences[1], father,
+                                                            cast};
     for (QUVIImmOccurrenceNavigate* given : givens) {
-      if (c.expected == Null) {
+      if (c.navigate == Null) {
         EXPECT_EQ(given, nullptr);
         continue;
       }
       ASSERT_NE(given, nullptr);
-      EXPECT_EQ(given == kept, c.expected == KeptTie);
+      EXPECT_EQ(given == kept, c.navigate == KeptTie);
       EXPECT_EQ(given->GetImpl(0), static_cast<QUVBaseUnknown*>(&wheel));
     }
     EXPECT_EQ(JournalWith({"Occ(Bike/Wheel.1).QueryInterface(QUVIImmOccurrenceNavigate)"}).size(),
-              c.queryLines);
+              c.navigateQueries);
+    EXPECT_EQ(JournalWith({"Occ(Bike/Wheel.1).QueryInterface(QUVBaseUnknown)"}).size(),
+              c.objectQueries);
     for (QUVIImmOccurrenceNavigate* given : givens)
       if (given) given->Release();
     children[2]->Release();
@@ -211,6 +234,7 @@ TEST_F(NavigatorTest, TheHostsHandOutsOfAnOccurrenceFollowItsSwitches) {
     wheel.Withhold(IID_QUVIImmOccurrenceNavigate, false);
     wheel.HandOutNewTies(false);
     wheel.DisagreeOnCast(IID_QUVIImmOccurrenceNavigate, sim::CastFault::None);
+    wheel.DisagreeOnCast(IID_QUVBaseUnknown, sim::CastFault::None);
   }
 }
 
