@@ -120,6 +120,21 @@ void NavObject::AddOverflowText(const std::string& name, const char* text) {
   }
 }
 
+HRESULT NavObject::QueryInterface(const IID& iid, void** out) {
+  if (out && PlainQueries()) {
+    QUVBaseUnknown* given = iid == IID_QUVBaseUnknown             ? Self()
+                            : iid == IID_QUVIImmReferenceNavigate ? &_referenceTie
+                                                                  : nullptr;
+    if (given) {
+      Touch();
+      *out = given;
+      Acquire();
+      return S_OK;
+    }
+  }
+  return Object::QueryInterface(iid, out);
+}
+
 TieBase* NavObject::MakeTie(const IID& iid) {
   // The tear-off first: every push makes it anew.
   if (iid == IID_QUVIRLKNavObjAttrWrite) return new AttrWriteTie(*this);

@@ -64,6 +64,12 @@ class NavObject final : public Object<QUVBaseUnknown> {
   // QUVIRLKNavObjAttrWrite
   HRESULT SetStringValue(const QUVString& name, const QUVUnicodeString& value);
 
+  // Every push casts each object to its QUVIImmReferenceNavigate: answered
+  // without the query's search when the query would give just the tie in
+  // place (HostObject::PlainQueries).
+  using Object::QueryInterface;
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+
  protected:
   TieBase* MakeTie(const IID& iid) override;
   QUVBaseUnknown* TieInPlace(const IID& iid) const override;

@@ -238,6 +238,78 @@ TEST_F(NavigatorTest, HandOutsAndCastsOfAnOccurrenceFollowItsSwitches) {
   }
 }
 
+// The casts of every push to a navigator object's QUVIImmReferenceNavigate
+// and to a tree's QUVIRLKNavTOS, both ties in place, and to either object,
+// under each switch of the object.
+TEST_F(NavigatorTest, CastsOfNavigatorObjectsAndTreesFollowTheirSwitches) {
+  enum Expected { KeptTie, NewTie, Null };
+  struct Switch {
+    const char* name;
+    std::function<void(sim::HostObject&, const IID&)> set;
+    Expected expected;
+    std::size_t queryLines;
+    bool objectNull;  // the same switch on the object's own identifier nulls a cast to it
+  };
+  const std::vector<Switch> switches = {
+      {"plain", [](sim::HostObject&, const IID&) {}, KeptTie, 0, false},
+      {"withheld", [](sim::HostObject& o, const IID& iid) { o.Withhold(iid); }, Null, 0, false},
+      {"new ties", [](sim::HostObject& o, const IID&) { o.HandOutNewTies(); }, NewTie, 0, false},
+      {"cast fault",
+       [](sim::HostObject& o, const IID& iid) {
+         o.DisagreeOnCast(iid, sim::CastFault::SucceedWithNull);
+       },
+       Null, 0, true},
+      {"journal of references",
+       [this](sim::HostObject&, const IID&) { Journal().Enable(sim::Journal::References); },
+       KeptTie, 1, false},
+  };
+  struct Target {
+    sim::HostObject& object;
+    QUVBaseUnknown* self;
+    const IID& iid;
+    std::string line;
+  };
+  host.Expand("Bike");
+  sim::NavObject& wheel = Nav("Wheel");
+  sim::StructureTree& main = *Navigator().FindTree("Main");
+  const std::vector<Target> targets = {
+      {wheel, &wheel, IID_QUVIImmReferenceNavigate,
+       "Nav(Wheel).QueryInterface(QUVIImmReferenceNavigate)"},
+      {main, &main, IID_QUVIRLKNavTOS, "Tree(Main).QueryInterface(QUVIRLKNavTOS)"},
+  };
+  for (const Target& target : targets) {
+    void* kept = nullptr;
+    target.object.Query(target.iid, &kept);
+    ASSERT_NE(kept, nullptr);
+    target.self->Release();
+    for (const Switch& s : switches) {
+      SCOPED_TRACE(target.line + ", " + s.name);
+      s.set(target.object, target.iid);
+      void* given = nullptr;
+      target.self->QueryInterface(target.iid, &given);
+      auto* pointer = static_cast<QUVBaseUnknown*>(given);
+      if (s.expected == Null) {
+        EXPECT_EQ(pointer, nullptr);
+      } else {
+        ASSERT_NE(pointer, nullptr);
+        EXPECT_EQ(given == kept, s.expected == KeptTie);
+        EXPECT_EQ(pointer->GetImpl(0), target.self);
+        pointer->Release();
+      }
+      EXPECT_EQ(JournalWith({target.line}).size(), s.queryLines);
+      s.set(target.object, IID_QUVBaseUnknown);
+      QUVBaseUnknown_var object(target.self);
+      EXPECT_EQ(object == nullptr, s.objectNull);
+      Journal().Disable();
+      Journal().Clear();
+      target.object.Withhold(target.iid, false);
+      target.object.HandOutNewTies(false);
+      target.object.DisagreeOnCast(target.iid, sim::CastFault::None);
+      target.object.DisagreeOnCast(IID_QUVBaseUnknown, sim::CastFault::None);
+    }
+  }
+}
+
 TEST(NavigatorDeepTest, BuildsAndNamesADeepChainWithoutRecursion) {
   sim::Host host;
   sim::Structure structure;
