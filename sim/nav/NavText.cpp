@@ -1,5 +1,6 @@
 #include "sim/nav/NavText.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace sim {
@@ -49,7 +50,7 @@ void NavText::Assign(const char* text) {
   const std::size_t total = std::strlen(text);
   char* bytes = new char[total];
   const auto length = static_cast<std::uint32_t>(total);
-  std::memcpy(bytes, text, total);
+  std::copy_n(text, total, bytes);  // its length is kept: no terminator
   std::memcpy(_bytes + kPointerAt, &bytes, sizeof bytes);
   std::memcpy(_bytes + kSizeAt, &length, sizeof length);
   _size = kOnHeap;
