@@ -95,13 +95,13 @@ void Navigator::BuildIn(Occurrence& occurrence, StructureTree& tree) {
   occurrence.Children().reserve(occurrence.Children().size() + instances.size());
   for (Component* instance : instances) {
     Component& reference = *instance->Of();
-    Occurrence& child = _host.Make<Occurrence>(occurrence, reference, *instance);
+    Occurrence& child = _host.Make<Occurrence>(occurrence, *instance);
     occurrence.Children().push_back(&Register(child, reference, tree));
   }
 }
 
 void Navigator::BuildAll(Occurrence& top) {
-  // One tree for the whole structure below: found once, not at each level.
+  // The whole structure below stands in the top's tree.
   StructureTree& tree = top.Tree();
   std::vector<Occurrence*> pending{&top};
   while (!pending.empty()) {

@@ -42,20 +42,16 @@ HRESULT HandOut(QUVBaseUnknown* object, QUVBaseUnknown** out) {
 
 }  // namespace
 
-StructureTree& Occurrence::Tree() const {
-  const Occurrence* root = this;
-  while (root->_father) root = root->_father;
-  return *root->_tree;
-}
+Component& Occurrence::Reference() const { return _father ? *_component->Of() : *_component; }
 
 std::string Occurrence::Path() const {
   // Walked from the leaf so that deep structures cost no stored paths.
   std::vector<const Occurrence*> chain;
   for (const Occurrence* o = this; o; o = o->_father) chain.push_back(o);
-  std::string path = chain.back()->_reference.Id();
+  std::string path = chain.back()->_component->Id();  // the root's reference
   for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) {
     path += '/';
-    path += (*it)->Instance() ? (*it)->Instance()->Id() : (*it)->_reference.Id();
+    path += (*it)->_component->Id();  // a child's instance
   }
   return path;
 }
@@ -115,7 +111,7 @@ HRESULT Occurrence::GetFather(QUVIImmOccurrenceNavigate** father) {
 HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
   if (!reference) return E_INVALIDARG;
   const HRESULT status =
-      HandOut(GivesNull(NullCall::GetReference) ? nullptr : &_reference, reference);
+      HandOut(GivesNull(NullCall::GetReference) ? nullptr : &Reference(), reference);
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetReference", *reference);
   return status;

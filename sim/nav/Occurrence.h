@@ -43,11 +43,11 @@ class Occurrence final : public Object<QUVBaseUnknown> {
  public:
   // A root occurrence of the reference, in its tree of structure.
   Occurrence(Host& host, Component& reference, StructureTree& tree)
-      : Object(host), _father(nullptr), _reference(reference), _tree(&tree) {}
-  // A child of the father by the instance of the reference: in the
-  // father's tree.
-  Occurrence(Host& host, Occurrence& father, Component& reference, Component& instance)
-      : Object(host), _father(&father), _reference(reference), _instance(&instance) {}
+      : Object(host), _father(nullptr), _component(&reference), _tree(tree) {}
+  // A child of the father by the instance, in the father's tree: an
+  // occurrence of the instance's reference.
+  Occurrence(Host& host, Occurrence& father, Component& instance)
+      : Object(host), _father(&father), _component(&instance), _tree(father._tree) {}
 
   // "Occ(Bike/Wheel.1)"
   std::string Label() const override { return "Occ(" + Path() + ")"; }
@@ -55,10 +55,11 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   std::string Path() const;
 
   Occurrence* Father() const { return _father; }
-  Component& Reference() const { return _reference; }
-  Component* Instance() const { return _father ? _instance : nullptr; }
-  // The root's tree: a walk up the fathers.
-  StructureTree& Tree() const;
+  // A child's is its instance's reference, which an instance keeps from
+  // the structure's loading on.
+  Component& Reference() const;
+  Component* Instance() const { return _father ? _component : nullptr; }
+  StructureTree& Tree() const { return _tree; }
   bool Built() const { return _built; }
   void MarkBuilt() { _built = true; }
   std::vector<Occurrence*>& Children() { return _children; }
@@ -107,13 +108,10 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   HRESULT IrregularChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);
 
   Occurrence* _father;
-  Component& _reference;
-  // A root has a tree and no instance, any other occurrence an instance and
-  // its root's tree: one word for both.
-  union {
-    Component* _instance;  // with a father
-    StructureTree* _tree;  // without
-  };
+  // A root's reference; any other occurrence's instance, whose reference
+  // is the occurrence's: one word for both.
+  Component* _component;
+  StructureTree& _tree;
   std::vector<Occurrence*> _children;
   int _redraws = 0;
   int _customizations = 0;
