@@ -58,6 +58,11 @@ class OperationTie final : public Tie<QUVIPLMOperation, Operation> {
 // Up to this many attributes a component's are scanned; beyond, hashed.
 constexpr std::size_t kScannedAttributes = 8;
 
+// The name as it lies in the caller's string, its length read, not counted.
+std::string_view NameOf(const QUVString& name) {
+  return {name.CastToCharPtr(), static_cast<std::size_t>(name.GetLengthInChar())};
+}
+
 // Hands out one reference on the component's QUVIPLMComponent, or null.
 QUVIPLMComponent* ComponentInterface(Component* component) {
   if (!component) return nullptr;
@@ -126,7 +131,8 @@ std::size_t Operation::IndexOf(const Entry& entry, const std::string& name) {
   return found == entry.overflow->byName->end() ? entry.attributeCount : found->second;
 }
 
-const Operation::Attribute* Operation::Find(const Component& component, const char* name) const {
+const Operation::Attribute* Operation::Find(const Component& component,
+                                            std::string_view name) const {
   const Entry* entry = FindEntry(component);
   const std::string* interned = entry ? GetHost().GetNames().Find(name) : nullptr;
   if (!interned) return nullptr;
@@ -135,13 +141,13 @@ const Operation::Attribute* Operation::Find(const Component& component, const ch
 }
 
 bool Operation::Value(const Component& component, const std::string& name, short& value) const {
-  const Attribute* attribute = Find(component, name.c_str());
+  const Attribute* attribute = Find(component, name);
   if (attribute) value = attribute->value;
   return attribute != nullptr;
 }
 
 KnowledgeParm& Operation::Set(Component& component, const std::string& name, short value) {
-  return Parm(component, Put(component, name.c_str(), value));
+  return Parm(component, Put(component, name, value));
 }
 
 KnowledgeParm& Operation::Parm(const Component& component, std::size_t index) {
@@ -155,7 +161,7 @@ KnowledgeParm& Operation::Parm(const Component& component, std::size_t index) {
   return *attribute.parm;
 }
 
-std::size_t Operation::Put(Component& component, const char* name, short value) {
+std::size_t Operation::Put(Component& component, std::string_view name, short value) {
   Entry& entry = EntryOf(component);
   const std::string& interned = GetHost().GetNames().Intern(name);
   const std::size_t index = IndexOf(entry, interned);
@@ -190,7 +196,7 @@ std::size_t Operation::Put(Component& component, const char* name, short value) 
 }
 
 bool Operation::AnyHolds(const std::string& name) const {
-  const std::string* interned = GetHost().GetNames().Find(name.c_str());
+  const std::string* interned = GetHost().GetNames().Find(std::string_view(name));
   return interned && _held.count(interned) != 0;
 }
 
@@ -291,7 +297,7 @@ HRESULT Operation::GetComponents(QUVListPtrQUVIPLMComponent& references,
 HRESULT Operation::SetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
                                      short value) {
   Component* target = ComponentOf(component);
-  if (target) Put(*target, name.CastToCharPtr(), value);
+  if (target) Put(*target, NameOf(name), value);
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
     journal.Record(_label, "SetAttributeValue",
@@ -303,7 +309,7 @@ HRESULT Operation::SetAttributeValue(QUVIPLMComponent* component, const QUVStrin
 HRESULT Operation::GetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
                                      short& value) {
   Component* target = ComponentOf(component);
-  const Attribute* attribute = target ? Find(*target, name.CastToCharPtr()) : nullptr;
+  const Attribute* attribute = target ? Find(*target, NameOf(name)) : nullptr;
   if (attribute) value = attribute->value;
   const bool found = attribute != nullptr;
   Journal& journal = GetHost().GetJournal();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -153,11 +154,11 @@ class Operation final : public Object<QUVBaseUnknown> {
   void AfterUpdate();
 
   // The attribute of that name, or null; names are compared in place.
-  const Attribute* Find(const Component& component, const char* name) const;
+  const Attribute* Find(const Component& component, std::string_view name) const;
   struct Entry;
   static std::size_t IndexOf(const Entry& entry, const std::string& name);
   // Sets the value; gives the attribute's index.
-  std::size_t Put(Component& component, const char* name, short value);
+  std::size_t Put(Component& component, std::string_view name, short value);
 
   // A pair of the operation, by its instance, and its slot in _pairs.
   struct PairRef {

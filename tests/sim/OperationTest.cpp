@@ -203,5 +203,35 @@ TEST_F(OperationTest, ManyAttributesKeepTheirOrderAndTheirLastValues) {
   EXPECT_EQ(value, -1);
 }
 
+TEST_F(OperationTest, ANameIsItsTextNotThePlaceItLiesAt) {
+  // One string rewritten between the calls: each text lies at one place,
+  // as the library's own names do, with the same length or another.
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  QUVString name("duplicationStatus");
+  op->SetAttributeValue(rim, name, 2);
+  name = QUVString("isViewToBeUpdated");
+  op->SetAttributeValue(rim, name, 1);
+  name = QUVString("duplication");
+  op->SetAttributeValue(rim, name, 5);
+  short value = -1;
+  name = QUVString("duplicationStatus");
+  EXPECT_EQ(op->GetAttributeValue(rim, name, value), S_OK);
+  EXPECT_EQ(value, 2);
+  name = QUVString("duplicationStatuz");
+  EXPECT_LT(op->GetAttributeValue(rim, name, value), 0) << "never set";
+
+  QUVListValQUVString names;
+  QUVListValQUVIRuxParm_var values;
+  op->GetAttributes(Component("Rim").Plmid(), names, values);
+  ASSERT_EQ(names.Size(), 3);
+  ASSERT_EQ(values.Size(), 3);
+  EXPECT_EQ(names[1], QUVString("duplicationStatus"));
+  EXPECT_EQ(values[1]->ValueAsString(), QUVUnicodeString("2"));
+  EXPECT_EQ(names[2], QUVString("isViewToBeUpdated"));
+  EXPECT_EQ(values[2]->ValueAsString(), QUVUnicodeString("1"));
+  EXPECT_EQ(names[3], QUVString("duplication"));
+  EXPECT_EQ(values[3]->ValueAsString(), QUVUnicodeString("5"));
+}
+
 }  // namespace
 }  // namespace plmtest
