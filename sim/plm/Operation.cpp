@@ -58,6 +58,12 @@ class OperationTie final : public Tie<QUVIPLMOperation, Operation> {
 // Up to this many attributes a component's are scanned; beyond, hashed.
 constexpr std::size_t kScannedAttributes = 8;
 
+// Whether a fault is switched on for the component: most operations have
+// none, and an empty set is told without a hashing.
+bool Switched(const std::unordered_set<const Component*>& switched, const Component* component) {
+  return !switched.empty() && switched.count(component) != 0;
+}
+
 // The name as it lies in the caller's string, its length read, not counted.
 std::string_view NameOf(const QUVString& name) {
   return {name.CastToCharPtr(), static_cast<std::size_t>(name.GetLengthInChar())};
@@ -101,8 +107,16 @@ std::vector<Operation::Pair> Operation::Pairs() const {
 
 Operation::Entry& Operation::EntryOf(const Component& component) {
   const auto index = static_cast<std::size_t>(component.Plmid().Key() - 1);
-  if (index >= _entries.size()) _entries.resize(index + 1);
+  if (index >= _entries.size()) GrowEntries(index);
   return _entries[index];
+}
+
+void Operation::GrowEntries(std::size_t index) {
+  // Components enter in the order of their keys as a structure is walked:
+  // a resize per component costs more than the call it serves. An entry
+  // beyond a component's own is an empty one, as good as none.
+  constexpr std::size_t kEntriesAhead = 255;
+  _entries.resize(index + 1 + kEntriesAhead);
 }
 
 const Operation::Entry* Operation::FindEntry(const Component& component) const {
@@ -127,6 +141,10 @@ std::size_t Operation::IndexOf(const Entry& entry, const std::string& name) {
       if (&entry.attributes[i].name == &name) return i;
     return entry.attributeCount;
   }
+  return HashedIndexOf(entry, name);
+}
+
+std::size_t Operation::HashedIndexOf(const Entry& entry, const std::string& name) {
   auto found = entry.overflow->byName->find(&name);
   return found == entry.overflow->byName->end() ? entry.attributeCount : found->second;
 }
@@ -183,7 +201,7 @@ std::size_t Operation::Put(Component& component, std::string_view name, short va
   }
   ::new (entry.attributes + entry.attributeCount) Attribute{interned, nullptr, value};
   ++entry.attributeCount;
-  if (_held.insert(&interned).second) _heldNames.push_back(&interned);
+  Hold(interned);
   if (entry.overflow && entry.overflow->byName) {
     entry.overflow->byName->emplace(&interned, index);
   } else if (entry.attributeCount > kScannedAttributes) {
@@ -193,6 +211,18 @@ std::size_t Operation::Put(Component& component, std::string_view name, short va
       byName->emplace(&entry.attributes[i].name, i);
   }
   return index;
+}
+
+void Operation::Hold(const std::string& name) {
+  // The names held are few, and every new attribute asks: scanned while few.
+  if (_heldNames.size() <= kScannedAttributes) {
+    for (const std::string* held : _heldNames)
+      if (held == &name) return;
+  } else if (_held.count(&name) != 0) {
+    return;
+  }
+  _held.insert(&name);
+  _heldNames.push_back(&name);
 }
 
 bool Operation::AnyHolds(const std::string& name) const {
@@ -246,11 +276,13 @@ HRESULT Operation::AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* i
   Component* inst = ComponentOf(instance);
   HRESULT status = E_INVALIDARG;
   if (ref) {
-    status = S_FALSE;  // 1: the operation holds that pair already
-    if (!Holds(ref, inst) && (_refused.count(ref) != 0 || RefusesPair(ref, inst))) {
+    Entry& entry = EntryOf(*ref);
+    if (FindPair(entry, inst) != kNoSlot) {
+      status = S_FALSE;  // 1: the operation holds that pair already
+    } else if (Switched(_refused, ref) || RefusesPair(ref, inst)) {
       status = E_FAIL;  // a refused reference
-    } else if (!Holds(ref, inst)) {
-      AddPair(EntryOf(*ref), inst, static_cast<std::uint32_t>(_pairs.size()));
+    } else {
+      AddPair(entry, inst, static_cast<std::uint32_t>(_pairs.size()));
       _pairs.push_back({ref, inst});
       ++_livePairs;
       status = S_OK;
@@ -332,16 +364,16 @@ HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& nam
   Component* component = GetHost().GetPlm().ByPlmid(plmid);
   if (component) {
     const AttributeList attributes = Attributes(*component);
-    const std::size_t valueCount = _shortened.count(component) != 0 && !attributes.empty()
+    const std::size_t valueCount = !attributes.empty() && Switched(_shortened, component)
                                        ? attributes.size() - 1
                                        : attributes.size();
-    const bool misaligned = _misaligned.count(component) != 0;
+    const bool misaligned = Switched(_misaligned, component);
     for (std::size_t i = 0; i < attributes.size(); ++i) {
       names.Append(QUVString(attributes[i].name));
       const std::size_t from = misaligned ? attributes.size() - 1 - i : i;
       if (i < valueCount) values.Append(QUVIRuxParm_var(&Parm(*component, from)));
     }
-    if (_lengthened.count(component) != 0 && !attributes.empty())
+    if (!attributes.empty() && Switched(_lengthened, component))
       values.Append(QUVIRuxParm_var(&Parm(*component, 0)));
   }
   Journal& journal = GetHost().GetJournal();

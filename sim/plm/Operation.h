@@ -157,6 +157,9 @@ class Operation final : public Object<QUVBaseUnknown> {
   const Attribute* Find(const Component& component, std::string_view name) const;
   struct Entry;
   static std::size_t IndexOf(const Entry& entry, const std::string& name);
+  static std::size_t HashedIndexOf(const Entry& entry, const std::string& name);
+  // Adds the name to those held, unless it is there.
+  void Hold(const std::string& name);
   // Sets the value; gives the attribute's index.
   std::size_t Put(Component& component, std::string_view name, short value);
 
@@ -192,6 +195,8 @@ class Operation final : public Object<QUVBaseUnknown> {
   // The component's entry, made when missing, or null when it has none.
   Entry& EntryOf(const Component& component);
   const Entry* FindEntry(const Component& component) const;
+  // Makes the entries up to that index, and a few beyond it.
+  [[gnu::noinline]] void GrowEntries(std::size_t index);
   static Overflow& OverflowOf(Entry& entry);
 
   // The pairs of a reference's entry (OperationPairs.cpp).
