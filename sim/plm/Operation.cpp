@@ -199,9 +199,9 @@ std::size_t Operation::Put(Component& component, std::string_view name, short va
       ::new (run + i) Attribute(entry.attributes[i]);
     entry.attributes = run;
   }
-  ::new (entry.attributes + entry.attributeCount) Attribute{interned, nullptr, value};
+  ::new (entry.attributes + entry.attributeCount)
+      Attribute{interned, nullptr, value, Hold(interned)};
   ++entry.attributeCount;
-  Hold(interned);
   if (entry.overflow && entry.overflow->byName) {
     entry.overflow->byName->emplace(&interned, index);
   } else if (entry.attributeCount > kScannedAttributes) {
@@ -213,16 +213,26 @@ std::size_t Operation::Put(Component& component, std::string_view name, short va
   return index;
 }
 
-void Operation::Hold(const std::string& name) {
+std::uint32_t Operation::Hold(const std::string& name) {
   // The names held are few, and every new attribute asks: scanned while few.
   if (_heldNames.size() <= kScannedAttributes) {
-    for (const std::string* held : _heldNames)
-      if (held == &name) return;
-  } else if (_held.count(&name) != 0) {
-    return;
+    for (std::size_t i = 0; i < _heldNames.size(); ++i)
+      if (_heldNames[i] == &name) return static_cast<std::uint32_t>(i);
+  } else if (auto found = _held.find(&name); found != _held.end()) {
+    return found->second;
   }
-  _held.insert(&name);
+  const auto place = static_cast<std::uint32_t>(_heldNames.size());
+  _held.emplace(&name, place);
   _heldNames.push_back(&name);
+  _heldTexts.emplace_back(name);
+  return place;
+}
+
+void Operation::AppendParm(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm) {
+  // The cast's reference goes into the list's own handle: a handle made
+  // first and copied in would add a reference and take it back.
+  values.Append(QUVIRuxParm_var());
+  values[values.Size()] = static_cast<QUVBaseUnknown*>(&parm);
 }
 
 bool Operation::AnyHolds(const std::string& name) const {
@@ -364,17 +374,16 @@ HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& nam
   Component* component = GetHost().GetPlm().ByPlmid(plmid);
   if (component) {
     const AttributeList attributes = Attributes(*component);
-    const std::size_t valueCount = !attributes.empty() && Switched(_shortened, component)
-                                       ? attributes.size() - 1
-                                       : attributes.size();
+    const std::size_t count = attributes.size();
+    const std::size_t valueCount =
+        count != 0 && Switched(_shortened, component) ? count - 1 : count;
     const bool misaligned = Switched(_misaligned, component);
-    for (std::size_t i = 0; i < attributes.size(); ++i) {
-      names.Append(QUVString(attributes[i].name));
-      const std::size_t from = misaligned ? attributes.size() - 1 - i : i;
-      if (i < valueCount) values.Append(QUVIRuxParm_var(&Parm(*component, from)));
+    for (std::size_t i = 0; i < count; ++i) {
+      names.Append(_heldTexts[attributes[i].held]);
+      const std::size_t from = misaligned ? count - 1 - i : i;
+      if (i < valueCount) AppendParm(values, Parm(*component, from));
     }
-    if (!attributes.empty() && Switched(_lengthened, component))
-      values.Append(QUVIRuxParm_var(&Parm(*component, 0)));
+    if (count != 0 && Switched(_lengthened, component)) AppendParm(values, Parm(*component, 0));
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())

@@ -16,6 +16,8 @@
 
 #include "QUVIPLMOperation.h"
 #include "QUVIRuxParm.h"
+#include "QUVListValQUVIRuxParm_var.h"
+#include "QUVString.h"
 #include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
 
@@ -71,6 +73,7 @@ class Operation final : public Object<QUVBaseUnknown> {
     const std::string& name;  // the host's one copy (Names)
     KnowledgeParm* parm;      // null until the value is first handed out as one
     short value;
+    std::uint32_t held;  // the name's place among HeldNames()
   };
   // A component's attributes in the order first set, read in place.
   class AttributeList {
@@ -158,8 +161,10 @@ class Operation final : public Object<QUVBaseUnknown> {
   struct Entry;
   static std::size_t IndexOf(const Entry& entry, const std::string& name);
   static std::size_t HashedIndexOf(const Entry& entry, const std::string& name);
-  // Adds the name to those held, unless it is there.
-  void Hold(const std::string& name);
+  // The name's place among those held, where it is added unless there.
+  std::uint32_t Hold(const std::string& name);
+  // Hands out one reference on the parameter, as GetAttributes lists it.
+  static void AppendParm(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm);
   // Sets the value; gives the attribute's index.
   std::size_t Put(Component& component, std::string_view name, short value);
 
@@ -220,7 +225,10 @@ class Operation final : public Object<QUVBaseUnknown> {
   std::vector<Entry> _entries;  // at key - 1
   int _updates = 0;
   std::vector<const std::string*> _heldNames;
-  std::unordered_set<const std::string*> _held;
+  std::unordered_map<const std::string*, std::uint32_t> _held;
+  // The held names as the host's texts, made once, copied into every list
+  // of names that GetAttributes fills.
+  std::vector<QUVString> _heldTexts;
   std::unordered_set<const Component*> _refused;
   std::unordered_set<const Component*> _shortened;
   std::vector<std::pair<const Component*, const Component*>> _refusedPairs;

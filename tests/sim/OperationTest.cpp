@@ -171,6 +171,27 @@ TEST_F(OperationTest, GetAttributesGivesFirstSetOrderAsDecimalText) {
   EXPECT_EQ(values[2]->ValueAsString(), QUVUnicodeString("-7"));
 }
 
+TEST_F(OperationTest, EachComponentListsItsNamesInTheOrderItsOwnWereSet) {
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  QUVIPLMComponent_var bike(&Component("Bike"));
+  op->SetAttributeValue(rim, "isViewToBeUpdated", 1);
+  op->SetAttributeValue(rim, "duplicationStatus", 2);
+  op->SetAttributeValue(bike, "duplicationStatus", 3);
+  op->SetAttributeValue(bike, "onlyOnBike", 4);
+  op->SetAttributeValue(bike, "isViewToBeUpdated", 5);
+  QUVListValQUVString names;
+  QUVListValQUVIRuxParm_var values;
+  op->GetAttributes(Component("Bike").Plmid(), names, values);
+  ASSERT_EQ(names.Size(), 3);
+  ASSERT_EQ(values.Size(), 3);
+  EXPECT_EQ(names[1], QUVString("duplicationStatus"));
+  EXPECT_EQ(values[1]->ValueAsString(), QUVUnicodeString("3"));
+  EXPECT_EQ(names[2], QUVString("onlyOnBike"));
+  EXPECT_EQ(values[2]->ValueAsString(), QUVUnicodeString("4"));
+  EXPECT_EQ(names[3], QUVString("isViewToBeUpdated"));
+  EXPECT_EQ(values[3]->ValueAsString(), QUVUnicodeString("5"));
+}
+
 TEST_F(OperationTest, ManyAttributesKeepTheirOrderAndTheirLastValues) {
   // Enough names that the component's attributes are hashed, each set
   // twice out of order, and names that are set on another component only.
