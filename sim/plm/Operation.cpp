@@ -13,10 +13,30 @@
 
 namespace sim {
 
+namespace {
+
+// The value as decimal text, as std::to_string writes it, into text, which
+// has room for any short; gives text.
+const char* DecimalText(short value, char (&text)[8]) {
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  char* end = text + sizeof text - 1;
+  *end = '\0';
+  char* first = end;
+  do {
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *--first = '-';
+  return first;
+}
+
+}  // namespace
+
 template <class Base>
 QUVUnicodeString ParmTie<Base>::ValueAsString() {
   const KnowledgeParm& parm = this->Owner();
-  const std::string text = std::to_string(parm.Value());
+  char buffer[8];
+  const char* text = DecimalText(parm.Value(), buffer);
   Journal& journal = parm.GetHost().GetJournal();
   if (journal.On(Journal::Lookups)) journal.Record(parm.Label(), "ValueAsString", {}, text);
   return QUVUnicodeString(text);

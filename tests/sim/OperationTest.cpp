@@ -171,6 +171,18 @@ TEST_F(OperationTest, GetAttributesGivesFirstSetOrderAsDecimalText) {
   EXPECT_EQ(values[2]->ValueAsString(), QUVUnicodeString("-7"));
 }
 
+TEST_F(OperationTest, AValueIsItsDecimalTextAcrossTheWholeRange) {
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  for (const int value : {0, 7, 10, 99, -1, -10, -100, 32767, -32768}) {
+    op->SetAttributeValue(rim, "duplicationStatus", static_cast<short>(value));
+    QUVListValQUVString names;
+    QUVListValQUVIRuxParm_var values;
+    op->GetAttributes(Component("Rim").Plmid(), names, values);
+    ASSERT_EQ(values.Size(), 1);
+    EXPECT_EQ(values[1]->ValueAsString(), QUVUnicodeString(std::to_string(value))) << value;
+  }
+}
+
 TEST_F(OperationTest, EachComponentListsItsNamesInTheOrderItsOwnWereSet) {
   QUVIPLMComponent_var rim(&Component("Rim"));
   QUVIPLMComponent_var bike(&Component("Bike"));
