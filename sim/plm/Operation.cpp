@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "QUVIPLMComponent.h"
@@ -155,7 +156,7 @@ Operation::AttributeList Operation::Attributes(const Component& component) const
                : AttributeList(nullptr, 0);
 }
 
-std::size_t Operation::IndexOf(const Entry& entry, const std::string& name) {
+inline std::size_t Operation::IndexOf(const Entry& entry, const std::string& name) {
   if (!entry.overflow || !entry.overflow->byName) {
     for (std::size_t i = 0; i < entry.attributeCount; ++i)
       if (&entry.attributes[i].name == &name) return i;
@@ -201,36 +202,59 @@ KnowledgeParm& Operation::Parm(const Component& component, std::size_t index) {
 
 std::size_t Operation::Put(Component& component, std::string_view name, short value) {
   Entry& entry = EntryOf(component);
-  const std::string& interned = GetHost().GetNames().Intern(name);
-  const std::size_t index = IndexOf(entry, interned);
+  const HeldName& held = HeldNameOf(name);
+  const std::size_t index = IndexOf(entry, *held.name);
   if (index < entry.attributeCount) {
     entry.attributes[index].value = value;
     return index;
   }
   // Most values are never handed out as parameters: none is made here.
   const std::uint32_t count = entry.attributeCount;
-  if (count == 0 || (count >= 2 && (count & (count - 1)) == 0)) {  // the run is full
-    // A component of the operation has "isViewToBeUpdated" and
-    // "duplicationStatus": room for both at the first.
-    const std::uint32_t room = count == 0 ? 2 : 2 * count;
-    auto* run = static_cast<Attribute*>(
-        GetHost().GetArena().Allocate(room * sizeof(Attribute), alignof(Attribute)));
-    for (std::uint32_t i = 0; i < entry.attributeCount; ++i)
-      ::new (run + i) Attribute(entry.attributes[i]);
-    entry.attributes = run;
-  }
-  ::new (entry.attributes + entry.attributeCount)
-      Attribute{interned, nullptr, value, Hold(interned)};
+  if (count == 0 || (count >= 2 && (count & (count - 1)) == 0)) GrowRun(entry);  // the run is full
+  ::new (entry.attributes + count) Attribute{*held.name, nullptr, value, held.place};
   ++entry.attributeCount;
+  if (entry.overflow || entry.attributeCount > kScannedAttributes) IndexByName(entry);
+  return index;
+}
+
+void Operation::GrowRun(Entry& entry) {
+  // A component of the operation has "isViewToBeUpdated" and
+  // "duplicationStatus": room for both at the first.
+  const std::uint32_t count = entry.attributeCount;
+  const std::uint32_t room = count == 0 ? 2 : 2 * count;
+  auto* run = static_cast<Attribute*>(
+      GetHost().GetArena().Allocate(room * sizeof(Attribute), alignof(Attribute)));
+  for (std::uint32_t i = 0; i < count; ++i) ::new (run + i) Attribute(entry.attributes[i]);
+  entry.attributes = run;
+}
+
+void Operation::IndexByName(Entry& entry) {
+  // The attribute just added, hashed with the others once they are many.
+  const std::size_t last = entry.attributeCount - 1;
   if (entry.overflow && entry.overflow->byName) {
-    entry.overflow->byName->emplace(&interned, index);
+    entry.overflow->byName->emplace(&entry.attributes[last].name, last);
   } else if (entry.attributeCount > kScannedAttributes) {
     auto& byName = OverflowOf(entry).byName;
     byName = std::make_unique<std::unordered_map<const std::string*, std::size_t>>();
     for (std::size_t i = 0; i < entry.attributeCount; ++i)
       byName->emplace(&entry.attributes[i].name, i);
   }
-  return index;
+}
+
+const Operation::HeldName& Operation::HeldNameOf(std::string_view name) {
+  for (const HeldName& recent : _recentNames)
+    if (recent.text == name.data() && recent.size == name.size() && recent.name &&
+        std::memcmp(recent.name->data(), name.data(), name.size()) == 0)
+      return recent;
+  return RememberName(name);
+}
+
+const Operation::HeldName& Operation::RememberName(std::string_view name) {
+  const std::string& interned = GetHost().GetNames().Intern(name);
+  HeldName& slot = _recentNames[_nextRecentName];
+  _nextRecentName = (_nextRecentName + 1) % kRecentNames;
+  slot = {name.data(), name.size(), &interned, Hold(interned)};
+  return slot;
 }
 
 std::uint32_t Operation::Hold(const std::string& name) {
@@ -318,11 +342,14 @@ HRESULT Operation::AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* i
       status = S_OK;
     }
   }
-  Journal& journal = GetHost().GetJournal();
-  if (journal.On())
-    journal.Record(_label, "AddComponent", {LabelOf(reference), LabelOf(instance)},
-                   std::to_string(status));
+  if (GetHost().GetJournal().On()) NotePairCall("AddComponent", reference, instance, status);
   return status;
+}
+
+void Operation::NotePairCall(const char* call, QUVIPLMComponent* reference,
+                             QUVIPLMComponent* instance, HRESULT status) {
+  GetHost().GetJournal().Record(_label, call, {LabelOf(reference), LabelOf(instance)},
+                                std::to_string(status));
 }
 
 HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent* instance) {
@@ -336,10 +363,7 @@ HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent
     CompactPairs();
     status = S_OK;
   }
-  Journal& journal = GetHost().GetJournal();
-  if (journal.On())
-    journal.Record(_label, "RemoveComponent", {LabelOf(reference), LabelOf(instance)},
-                   std::to_string(status));
+  if (GetHost().GetJournal().On()) NotePairCall("RemoveComponent", reference, instance, status);
   return status;
 }
 
@@ -360,12 +384,18 @@ HRESULT Operation::SetAttributeValue(QUVIPLMComponent* component, const QUVStrin
                                      short value) {
   Component* target = ComponentOf(component);
   if (target) Put(*target, NameOf(name), value);
+  if (GetHost().GetJournal().On() || (_reentry != 0 && target))
+    AfterSet(component, target, name, value);
+  return target ? S_OK : E_INVALIDARG;
+}
+
+void Operation::AfterSet(QUVIPLMComponent* component, Component* target, const QUVString& name,
+                         short value) {
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
     journal.Record(_label, "SetAttributeValue",
                    {LabelOf(component), name.CastToCharPtr(), std::to_string(value)});
   if (_reentry != 0 && target) AfterSetAttributeValue(*target, name.CastToCharPtr(), value);
-  return target ? S_OK : E_INVALIDARG;
 }
 
 HRESULT Operation::GetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
@@ -373,12 +403,11 @@ HRESULT Operation::GetAttributeValue(QUVIPLMComponent* component, const QUVStrin
   Component* target = ComponentOf(component);
   const Attribute* attribute = target ? Find(*target, NameOf(name)) : nullptr;
   if (attribute) value = attribute->value;
-  const bool found = attribute != nullptr;
-  Journal& journal = GetHost().GetJournal();
-  if (journal.On())
-    journal.Record(_label, "GetAttributeValue", {LabelOf(component), name.CastToCharPtr()},
-                   found ? std::to_string(value) : "none");
-  return found ? S_OK : E_FAIL;
+  if (GetHost().GetJournal().On())
+    GetHost().GetJournal().Record(_label, "GetAttributeValue",
+                                  {LabelOf(component), name.CastToCharPtr()},
+                                  attribute ? std::to_string(value) : "none");
+  return attribute ? S_OK : E_FAIL;
 }
 
 HRESULT Operation::Update() {

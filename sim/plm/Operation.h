@@ -167,6 +167,28 @@ class Operation final : public Object<QUVBaseUnknown> {
   static void AppendParm(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm);
   // Sets the value; gives the attribute's index.
   std::size_t Put(Component& component, std::string_view name, short value);
+  // A new run of attributes for the entry, twice as long, the old copied in.
+  [[gnu::cold]] void GrowRun(Entry& entry);
+  // Hashes the attribute last added, with the others once they are many.
+  [[gnu::cold]] void IndexByName(Entry& entry);
+  // The interned name of a text that Put is given, and its place among the
+  // held names: the library gives the same two texts, from the same
+  // strings, at every call, and a pointer, a length and a comparison of the
+  // text tell them apart before any lookup by name.
+  struct HeldName {
+    const char* text;
+    std::size_t size;
+    const std::string* name;
+    std::uint32_t place;
+  };
+  const HeldName& HeldNameOf(std::string_view name);
+  [[gnu::cold]] const HeldName& RememberName(std::string_view name);
+  // The journal lines and re-entrant publications of the calls, out of the
+  // way of the calls themselves.
+  [[gnu::cold]] void AfterSet(QUVIPLMComponent* component, Component* target, const QUVString& name,
+                              short value);
+  [[gnu::cold]] void NotePairCall(const char* call, QUVIPLMComponent* reference,
+                                  QUVIPLMComponent* instance, HRESULT status);
 
   // A pair of the operation, by its instance, and its slot in _pairs.
   struct PairRef {
@@ -201,7 +223,7 @@ class Operation final : public Object<QUVBaseUnknown> {
   Entry& EntryOf(const Component& component);
   const Entry* FindEntry(const Component& component) const;
   // Makes the entries up to that index, and a few beyond it.
-  [[gnu::noinline]] void GrowEntries(std::size_t index);
+  [[gnu::cold]] void GrowEntries(std::size_t index);
   static Overflow& OverflowOf(Entry& entry);
 
   // The pairs of a reference's entry (OperationPairs.cpp).
@@ -229,6 +251,9 @@ class Operation final : public Object<QUVBaseUnknown> {
   // The held names as the host's texts, made once, copied into every list
   // of names that GetAttributes fills.
   std::vector<QUVString> _heldTexts;
+  static constexpr int kRecentNames = 2;
+  HeldName _recentNames[kRecentNames] = {};
+  int _nextRecentName = 0;
   std::unordered_set<const Component*> _refused;
   std::unordered_set<const Component*> _shortened;
   std::vector<std::pair<const Component*, const Component*>> _refusedPairs;
