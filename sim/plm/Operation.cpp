@@ -101,10 +101,8 @@ QUVIPLMComponent* ComponentInterface(Component* component) {
 }  // namespace
 
 std::string KnowledgeParm::Label() const {
-  return "Parm(" + _component->Id() + "." + _operation->Attributes(*_component)[_index].name + ")";
+  return "Parm(" + _component->Id() + "." + _attribute->name + ")";
 }
-
-short KnowledgeParm::Value() const { return _operation->Attributes(*_component)[_index].value; }
 
 TieBase* KnowledgeParm::MakeTie(const IID& iid) {
   return iid == IID_QUVIRuxParm ? new ParmTie<Tie<QUVIRuxParm, KnowledgeParm>>(*this) : nullptr;
@@ -196,7 +194,7 @@ KnowledgeParm& Operation::Parm(const Component& component, std::size_t index) {
     std::abort();
   }
   Attribute& attribute = entry.attributes[index];
-  if (!attribute.parm) attribute.parm = &GetHost().Make<KnowledgeParm>(*this, component, index);
+  if (!attribute.parm) attribute.parm = &GetHost().Make<KnowledgeParm>(attribute, component);
   return *attribute.parm;
 }
 
@@ -224,7 +222,10 @@ void Operation::GrowRun(Entry& entry) {
   const std::uint32_t room = count == 0 ? 2 : 2 * count;
   auto* run = static_cast<Attribute*>(
       GetHost().GetArena().Allocate(room * sizeof(Attribute), alignof(Attribute)));
-  for (std::uint32_t i = 0; i < count; ++i) ::new (run + i) Attribute(entry.attributes[i]);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    ::new (run + i) Attribute(entry.attributes[i]);
+    if (run[i].parm) run[i].parm->Moved(run[i]);
+  }
   entry.attributes = run;
 }
 

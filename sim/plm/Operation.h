@@ -27,6 +27,14 @@ class Component;
 class KnowledgeParm;
 class Operation;
 
+// One attribute of one component in the operation (Operation::Attribute).
+struct OperationAttribute {
+  const std::string& name;  // the host's one copy (Names)
+  KnowledgeParm* parm;      // null until the value is first handed out as one
+  short value;
+  std::uint32_t held;  // the name's place among the operation's HeldNames()
+};
+
 // The parameter's QUVIRuxParm, on an InPlaceTie or a Tie.
 template <class Base>
 class ParmTie final : public Base {
@@ -40,25 +48,23 @@ class ParmTie final : public Base {
 // out, reads it there.
 class KnowledgeParm final : public Object<QUVBaseUnknown> {
  public:
-  // The parameter of the operation's attribute at that index of the
-  // component's attributes, labelled "Parm(component.name)" when asked.
-  KnowledgeParm(Host& host, const Operation& operation, const Component& component,
-                std::size_t index)
-      : Object(host),
-        _operation(&operation),
-        _component(&component),
-        _index(static_cast<std::uint32_t>(index)) {}
+  // The parameter of the component's attribute, labelled
+  // "Parm(component.name)" when asked.
+  KnowledgeParm(Host& host, const OperationAttribute& attribute, const Component& component)
+      : Object(host), _attribute(&attribute), _component(&component) {}
   std::string Label() const override;
-  short Value() const;
+  short Value() const { return _attribute->value; }
+  // The operation moved the attribute into a longer run.
+  void Moved(const OperationAttribute& attribute) { _attribute = &attribute; }
 
  protected:
   TieBase* MakeTie(const IID& iid) override;
   QUVBaseUnknown* TieInPlace(const IID& iid) const override;
 
  private:
-  const Operation* _operation;
+  // Two words: a large operation hands out a parameter per attribute.
+  const OperationAttribute* _attribute;
   const Component* _component;
-  std::uint32_t _index;
   // A parameter is made to be handed out as a QUVIRuxParm: that tie in place.
   mutable ParmTie<InPlaceTie<QUVIRuxParm, KnowledgeParm>> _tie{*this};
 };
@@ -69,12 +75,7 @@ class Operation final : public Object<QUVBaseUnknown> {
     Component* reference;
     Component* instance;  // null when none
   };
-  struct Attribute {
-    const std::string& name;  // the host's one copy (Names)
-    KnowledgeParm* parm;      // null until the value is first handed out as one
-    short value;
-    std::uint32_t held;  // the name's place among HeldNames()
-  };
+  using Attribute = OperationAttribute;
   // A component's attributes in the order first set, read in place.
   class AttributeList {
    public:

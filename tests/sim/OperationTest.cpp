@@ -183,6 +183,32 @@ TEST_F(OperationTest, AValueIsItsDecimalTextAcrossTheWholeRange) {
   }
 }
 
+TEST_F(OperationTest, AParameterReadsItsAttributeAfterTheComponentGainsMore) {
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  op->SetAttributeValue(rim, "isViewToBeUpdated", 1);
+  op->SetAttributeValue(rim, "duplicationStatus", 2);
+  QUVListValQUVString names;
+  QUVListValQUVIRuxParm_var values;
+  op->GetAttributes(Component("Rim").Plmid(), names, values);
+  ASSERT_EQ(values.Size(), 2);
+  // Enough new attributes that the component's are moved more than once.
+  for (int i = 0; i < 10; ++i)
+    op->SetAttributeValue(rim, ("more" + std::to_string(i)).c_str(), static_cast<short>(i));
+  op->SetAttributeValue(rim, "duplicationStatus", 7);
+  Journal().Enable(sim::Journal::Lookups);
+  EXPECT_EQ(values[1]->ValueAsString(), QUVUnicodeString("1"));
+  EXPECT_EQ(values[2]->ValueAsString(), QUVUnicodeString("7"));
+  EXPECT_THAT(Journal().Lines(),
+              ::testing::ElementsAre("Parm(Rim.isViewToBeUpdated).ValueAsString() -> 1",
+                                     "Parm(Rim.duplicationStatus).ValueAsString() -> 7"));
+
+  QUVListValQUVString namesAgain;
+  QUVListValQUVIRuxParm_var valuesAgain;
+  op->GetAttributes(Component("Rim").Plmid(), namesAgain, valuesAgain);
+  ASSERT_EQ(valuesAgain.Size(), 12);
+  EXPECT_EQ(valuesAgain[2].Get(), values[2].Get()) << "one parameter per attribute, kept";
+}
+
 TEST_F(OperationTest, EachComponentListsItsNamesInTheOrderItsOwnWereSet) {
   QUVIPLMComponent_var rim(&Component("Rim"));
   QUVIPLMComponent_var bike(&Component("Bike"));
