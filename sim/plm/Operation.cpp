@@ -17,7 +17,7 @@ namespace sim {
 namespace {
 
 // The value as decimal text, as std::to_string writes it, into text, which
-// has room for any short; gives text.
+// has room for any short; gives the text's first character.
 const char* DecimalText(short value, char (&text)[8]) {
   unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
   char* end = text + sizeof text - 1;
@@ -31,16 +31,25 @@ const char* DecimalText(short value, char (&text)[8]) {
   return first;
 }
 
+// The texts of the values that the library writes most, made once: a copy
+// of a text costs less than a text made from its characters.
+const QUVUnicodeString* CommonValueText(short value) {
+  static const QUVUnicodeString texts[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  return value >= 0 && value < 10 ? &texts[value] : nullptr;
+}
+
 }  // namespace
 
 template <class Base>
 QUVUnicodeString ParmTie<Base>::ValueAsString() {
   const KnowledgeParm& parm = this->Owner();
+  const short value = parm.Value();
   char buffer[8];
-  const char* text = DecimalText(parm.Value(), buffer);
   Journal& journal = parm.GetHost().GetJournal();
-  if (journal.On(Journal::Lookups)) journal.Record(parm.Label(), "ValueAsString", {}, text);
-  return QUVUnicodeString(text);
+  if (journal.On(Journal::Lookups))
+    journal.Record(parm.Label(), "ValueAsString", {}, DecimalText(value, buffer));
+  if (const QUVUnicodeString* common = CommonValueText(value)) return *common;
+  return QUVUnicodeString(DecimalText(value, buffer));
 }
 // The parameter's own tie, and those of a host that hands out new ties.
 template class ParmTie<InPlaceTie<QUVIRuxParm, KnowledgeParm>>;
