@@ -110,7 +110,7 @@ QUVIPLMComponent* ComponentInterface(Component* component) {
 }  // namespace
 
 std::string KnowledgeParm::Label() const {
-  return "Parm(" + _component->Id() + "." + _attribute->name + ")";
+  return "Parm(" + _component->Id() + "." + GetHost().GetNames().Text(_attribute->name) + ")";
 }
 
 TieBase* KnowledgeParm::MakeTie(const IID& iid) {
@@ -159,35 +159,36 @@ bool Operation::Holds(const Component* reference, const Component* instance) con
 
 Operation::AttributeList Operation::Attributes(const Component& component) const {
   const Entry* entry = FindEntry(component);
-  return entry ? AttributeList(entry->attributes, entry->attributeCount)
-               : AttributeList(nullptr, 0);
+  const Names& names = GetHost().GetNames();
+  return entry ? AttributeList(entry->attributes, entry->attributeCount, names)
+               : AttributeList(nullptr, 0, names);
 }
 
-inline std::size_t Operation::IndexOf(const Entry& entry, const std::string& name) {
+inline std::size_t Operation::IndexOf(const Entry& entry, std::uint32_t name) {
   if (!entry.overflow || !entry.overflow->byName) {
     for (std::size_t i = 0; i < entry.attributeCount; ++i)
-      if (&entry.attributes[i].name == &name) return i;
+      if (entry.attributes[i].name == name) return i;
     return entry.attributeCount;
   }
   return HashedIndexOf(entry, name);
 }
 
-std::size_t Operation::HashedIndexOf(const Entry& entry, const std::string& name) {
-  auto found = entry.overflow->byName->find(&name);
+std::size_t Operation::HashedIndexOf(const Entry& entry, std::uint32_t name) {
+  auto found = entry.overflow->byName->find(name);
   return found == entry.overflow->byName->end() ? entry.attributeCount : found->second;
 }
 
-const Operation::Attribute* Operation::Find(const Component& component,
-                                            std::string_view name) const {
+inline const StoredAttribute* Operation::Find(const Component& component,
+                                              std::string_view name) const {
   const Entry* entry = FindEntry(component);
-  const std::string* interned = entry ? GetHost().GetNames().Find(name) : nullptr;
-  if (!interned) return nullptr;
-  const std::size_t index = IndexOf(*entry, *interned);
+  const std::uint32_t number = entry ? GetHost().GetNames().FindNumber(name) : Names::kNoName;
+  if (number == Names::kNoName) return nullptr;
+  const std::size_t index = IndexOf(*entry, number);
   return index < entry->attributeCount ? &entry->attributes[index] : nullptr;
 }
 
 bool Operation::Value(const Component& component, const std::string& name, short& value) const {
-  const Attribute* attribute = Find(component, name);
+  const StoredAttribute* attribute = Find(component, name);
   if (attribute) value = attribute->value;
   return attribute != nullptr;
 }
@@ -202,7 +203,7 @@ KnowledgeParm& Operation::Parm(const Component& component, std::size_t index) {
     std::fprintf(stderr, "host: fatal: %s has no attribute %zu\n", component.Id().c_str(), index);
     std::abort();
   }
-  Attribute& attribute = entry.attributes[index];
+  StoredAttribute& attribute = entry.attributes[index];
   if (!attribute.parm) attribute.parm = &GetHost().Make<KnowledgeParm>(attribute, component);
   return *attribute.parm;
 }
@@ -210,7 +211,7 @@ KnowledgeParm& Operation::Parm(const Component& component, std::size_t index) {
 std::size_t Operation::Put(Component& component, std::string_view name, short value) {
   Entry& entry = EntryOf(component);
   const HeldName& held = HeldNameOf(name);
-  const std::size_t index = IndexOf(entry, *held.name);
+  const std::size_t index = IndexOf(entry, held.name);
   if (index < entry.attributeCount) {
     entry.attributes[index].value = value;
     return index;
@@ -218,7 +219,7 @@ std::size_t Operation::Put(Component& component, std::string_view name, short va
   // Most values are never handed out as parameters: none is made here.
   const std::uint32_t count = entry.attributeCount;
   if (count == 0 || (count >= 2 && (count & (count - 1)) == 0)) GrowRun(entry);  // the run is full
-  ::new (entry.attributes + count) Attribute{*held.name, nullptr, value, held.place};
+  ::new (entry.attributes + count) StoredAttribute{nullptr, value, held.name};
   ++entry.attributeCount;
   if (entry.overflow || entry.attributeCount > kScannedAttributes) IndexByName(entry);
   return index;
@@ -229,10 +230,10 @@ void Operation::GrowRun(Entry& entry) {
   // "duplicationStatus": room for both at the first.
   const std::uint32_t count = entry.attributeCount;
   const std::uint32_t room = count == 0 ? 2 : 2 * count;
-  auto* run = static_cast<Attribute*>(
-      GetHost().GetArena().Allocate(room * sizeof(Attribute), alignof(Attribute)));
+  auto* run = static_cast<StoredAttribute*>(
+      GetHost().GetArena().Allocate(room * sizeof(StoredAttribute), alignof(StoredAttribute)));
   for (std::uint32_t i = 0; i < count; ++i) {
-    ::new (run + i) Attribute(entry.attributes[i]);
+    ::new (run + i) StoredAttribute(entry.attributes[i]);
     if (run[i].parm) run[i].parm->Moved(run[i]);
   }
   entry.attributes = run;
@@ -242,44 +243,34 @@ void Operation::IndexByName(Entry& entry) {
   // The attribute just added, hashed with the others once they are many.
   const std::size_t last = entry.attributeCount - 1;
   if (entry.overflow && entry.overflow->byName) {
-    entry.overflow->byName->emplace(&entry.attributes[last].name, last);
+    entry.overflow->byName->emplace(entry.attributes[last].name, last);
   } else if (entry.attributeCount > kScannedAttributes) {
     auto& byName = OverflowOf(entry).byName;
-    byName = std::make_unique<std::unordered_map<const std::string*, std::size_t>>();
+    byName = std::make_unique<std::unordered_map<std::uint32_t, std::size_t>>();
     for (std::size_t i = 0; i < entry.attributeCount; ++i)
-      byName->emplace(&entry.attributes[i].name, i);
+      byName->emplace(entry.attributes[i].name, i);
   }
 }
 
 const Operation::HeldName& Operation::HeldNameOf(std::string_view name) {
   for (const HeldName& recent : _recentNames)
-    if (recent.text == name.data() && recent.size == name.size() && recent.name &&
-        std::memcmp(recent.name->data(), name.data(), name.size()) == 0)
+    if (recent.text == name.data() && recent.size == name.size() && recent.interned &&
+        std::memcmp(recent.interned->data(), name.data(), name.size()) == 0)
       return recent;
   return RememberName(name);
 }
 
 const Operation::HeldName& Operation::RememberName(std::string_view name) {
-  const std::string& interned = GetHost().GetNames().Intern(name);
+  const Names::Interned interned = GetHost().GetNames().InternNumbered(name);
+  Hold(*interned.text);
   HeldName& slot = _recentNames[_nextRecentName];
   _nextRecentName = (_nextRecentName + 1) % kRecentNames;
-  slot = {name.data(), name.size(), &interned, Hold(interned)};
+  slot = {name.data(), name.size(), interned.text, interned.number};
   return slot;
 }
 
-std::uint32_t Operation::Hold(const std::string& name) {
-  // The names held are few, and every new attribute asks: scanned while few.
-  if (_heldNames.size() <= kScannedAttributes) {
-    for (std::size_t i = 0; i < _heldNames.size(); ++i)
-      if (_heldNames[i] == &name) return static_cast<std::uint32_t>(i);
-  } else if (auto found = _held.find(&name); found != _held.end()) {
-    return found->second;
-  }
-  const auto place = static_cast<std::uint32_t>(_heldNames.size());
-  _held.emplace(&name, place);
-  _heldNames.push_back(&name);
-  _heldTexts.emplace_back(name);
-  return place;
+void Operation::Hold(const std::string& name) {
+  if (_held.insert(&name).second) _heldNames.push_back(&name);
 }
 
 void Operation::AppendParm(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm) {
@@ -411,7 +402,7 @@ void Operation::AfterSet(QUVIPLMComponent* component, Component* target, const Q
 HRESULT Operation::GetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
                                      short& value) {
   Component* target = ComponentOf(component);
-  const Attribute* attribute = target ? Find(*target, NameOf(name)) : nullptr;
+  const StoredAttribute* attribute = target ? Find(*target, NameOf(name)) : nullptr;
   if (attribute) value = attribute->value;
   if (GetHost().GetJournal().On())
     GetHost().GetJournal().Record(_label, "GetAttributeValue",
@@ -438,7 +429,7 @@ HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& nam
         count != 0 && Switched(_shortened, component) ? count - 1 : count;
     const bool misaligned = Switched(_misaligned, component);
     for (std::size_t i = 0; i < count; ++i) {
-      names.Append(_heldTexts[attributes[i].held]);
+      names.Append(GetHost().GetNames().HostText(attributes.Stored(i).name));
       const std::size_t from = misaligned ? count - 1 - i : i;
       if (i < valueCount) AppendParm(values, Parm(*component, from));
     }

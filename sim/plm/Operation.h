@@ -19,6 +19,7 @@
 #include "QUVListValQUVIRuxParm_var.h"
 #include "QUVString.h"
 #include "sim/core/InPlaceTie.h"
+#include "sim/core/Names.h"
 #include "sim/core/Object.h"
 
 namespace sim {
@@ -27,12 +28,20 @@ class Component;
 class KnowledgeParm;
 class Operation;
 
-// One attribute of one component in the operation (Operation::Attribute).
+// One attribute of one component as the operation keeps it: two words, as
+// a large operation keeps two for every component.
+struct StoredAttribute {
+  KnowledgeParm* parm;  // null until the value is first handed out as one
+  short value;
+  std::uint32_t name;  // its number among the host's names (Names)
+};
+
+// One attribute of one component, as the operation's host side reads it
+// (Operation::Attribute).
 struct OperationAttribute {
   const std::string& name;  // the host's one copy (Names)
-  KnowledgeParm* parm;      // null until the value is first handed out as one
+  KnowledgeParm* parm;
   short value;
-  std::uint32_t held;  // the name's place among the operation's HeldNames()
 };
 
 // The parameter's QUVIRuxParm, on an InPlaceTie or a Tie.
@@ -50,12 +59,12 @@ class KnowledgeParm final : public Object<QUVBaseUnknown> {
  public:
   // The parameter of the component's attribute, labelled
   // "Parm(component.name)" when asked.
-  KnowledgeParm(Host& host, const OperationAttribute& attribute, const Component& component)
+  KnowledgeParm(Host& host, const StoredAttribute& attribute, const Component& component)
       : Object(host), _attribute(&attribute), _component(&component) {}
   std::string Label() const override;
   short Value() const { return _attribute->value; }
   // The operation moved the attribute into a longer run.
-  void Moved(const OperationAttribute& attribute) { _attribute = &attribute; }
+  void Moved(const StoredAttribute& attribute) { _attribute = &attribute; }
 
  protected:
   TieBase* MakeTie(const IID& iid) override;
@@ -63,7 +72,7 @@ class KnowledgeParm final : public Object<QUVBaseUnknown> {
 
  private:
   // Two words: a large operation hands out a parameter per attribute.
-  const OperationAttribute* _attribute;
+  const StoredAttribute* _attribute;
   const Component* _component;
   // A parameter is made to be handed out as a QUVIRuxParm: that tie in place.
   mutable ParmTie<InPlaceTie<QUVIRuxParm, KnowledgeParm>> _tie{*this};
@@ -76,20 +85,40 @@ class Operation final : public Object<QUVBaseUnknown> {
     Component* instance;  // null when none
   };
   using Attribute = OperationAttribute;
-  // A component's attributes in the order first set, read in place.
+  // A component's attributes in the order first set, each read from where
+  // the operation keeps it, with its name.
   class AttributeList {
    public:
-    AttributeList(const Attribute* first, std::size_t count) : _first(first), _count(count) {}
-    const Attribute* begin() const { return _first; }
-    const Attribute* end() const { return _first + _count; }
+    class Iterator {
+     public:
+      Iterator(const StoredAttribute* at, const Names& names) : _at(at), _names(&names) {}
+      Attribute operator*() const { return {_names->Text(_at->name), _at->parm, _at->value}; }
+      Iterator& operator++() {
+        ++_at;
+        return *this;
+      }
+      bool operator!=(const Iterator& other) const { return _at != other._at; }
+      bool operator==(const Iterator& other) const { return _at == other._at; }
+
+     private:
+      const StoredAttribute* _at;
+      const Names* _names;
+    };
+    AttributeList(const StoredAttribute* first, std::size_t count, const Names& names)
+        : _first(first), _count(count), _names(&names) {}
+    Iterator begin() const { return {_first, *_names}; }
+    Iterator end() const { return {_first + _count, *_names}; }
     std::size_t size() const { return _count; }
     bool empty() const { return _count == 0; }
-    const Attribute& operator[](std::size_t index) const { return _first[index]; }
-    const Attribute& front() const { return _first[0]; }
+    Attribute operator[](std::size_t index) const { return *Iterator(_first + index, *_names); }
+    Attribute front() const { return (*this)[0]; }
+    // Where the operation keeps the attribute at that index.
+    const StoredAttribute& Stored(std::size_t index) const { return _first[index]; }
 
    private:
-    const Attribute* _first;
+    const StoredAttribute* _first;
     std::size_t _count;
+    const Names* _names;
   };
 
   explicit Operation(Host& host, std::string label = "Operation")
@@ -157,13 +186,13 @@ class Operation final : public Object<QUVBaseUnknown> {
   void AfterSetAttributeValue(Component& component, const char* name, short value);
   void AfterUpdate();
 
-  // The attribute of that name, or null; names are compared in place.
-  const Attribute* Find(const Component& component, std::string_view name) const;
+  // The attribute of that name, or null; names are compared by number.
+  const StoredAttribute* Find(const Component& component, std::string_view name) const;
   struct Entry;
-  static std::size_t IndexOf(const Entry& entry, const std::string& name);
-  static std::size_t HashedIndexOf(const Entry& entry, const std::string& name);
-  // The name's place among those held, where it is added unless there.
-  std::uint32_t Hold(const std::string& name);
+  static std::size_t IndexOf(const Entry& entry, std::uint32_t name);
+  static std::size_t HashedIndexOf(const Entry& entry, std::uint32_t name);
+  // Adds the name to those held, unless it is there.
+  void Hold(const std::string& name);
   // Hands out one reference on the parameter, as GetAttributes lists it.
   static void AppendParm(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm);
   // Sets the value; gives the attribute's index.
@@ -172,15 +201,15 @@ class Operation final : public Object<QUVBaseUnknown> {
   [[gnu::cold]] void GrowRun(Entry& entry);
   // Hashes the attribute last added, with the others once they are many.
   [[gnu::cold]] void IndexByName(Entry& entry);
-  // The interned name of a text that Put is given, and its place among the
-  // held names: the library gives the same two texts, from the same
-  // strings, at every call, and a pointer, a length and a comparison of the
-  // text tell them apart before any lookup by name.
+  // The name's number of a text that Put is given, the name held: the
+  // library gives the same two texts, from the same strings, at every
+  // call, and a pointer, a length and a comparison of the text tell them
+  // apart before any lookup by name or among the held names.
   struct HeldName {
     const char* text;
     std::size_t size;
-    const std::string* name;
-    std::uint32_t place;
+    const std::string* interned;
+    std::uint32_t name;
   };
   const HeldName& HeldNameOf(std::string_view name);
   [[gnu::cold]] const HeldName& RememberName(std::string_view name);
@@ -201,7 +230,7 @@ class Operation final : public Object<QUVBaseUnknown> {
   // few, hashed once there are many (k instances of one part give k pairs
   // of one reference), the first then hashed too.
   struct Overflow {
-    std::unique_ptr<std::unordered_map<const std::string*, std::size_t>> byName;
+    std::unique_ptr<std::unordered_map<std::uint32_t, std::size_t>> byName;
     std::vector<PairRef> pairs;
     std::unique_ptr<std::unordered_map<const Component*, std::uint32_t>> pairIndex;
   };
@@ -213,7 +242,7 @@ class Operation final : public Object<QUVBaseUnknown> {
     // In the host's arena, as the attributes stay as long as the operation;
     // a run that is outgrown is left there.
     // Its room is two, or the count's next power of two.
-    Attribute* attributes = nullptr;
+    StoredAttribute* attributes = nullptr;
     std::unique_ptr<Overflow> overflow;
     const Component* firstInstance = nullptr;
     std::uint32_t firstSlot = kNoSlot;
@@ -248,12 +277,10 @@ class Operation final : public Object<QUVBaseUnknown> {
   std::vector<Entry> _entries;  // at key - 1
   int _updates = 0;
   std::vector<const std::string*> _heldNames;
-  std::unordered_map<const std::string*, std::uint32_t> _held;
-  // The held names as the host's texts, made once, copied into every list
-  // of names that GetAttributes fills.
-  std::vector<QUVString> _heldTexts;
+  std::unordered_set<const std::string*> _held;
   static constexpr int kRecentNames = 2;
-  HeldName _recentNames[kRecentNames] = {};
+  HeldName _recentNames[kRecentNames] = {{nullptr, 0, nullptr, Names::kNoName},
+                                         {nullptr, 0, nullptr, Names::kNoName}};
   int _nextRecentName = 0;
   std::unordered_set<const Component*> _refused;
   std::unordered_set<const Component*> _shortened;
