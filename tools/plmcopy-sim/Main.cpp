@@ -168,6 +168,11 @@ int Run(const plmsim::Options& options) {
   // The manager's teardown is part of the run's journal.
   interpreter.FlushJournal();
   for (const std::string& report : reports) Report("host audit: " + report);
+  // A journal cut short by a full disk is not a finished run's journal.
+  if (journal.is_open() && !journal) {
+    Report(options.journal + ": cannot write the journal");
+    return kOutputFailed;
+  }
   if (!reports.empty()) return 1;
   LeaveToExit(std::move(owned));
   return status;
@@ -213,5 +218,9 @@ int main(int argc, char** argv) {
   }
   const int status = Run(options);
   if (!OutputWritten()) return kOutputFailed;
+  if (!trace.Written(error)) {
+    Report(error);
+    return kOutputFailed;
+  }
   return status;
 }

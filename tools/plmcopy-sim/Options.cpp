@@ -99,7 +99,8 @@ const char* Usage() {
          "  --journal FILE    the host's journal of calls for the whole run\n"
          "  --quiet, -q       no echo of script commands and no line of what each changed\n"
          "Type 'help' for the commands. Exit codes: 0 done, 1 a reference fault found by\n"
-         "the host's audit, 2 bad input (arguments, structure file, command of a script).\n";
+         "the host's audit, 2 bad input (arguments, structure file, command of a script),\n"
+         "3 output, trace or journal not written (a full disk).\n";
 }
 
 }  // namespace plmsim

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -69,6 +70,7 @@ bool TraceOutput::Open(const std::string& path, std::string& error) {
       error = path + ": cannot write the trace there";
       return false;
     }
+    _path = path;
   } else {
     if (!isatty(STDERR_FILENO)) return true;
     auto* marked = NoColor() ? new Marked{"trace: ", ""} : new Marked{kDim, kPlain};
@@ -82,6 +84,16 @@ bool TraceOutput::Open(const std::string& path, std::string& error) {
   std::setvbuf(_file, nullptr, _IOLBF, 0);
   sim::TraceRegistry::Get().Redirect("STDERR", _file);
   return true;
+}
+
+bool TraceOutput::Written(std::string& error) {
+  if (!_file || _path.empty()) return true;
+  errno = 0;
+  const bool flushed = std::fflush(_file) == 0;
+  if (flushed && !std::ferror(_file)) return true;
+  error = _path + ": cannot write the trace";
+  if (!flushed && errno != 0) error += std::string(": ") + std::strerror(errno);
+  return false;
 }
 
 }  // namespace plmsim

@@ -21,9 +21,13 @@ class TraceOutput {
   // Sends the trace to the file (empty: standard error); false with error
   // set when the file cannot be written.
   bool Open(const std::string& path, std::string& error);
+  // Flushes a trace file; false with error set when some line of it could
+  // not be written (a full disk), which must not look like a finished run.
+  bool Written(std::string& error);
 
  private:
   std::FILE* _file = nullptr;
+  std::string _path;  // empty for standard error
 };
 
 }  // namespace plmsim
