@@ -164,18 +164,20 @@ Operation::AttributeList Operation::Attributes(const Component& component) const
                : AttributeList(nullptr, 0, names);
 }
 
-inline std::size_t Operation::IndexOf(const Entry& entry, std::uint32_t name) {
-  if (!entry.overflow || !entry.overflow->byName) {
+inline std::size_t Operation::IndexOf(const Entry& entry, std::uint32_t name) const {
+  const Overflow* more = MoreOf(entry);
+  if (!more || !more->byName) {
     for (std::size_t i = 0; i < entry.attributeCount; ++i)
       if (entry.attributes[i].name == name) return i;
     return entry.attributeCount;
   }
-  return HashedIndexOf(entry, name);
+  return HashedIndexOf(entry, *more->byName, name);
 }
 
-std::size_t Operation::HashedIndexOf(const Entry& entry, std::uint32_t name) {
-  auto found = entry.overflow->byName->find(name);
-  return found == entry.overflow->byName->end() ? entry.attributeCount : found->second;
+std::size_t Operation::HashedIndexOf(const Entry& entry, const Overflow::NameIndex& byName,
+                                     std::uint32_t name) {
+  auto found = byName.find(name);
+  return found == byName.end() ? entry.attributeCount : found->second;
 }
 
 inline const StoredAttribute* Operation::Find(const Component& component,
@@ -242,8 +244,8 @@ void Operation::GrowRun(Entry& entry) {
 void Operation::IndexByName(Entry& entry) {
   // The attribute just added, hashed with the others once they are many.
   const std::size_t last = entry.attributeCount - 1;
-  if (entry.overflow && entry.overflow->byName) {
-    entry.overflow->byName->emplace(entry.attributes[last].name, last);
+  if (Overflow* more = MoreOf(entry); more && more->byName) {
+    more->byName->emplace(entry.attributes[last].name, last);
   } else if (entry.attributeCount > kScannedAttributes) {
     auto& byName = OverflowOf(entry).byName;
     byName = std::make_unique<std::unordered_map<std::uint32_t, std::size_t>>();

@@ -189,8 +189,11 @@ class Operation final : public Object<QUVBaseUnknown> {
   // The attribute of that name, or null; names are compared by number.
   const StoredAttribute* Find(const Component& component, std::string_view name) const;
   struct Entry;
-  static std::size_t IndexOf(const Entry& entry, std::uint32_t name);
-  static std::size_t HashedIndexOf(const Entry& entry, std::uint32_t name);
+  std::size_t IndexOf(const Entry& entry, std::uint32_t name) const;
+  struct Overflow;
+  static std::size_t HashedIndexOf(const Entry& entry,
+                                   const std::unordered_map<std::uint32_t, std::size_t>& byName,
+                                   std::uint32_t name);
   // Adds the name to those held, unless it is there.
   void Hold(const std::string& name);
   // Hands out one reference on the parameter, as GetAttributes lists it.
@@ -230,21 +233,23 @@ class Operation final : public Object<QUVBaseUnknown> {
   // few, hashed once there are many (k instances of one part give k pairs
   // of one reference), the first then hashed too.
   struct Overflow {
-    std::unique_ptr<std::unordered_map<std::uint32_t, std::size_t>> byName;
+    using NameIndex = std::unordered_map<std::uint32_t, std::size_t>;
+    std::unique_ptr<NameIndex> byName;
     std::vector<PairRef> pairs;
     std::unique_ptr<std::unordered_map<const Component*, std::uint32_t>> pairIndex;
   };
   // What the operation keeps of one component, found by the component's
   // dense key: no hashing at the calls that the library makes per node.
   // Most components of a large operation have two attributes and are the
-  // reference of one pair: both in place, nothing on the heap.
+  // reference of one pair: both in place, nothing on the heap, in three
+  // words, as every component of the structure has one.
   struct Entry {
     // In the host's arena, as the attributes stay as long as the operation;
     // a run that is outgrown is left there.
     // Its room is two, or the count's next power of two.
     StoredAttribute* attributes = nullptr;
-    std::unique_ptr<Overflow> overflow;
-    const Component* firstInstance = nullptr;
+    std::uint32_t overflow = 0;       // 1 + its place in _overflows, or 0 for none
+    std::uint32_t firstInstance = 0;  // the first pair's instance by key, 0 for none
     std::uint32_t firstSlot = kNoSlot;
     std::uint32_t attributeCount = 0;
   };
@@ -254,14 +259,18 @@ class Operation final : public Object<QUVBaseUnknown> {
   const Entry* FindEntry(const Component& component) const;
   // Makes the entries up to that index, and a few beyond it.
   [[gnu::cold]] void GrowEntries(std::size_t index);
-  static Overflow& OverflowOf(Entry& entry);
+  // The entry's overflow, made when missing; or null when it has none.
+  Overflow& OverflowOf(Entry& entry);
+  Overflow* MoreOf(const Entry& entry) const {
+    return entry.overflow ? _overflows[entry.overflow - 1].get() : nullptr;
+  }
 
   // The pairs of a reference's entry (OperationPairs.cpp).
-  static std::uint32_t FindPair(const Entry& entry, const Component* instance);
-  static void AddPair(Entry& entry, const Component* instance, std::uint32_t slot);
+  std::uint32_t FindPair(const Entry& entry, const Component* instance) const;
+  void AddPair(Entry& entry, const Component* instance, std::uint32_t slot);
   // Takes the pair out of the entry; gives its slot, or kNoSlot.
-  static std::uint32_t TakePair(Entry& entry, const Component* instance);
-  static void MovePair(Entry& entry, const Component* instance, std::uint32_t slot);
+  std::uint32_t TakePair(Entry& entry, const Component* instance);
+  void MovePair(Entry& entry, const Component* instance, std::uint32_t slot);
   // Closes the holes that removed pairs left in _pairs, once they are many.
   void CompactPairs();
 
@@ -275,6 +284,7 @@ class Operation final : public Object<QUVBaseUnknown> {
   std::vector<Pair> _pairs;
   std::size_t _livePairs = 0;
   std::vector<Entry> _entries;  // at key - 1
+  std::vector<std::unique_ptr<Overflow>> _overflows;
   int _updates = 0;
   std::vector<const std::string*> _heldNames;
   std::unordered_set<const std::string*> _held;

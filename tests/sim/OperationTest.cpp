@@ -85,6 +85,25 @@ TEST_F(OperationTest, ManyPairsOfOneReferenceAreTakenOnceAndRemovedOneByOne) {
   EXPECT_EQ(Pairs(), expected);
 }
 
+TEST_F(OperationTest, APairWithoutInstanceStaysFoundOnceItsReferenceHasMany) {
+  // The reference's first pair has no instance; enough others follow that
+  // the pairs are hashed, the first with them.
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  EXPECT_EQ(op->AddComponent(rim, nullptr), 0);
+  std::vector<QUVIPLMComponent_var> bolts;
+  for (int i = 0; i < 10; ++i) {
+    const std::string id = "Bolt." + std::to_string(i);
+    bolts.emplace_back(&host.GetPlm().AddComponent(sim::Component::Kind::Instance, id));
+    EXPECT_EQ(op->AddComponent(rim, bolts.back()), 0) << id;
+  }
+  EXPECT_EQ(op->AddComponent(rim, nullptr), S_FALSE) << "held already";
+  EXPECT_EQ(op->AddComponent(rim, bolts[0]), S_FALSE) << "held already";
+  EXPECT_EQ(op->RemoveComponent(rim, nullptr), S_OK);
+  EXPECT_EQ(op->RemoveComponent(rim, nullptr), S_FALSE);
+  EXPECT_TRUE(Operation().Holds(&Component("Rim"), &Component("Bolt.0")));
+  EXPECT_EQ(Pairs().size(), 10u);
+}
+
 TEST_F(OperationTest, PairsKeepTheirOrderWhenRemovedPairsAreClosedUp) {
   // Pairs of references of their own, of one reference with few instances
   // and of one with many, interleaved; most removed, so that their places
