@@ -111,8 +111,9 @@ void Operation::MovePair(Entry& entry, const Component* instance, std::uint32_t 
     entry.firstSlot = slot;
     return;
   }
-  for (PairRef& pair : more->pairs)
-    if (pair.instance == instance) pair.slot = slot;
+  if (more)
+    for (PairRef& pair : more->pairs)
+      if (pair.instance == instance) pair.slot = slot;
 }
 
 void Operation::CompactPairs() {
