@@ -276,10 +276,16 @@ void Operation::Hold(const std::string& name) {
 }
 
 void Operation::AppendParm(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm) {
+  if (parm.GetHost().GetJournal().On(Journal::References)) return AppendParmCopied(values, parm);
   // The cast's reference goes into the list's own handle: a handle made
   // first and copied in would add a reference and take it back.
   values.Append(QUVIRuxParm_var());
   values[values.Size()] = static_cast<QUVBaseUnknown*>(&parm);
+}
+
+void Operation::AppendParmCopied(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm) {
+  // A journal of references keeps the lines of a handle made and copied in.
+  values.Append(QUVIRuxParm_var(&parm));
 }
 
 bool Operation::AnyHolds(const std::string& name) const {

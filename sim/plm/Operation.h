@@ -197,7 +197,9 @@ class Operation final : public Object<QUVBaseUnknown> {
   // Adds the name to those held, unless it is there.
   void Hold(const std::string& name);
   // Hands out one reference on the parameter, as GetAttributes lists it.
-  static void AppendParm(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm);
+  [[gnu::flatten]] static void AppendParm(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm);
+  [[gnu::cold, gnu::noinline]] static void AppendParmCopied(QUVListValQUVIRuxParm_var& values,
+                                                            KnowledgeParm& parm);
   // Sets the value; gives the attribute's index.
   std::size_t Put(Component& component, std::string_view name, short value);
   // A new run of attributes for the entry, twice as long, the old copied in.

@@ -228,6 +228,30 @@ TEST_F(OperationTest, AParameterReadsItsAttributeAfterTheComponentGainsMore) {
   EXPECT_EQ(valuesAgain[2].Get(), values[2].Get()) << "one parameter per attribute, kept";
 }
 
+TEST_F(OperationTest, GetAttributesJournalsTheReferencesOfEachValueHandedOut) {
+  // With the references journaled, each value is cast, copied into the
+  // list and the copy's source released, line by line, as a handle made
+  // and appended does.
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  op->SetAttributeValue(rim, "isViewToBeUpdated", 1);
+  op->SetAttributeValue(rim, "duplicationStatus", 2);
+  QUVListValQUVString names;
+  QUVListValQUVIRuxParm_var values;
+  Journal().Enable(sim::Journal::References);
+  op->GetAttributes(Component("Rim").Plmid(), names, values);
+  std::vector<std::string> expected;
+  for (const char* name : {"isViewToBeUpdated", "duplicationStatus"}) {
+    const std::string parm = std::string("Parm(Rim.") + name + ")";
+    expected.insert(expected.end(),
+                    {parm + ".QueryInterface(QUVIRuxParm) -> S_OK", parm + ".AddRef() -> 2",
+                     parm + ".AddRef() -> 3", parm + ".Release() -> 2"});
+  }
+  EXPECT_EQ(Journal().Lines(), expected);
+  Journal().Enable(0);
+  ASSERT_EQ(values.Size(), 2);
+  EXPECT_EQ(Operation().Parm(Component("Rim"), 1).Count(), 2u) << "the host's and the list's";
+}
+
 TEST_F(OperationTest, EachComponentListsItsNamesInTheOrderItsOwnWereSet) {
   QUVIPLMComponent_var rim(&Component("Rim"));
   QUVIPLMComponent_var bike(&Component("Bike"));
