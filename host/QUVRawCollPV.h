@@ -6,24 +6,35 @@
 #ifndef QUVRawCollPV_h
 #define QUVRawCollPV_h
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "QUVListFatal.h"
 
 class QUVRawCollPV {
  public:
-  int Size() const { return static_cast<int>(_items.size()); }
+  QUVRawCollPV(const QUVRawCollPV& other) : _listType(other._listType) { CopyFrom(other); }
+  QUVRawCollPV& operator=(const QUVRawCollPV& other) {
+    if (this != &other) CopyFrom(other);
+    return *this;
+  }
+  ~QUVRawCollPV() = default;
+
+  int Size() const { return static_cast<int>(_size); }
   // Drops every entry; the argument says whether to free the storage too.
   void RemoveAll(int releaseAllocation = 1) {
-    if (releaseAllocation)
-      std::vector<void*>().swap(_items);
-    else
-      _items.clear();
+    _size = 0;
+    if (releaseAllocation) {
+      std::vector<void*>().swap(_heap);
+      _items = _inPlace;
+      _room = kInPlace;
+    }
   }
 
  protected:
   QUVRawCollPV(const char* listType, int initialSize) : _listType(listType) {
-    if (initialSize > 0) _items.reserve(static_cast<std::size_t>(initialSize));
+    if (initialSize > static_cast<int>(kInPlace)) Grow(static_cast<std::size_t>(initialSize));
   }
   void*& At(int index) {
     if (index < 1 || index > Size()) QUVListIndexOutOfRange(_listType, index, Size());
@@ -34,15 +45,39 @@ class QUVRawCollPV {
     return _items[static_cast<std::size_t>(index - 1)];
   }
   void Add(void* item) {
-    // Most lists hold a few pointers: one block for them, not one per growth.
-    if (_items.capacity() == 0) _items.reserve(kFirstRoom);
-    _items.push_back(item);
+    if (_size == _room) Grow(_room < kFirstHeapRoom ? kFirstHeapRoom : 2 * _room);
+    _items[_size++] = item;
   }
 
  private:
-  static constexpr std::size_t kFirstRoom = 4;
+  // Most lists of a call hold a few pointers, such as a reference's
+  // occurrences: those stay inside the list, with no heap block to take and
+  // give back at every call.
+  static constexpr std::size_t kInPlace = 4;
+  // Past the pointers in place, a first block room for this many.
+  static constexpr std::size_t kFirstHeapRoom = 16;
+
+  void Grow(std::size_t room) {
+    std::vector<void*> bigger(room);
+    std::copy(_items, _items + _size, bigger.begin());
+    _heap.swap(bigger);
+    _items = _heap.data();
+    _room = room;
+  }
+  // _items already points at this list's own storage.
+  void CopyFrom(const QUVRawCollPV& other) {
+    _size = 0;
+    if (other._size > _room) Grow(other._size);
+    std::copy(other._items, other._items + other._size, _items);
+    _size = other._size;
+  }
+
   const char* _listType;
-  std::vector<void*> _items;
+  std::size_t _size = 0;
+  std::size_t _room = kInPlace;
+  void** _items = _inPlace;  // _inPlace, or the block of _heap
+  void* _inPlace[kInPlace] = {};
+  std::vector<void*> _heap;
 };
 
 // Typed view of the raw collection: each QUVListPtr... is one of these.

@@ -1,6 +1,10 @@
 // Lists are indexed from 1; any other index is a fatal error that names the
 // list type and the index.
+#include <string>
+#include <vector>
+
 #include "QUVListPtrQUVIPLMComponent.h"
+#include "QUVListValQUVBaseUnknown_var.h"
 #include "QUVListValQUVString.h"
 #include "support/HostTest.h"
 
@@ -33,6 +37,90 @@ TEST(ListTest, PointerListEntriesCanBeNulledAndEmptied) {
   EXPECT_EQ(static_cast<QUVIPLMComponent*>(components[2]), nullptr);
   components.RemoveAll(1);
   EXPECT_EQ(components.Size(), 0);
+}
+
+// A list keeps its first few elements inside itself and moves them to the
+// heap when it outgrows them: every size around that step keeps the
+// elements and their order, through copies, assignments and emptying.
+TEST(ListTest, ElementsSurviveTheStepToTheHeapCopiesAndEmptying) {
+  for (int size : {0, 1, 4, 5, 16, 17, 40}) {
+    SCOPED_TRACE("size " + std::to_string(size));
+    QUVListValQUVString names;
+    QUVListPtrQUVIPLMComponent pointers(0);
+    std::vector<int> slots(static_cast<std::size_t>(size));
+    for (int i = 1; i <= size; ++i) {
+      names.Append(std::to_string(i));
+      pointers.Append(reinterpret_cast<QUVIPLMComponent*>(&slots[static_cast<std::size_t>(i - 1)]));
+    }
+    // A list's own element appended to it, at the step or not.
+    if (size > 0) names.Append(names[1]);
+
+    QUVListValQUVString namesCopy(names);
+    QUVListPtrQUVIPLMComponent pointersCopy(pointers);
+    QUVListValQUVString namesAssigned;
+    namesAssigned.Append("overwritten");
+    namesAssigned = names;
+    QUVListPtrQUVIPLMComponent pointersAssigned(3);
+    pointersAssigned.Append(nullptr);
+    pointersAssigned = pointers;
+    if (size > 0) {
+      namesCopy[1] = QUVString("changed");
+      pointersCopy[1] = nullptr;
+    }
+
+    const int withOwn = size > 0 ? size + 1 : 0;
+    for (const QUVListValQUVString* list : {&names, &namesAssigned}) {
+      ASSERT_EQ(list->Size(), withOwn);
+      for (int i = 1; i <= size; ++i) EXPECT_EQ((*list)[i], QUVString(std::to_string(i).c_str()));
+      if (size > 0) {
+        EXPECT_EQ((*list)[withOwn], QUVString("1"));
+      }
+    }
+    ASSERT_EQ(namesCopy.Size(), withOwn);
+    for (const QUVListPtrQUVIPLMComponent* list : {&pointers, &pointersAssigned}) {
+      ASSERT_EQ(list->Size(), size);
+      for (int i = 1; i <= size; ++i)
+        EXPECT_EQ(static_cast<const void*>((*list)[i]), &slots[static_cast<std::size_t>(i - 1)]);
+    }
+
+    names.RemoveAll();
+    pointers.RemoveAll(1);
+    pointersCopy.RemoveAll(0);
+    EXPECT_EQ(names.Size(), 0);
+    EXPECT_EQ(pointers.Size(), 0);
+    EXPECT_EQ(pointersCopy.Size(), 0);
+    names.Append("again");
+    pointers.Append(nullptr);
+    pointersCopy.Append(nullptr);
+    EXPECT_EQ(names[1], QUVString("again"));
+    EXPECT_EQ(pointers.Size(), 1);
+    EXPECT_EQ(pointersCopy.Size(), 1);
+  }
+}
+
+class ListOfHandlesTest : public HostTest {};
+
+// A handle kept inside the list or on its heap holds one reference, taken
+// by each copy and given back when the list is emptied or destroyed: the
+// fixture's audit finds none left over.
+TEST_F(ListOfHandlesTest, HandlesHoldOneReferenceWhereverTheyLie) {
+  sim::Component& component = Plm().AddComponent(sim::Component::Kind::Reference, "Part");
+  for (int size : {3, 4, 5, 20}) {
+    SCOPED_TRACE("size " + std::to_string(size));
+    const ULONG before = component.Count();
+    {
+      QUVListValQUVBaseUnknown_var handles;
+      for (int i = 0; i < size; ++i) handles.Append(QUVBaseUnknown_var(&component));
+      EXPECT_EQ(component.Count(), before + static_cast<ULONG>(size));
+      QUVListValQUVBaseUnknown_var copy(handles);
+      EXPECT_EQ(component.Count(), before + 2 * static_cast<ULONG>(size));
+      copy.RemoveAll();
+      EXPECT_EQ(component.Count(), before + static_cast<ULONG>(size));
+      copy = handles;
+      EXPECT_EQ(component.Count(), before + 2 * static_cast<ULONG>(size));
+    }
+    EXPECT_EQ(component.Count(), before);
+  }
 }
 
 }  // namespace
