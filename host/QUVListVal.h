@@ -58,7 +58,7 @@ class QUVListVal {
   // give back at every call.
   static constexpr unsigned kInPlace = 4;
   // Past the values in place, a first block room for this many.
-  static constexpr std::size_t kFirstHeapRoom = 4 * kInPlace;
+  static constexpr std::size_t kFirstHeapRoom = std::size_t{4} * kInPlace;
 
   std::size_t Check(int index) const {
     if (index < 1 || index > Size()) QUVListIndexOutOfRange(_listType, index, Size());
