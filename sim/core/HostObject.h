@@ -123,6 +123,13 @@ class HostObject {
   void Touch() const {
     if (_freed) ReportUse();
   }
+  // Whether a query would hand out the object or its kept tie and nothing
+  // more: no switch of a test (withheld interfaces, cast faults), no new tie
+  // per query and no journal of references. A hand-out of the object or of
+  // a tie in place may then skip the query.
+  bool PlainQueries() const {
+    return !_switches && !_newTies && !_journal->On(Journal::References);
+  }
 
  private:
   friend class Graveyard;

@@ -1,34 +1,99 @@
-// The host's attribute names, each kept once: the operation's attributes
-// and the navigator objects' texts hold a pointer to the one copy, so that
-// a name written for a hundred thousand components is one text, not a
-// hundred thousand, and a lookup by name can hash the pointer.
+// The host's attribute names, each kept once and numbered in the order of
+// their first use: the operation's attributes keep a name's number and the
+// navigator objects' texts a pointer to the one copy, so that a name
+// written for a hundred thousand components is one text, not a hundred
+// thousand, and a lookup by name compares numbers or pointers.
 #ifndef SIM_CORE_NAMES_H
 #define SIM_CORE_NAMES_H
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+
+#include "QUVString.h"
 
 namespace sim {
 
 class Names {
  public:
-  // The one copy of the name, made at its first use; it lives as long as
-  // the table.
-  const std::string& Intern(const char* name);
+  static constexpr std::uint32_t kNoName = ~std::uint32_t{0};
+
+  // The number of the name, which is interned at its first use; it stays
+  // the name's as long as the table lives.
+  std::uint32_t Number(std::string_view name) {
+    const Recent* recent = FindRecent(name);
+    return recent ? recent->number : NumberAnew(name);
+  }
+  // The one copy of the name and its number, made at its first use.
+  struct Interned {
+    const std::string* text;
+    std::uint32_t number;
+  };
+  Interned InternNumbered(std::string_view name) {
+    const Recent* recent = FindRecent(name);
+    const std::uint32_t number = recent ? recent->number : NumberAnew(name);
+    return {recent ? recent->name : _byNumber[number], number};
+  }
+  // The number of the name, or kNoName when it was never interned.
+  std::uint32_t FindNumber(std::string_view name) const {
+    const Recent* recent = FindRecent(name);
+    return recent ? recent->number : FindNumberAnew(name);
+  }
+  // The one copy of a name, and the same as the host's text.
+  const std::string& Text(std::uint32_t number) const { return *_byNumber[number]; }
+  const QUVString& HostText(std::uint32_t number) const { return *_hostByNumber[number]; }
+
+  // The one copy of the name, made at its first use.
+  const std::string& Intern(std::string_view name) {
+    const Recent* recent = FindRecent(name);
+    return recent ? *recent->name : *_byNumber[NumberAnew(name)];
+  }
+  const std::string& Intern(const char* name) { return Intern(std::string_view(name)); }
   // The one copy, or null when the name was never interned.
-  const std::string* Find(const char* name) const;
+  const std::string* Find(std::string_view name) const {
+    if (const Recent* recent = FindRecent(name)) return recent->name;
+    const std::uint32_t number = FindNumberAnew(name);
+    return number == kNoName ? nullptr : _byNumber[number];
+  }
+  const std::string* Find(const char* name) const { return Find(std::string_view(name)); }
 
  private:
-  void Remember(const std::string* name) const;
+  // The texts of the last calls, by where they lie: the library passes the
+  // same two names, kept in its own strings, again and again, and comparing
+  // a pointer and a length is cheaper than hashing the text. A text is still
+  // compared before its name is given: another text may lie there since.
+  struct Recent {
+    const char* text = nullptr;
+    std::size_t size = 0;
+    std::uint32_t number = kNoName;
+    const std::string* name = nullptr;
+  };
+  // Inline, as the library's every attribute call asks it.
+  const Recent* FindRecent(std::string_view name) const {
+    for (const Recent& recent : _recent)
+      if (recent.text == name.data() && recent.size == name.size() && recent.name &&
+          (recent.name->data() == name.data() ||
+           std::memcmp(recent.name->data(), name.data(), name.size()) == 0))
+        return &recent;
+    return nullptr;
+  }
+  std::uint32_t NumberAnew(std::string_view name);
+  std::uint32_t FindNumberAnew(std::string_view name) const;
+  void Remember(std::string_view name, std::uint32_t number) const;
 
   std::deque<std::string> _texts;  // never moved
-  std::unordered_map<std::string_view, const std::string*> _byText;
-  // The names of the last calls: the library writes the same two names
-  // again and again, and a comparison is cheaper than a hashing.
+  std::deque<QUVString> _hostTexts;
+  // By number: a lookup is one load.
+  std::vector<const std::string*> _byNumber;
+  std::vector<const QUVString*> _hostByNumber;
+  std::unordered_map<std::string_view, std::uint32_t> _byText;
   static constexpr int kRecent = 4;
-  mutable const std::string* _recent[kRecent] = {};
+  mutable Recent _recent[kRecent];
   mutable int _next = 0;
 };
 

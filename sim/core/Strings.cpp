@@ -17,7 +17,18 @@ QUVString::QUVString(const char* text) {
   Assign(text, std::strlen(text));
 }
 QUVString::QUVString(const std::string& text) { Assign(text.data(), text.size()); }
-QUVString::QUVString(const QUVString& other) { Assign(other._text, other._size); }
+QUVString::QUVString(const QUVString& other) {
+  // A text in place is copied as the whole fixed room: a few moves, where
+  // a copy of its length would be a call. Attribute names are copied into
+  // every list of names that the host hands out.
+  if (other._text == other._inPlace) {
+    std::memcpy(_inPlace, other._inPlace, kInPlace);
+    _text = _inPlace;
+    _size = other._size;
+  } else {
+    Assign(other._text, other._size);
+  }
+}
 QUVString& QUVString::operator=(const QUVString& other) {
   if (this != &other) {
     if (_text != _inPlace) delete[] _text;

@@ -1,10 +1,13 @@
 #include "sim/frame/Frame.h"
 
+#include <typeinfo>
+
 #include "QUVFrmLayout.h"
 #include "QUVPLMCopyDlgMngt.h"
 #include "QUVRLKNavUtilities.h"
 #include "sim/Host.h"
 #include "sim/frame/OtherKinds.h"
+#include "sim/nav/CallLine.h"
 #include "sim/nav/Occurrence.h"
 
 namespace sim {
@@ -15,8 +18,12 @@ const void* TreeView::Key(QUVBaseUnknown* object) {
 }
 
 void TreeView::SetExpanded(QUVBaseUnknown* object, bool expanded) {
+  if (object) SetExpanded(object, HostObjectOf(object), expanded);
+}
+
+void TreeView::SetExpanded(QUVBaseUnknown* object, HostObject* hostObject, bool expanded) {
   if (!object) return;
-  if (HostObject* hostObject = HostObjectOf(object)) {
+  if (hostObject) {
     const std::size_t serial = hostObject->Serial();
     // Never shown expanded counts as collapsed: no room needed for that.
     if (serial < _expandedHostObjects.size() || expanded) {
@@ -41,28 +48,27 @@ bool TreeView::Expanded(QUVBaseUnknown* object) const {
 void TreeView::Refresh() {
   ++_refreshes;
   Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record(Label(), "Refresh", {});
+  if (journal.On()) RecordCall(journal, *this, "Refresh", NoResult{});
 }
 
 int TreeView::IsExpanded(QUVBaseUnknown* object) {
   const bool recorded = Expanded(object);
   const int expanded = (_delegate ? _delegate->ShownExpanded(object, recorded) : recorded) ? 1 : 0;
   Journal& journal = GetHost().GetJournal();
-  if (journal.On())
-    journal.Record(Label(), "IsExpanded", {LabelOf(object)}, std::to_string(expanded));
+  if (journal.On()) RecordCall(journal, *this, "IsExpanded", expanded, object);
   return expanded;
 }
 
 void TreeView::Collapse(QUVBaseUnknown* object) {
   SetExpanded(object, false);
   Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record(Label(), "Collapse", {LabelOf(object)});
+  if (journal.On()) RecordCall(journal, *this, "Collapse", NoResult{}, object);
 }
 
 QUVFrmEditor* Window::GetEditor() {
   QUVFrmEditor* editor = GivesNull(NullCall::GetEditor) ? nullptr : _editor;
   Journal& journal = GetHost().GetJournal();
-  if (journal.On(Journal::Lookups)) journal.Record(Label(), "GetEditor", {}, LabelOf(editor));
+  if (journal.On(Journal::Lookups)) RecordCall(journal, *this, "GetEditor", editor);
   return editor;
 }
 
@@ -71,16 +77,18 @@ QUVViewBase* Window::GetView(int number) {
   if (number == 1 && !GivesNull(NullCall::GetView))
     view = _otherView ? static_cast<QUVViewBase*>(_otherView) : _view;
   Journal& journal = GetHost().GetJournal();
-  if (journal.On(Journal::Lookups))
-    journal.Record(Label(), "GetView", {std::to_string(number)}, LabelOf(view));
+  if (journal.On(Journal::Lookups)) RecordCall(journal, *this, "GetView", view, number);
   return view;
 }
 
 void Window::RefreshObject(QUVBaseUnknown* object) {
-  if (Occurrence* occurrence = OccurrenceOf(object)) occurrence->CountRedraw();
-  if (TreeView* view = ShownTreeView()) view->SetExpanded(object, true);
+  // One lookup of the host object serves the count and the tree view.
+  HostObject* hostObject = HostObjectOf(object);
+  if (hostObject && typeid(*hostObject) == typeid(Occurrence))
+    static_cast<Occurrence*>(hostObject)->CountRedraw();
+  if (TreeView* view = ShownTreeView()) view->SetExpanded(object, hostObject, true);
   Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record(Label(), "RefreshObject", {LabelOf(object)});
+  if (journal.On()) RecordCall(journal, *this, "RefreshObject", NoResult{}, object);
 }
 
 QUVListPtrQUVFrmWindow Layout::GetWindowList(int filter, int mode) {

@@ -39,6 +39,9 @@ class TreeView final : public Object<QUVTreeView> {
   std::string Label() const override { return "TreeView(" + _name + ")"; }
 
   void SetExpanded(QUVBaseUnknown* object, bool expanded);
+  // The same, for an object whose host object the caller has found already
+  // (null: not a host object).
+  void SetExpanded(QUVBaseUnknown* object, HostObject* hostObject, bool expanded);
   bool Expanded(QUVBaseUnknown* object) const;
   int Refreshes() const { return _refreshes; }
   // Borrowed; null: none.

@@ -17,7 +17,7 @@ HRESULT Occurrence::IrregularChildObjects(QUVListValQUVBaseUnknown_var& children
   else
     for (Occurrence* child : _children) children.Append(QUVBaseUnknown_var(child));
   // The reference's component: an object of the navigator that is no occurrence.
-  if (_irregular & ForeignChild) children.Append(QUVBaseUnknown_var(&_reference));
+  if (_irregular & ForeignChild) children.Append(QUVBaseUnknown_var(&Reference()));
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
     journal.Record(Label(), "GetChildObjects", {std::to_string(mode)},

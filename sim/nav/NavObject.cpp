@@ -2,6 +2,8 @@
 
 #include "sim/Host.h"
 #include "sim/core/Tie.h"
+#include "sim/nav/CallLine.h"
+#include "sim/nav/Navigator.h"
 #include "sim/nav/Occurrence.h"
 #include "sim/plm/Component.h"
 
@@ -42,7 +44,8 @@ const NavObject::Text& NavObject::TextAt(std::size_t index) const {
 std::vector<std::pair<std::string, std::string>> NavObject::Values() const {
   std::vector<std::pair<std::string, std::string>> values;
   values.reserve(_textCount);
-  for (std::size_t i = 0; i < _textCount; ++i) values.emplace_back(*TextAt(i).name, TextAt(i).text);
+  for (std::size_t i = 0; i < _textCount; ++i)
+    values.emplace_back(*TextAt(i).name, TextAt(i).text.View());
   return values;
 }
 
@@ -56,18 +59,15 @@ std::size_t NavObject::IndexOf(const std::string& name) const {
   return found == _overflow->byName.end() ? _textCount : found->second;
 }
 
-const std::string* NavObject::Value(const std::string& name) const {
+std::optional<std::string> NavObject::Value(const std::string& name) const {
   const std::string* interned = GetHost().GetNames().Find(name.c_str());
   const std::size_t index = interned ? IndexOf(*interned) : _textCount;
-  return index < _textCount ? &TextAt(index).text : nullptr;
+  if (index == _textCount) return std::nullopt;
+  return std::string(TextAt(index).text.View());
 }
 
-void NavObject::KnownTo(const StructureTree& tree) {
-  if (IsKnownTo(tree)) return;
-  if (!_firstTree)
-    _firstTree = &tree;
-  else
-    GetOverflow().moreTrees.push_back(&tree);
+void NavObject::KnownToAnother(const StructureTree& tree) {
+  if (!IsKnownTo(tree)) GetOverflow().moreTrees.push_back(&tree);
 }
 
 bool NavObject::IsKnownTo(const StructureTree& tree) const {
@@ -82,39 +82,64 @@ HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrenc
   for (Occurrence* occurrence : _occurrences)
     occurrences.Append(occurrence ? occurrence->Navigate() : nullptr);
   Journal& journal = GetHost().GetJournal();
-  if (journal.On())
-    journal.Record(Label(), "GetOccurrences", {}, std::to_string(_occurrences.size()));
+  if (journal.On()) RecordCall(journal, *this, "GetOccurrences", _occurrences.size());
   return S_OK;
 }
 
 HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString& value) {
   ++_writes;
-  const char* key = name.CastToCharPtr();
-  const std::string& interned = GetHost().GetNames().Intern(key);
+  const std::string& interned = GetHost().GetNavigator().TextName(name);
+  const char* text = value.ConvertToChar();
   const std::size_t index = IndexOf(interned);
   if (index < _textCount) {
-    TextAt(index).text = value.ConvertToChar();  // in place: no new text once sized
-  } else {
-    if (index < kTextsInPlace)
-      _texts[index] = {&interned, value.ConvertToChar()};
-    else
-      GetOverflow().texts.push_back({&interned, value.ConvertToChar()});
+    TextAt(index).text.Assign(text);
+  } else if (index < kTextsInPlace) {
+    // A new text in place: fewer texts than are ever hashed.
+    _texts[index].name = &interned;
+    _texts[index].text.Assign(text);
     ++_textCount;
-    if (_overflow && !_overflow->byName.empty()) {
-      _overflow->byName.emplace(&interned, index);
-    } else if (_textCount > kScannedTexts) {
-      for (std::size_t i = 0; i < _textCount; ++i) GetOverflow().byName.emplace(TextAt(i).name, i);
-    }
+  } else {
+    AddOverflowText(interned, text);
   }
   Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record(Label(), "SetStringValue", {key, value.ConvertToChar()});
+  if (journal.On())
+    RecordCall(journal, *this, "SetStringValue", NoResult{}, name.CastToCharPtr(), text);
   return S_OK;
 }
 
+void NavObject::AddOverflowText(const std::string& name, const char* text) {
+  const std::size_t index = _textCount;
+  Text& added = GetOverflow().texts.emplace_back();
+  added.name = &name;
+  added.text.Assign(text);
+  ++_textCount;
+  if (!_overflow->byName.empty()) {
+    _overflow->byName.emplace(&name, index);
+  } else if (_textCount > kScannedTexts) {
+    for (std::size_t i = 0; i < _textCount; ++i) _overflow->byName.emplace(TextAt(i).name, i);
+  }
+}
+
+HRESULT NavObject::QueryInterface(const IID& iid, void** out) {
+  if (out && PlainQueries()) {
+    QUVBaseUnknown* given = iid == IID_QUVBaseUnknown             ? Self()
+                            : iid == IID_QUVIImmReferenceNavigate ? &_referenceTie
+                                                                  : nullptr;
+    if (given) {
+      Touch();
+      *out = given;
+      Acquire();
+      return S_OK;
+    }
+  }
+  return Object::QueryInterface(iid, out);
+}
+
 TieBase* NavObject::MakeTie(const IID& iid) {
+  // The tear-off first: every push makes it anew.
+  if (iid == IID_QUVIRLKNavObjAttrWrite) return new AttrWriteTie(*this);
   if (iid == IID_QUVIImmReferenceNavigate)
     return new ReferenceTie<Tie<QUVIImmReferenceNavigate, NavObject>>(*this);
-  if (iid == IID_QUVIRLKNavObjAttrWrite) return new AttrWriteTie(*this);
   return nullptr;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "QUVIRLKNavObjAttrWrite.h"
 #include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
+#include "sim/nav/NavText.h"
 #include "sim/nav/OccurrenceList.h"
 
 namespace sim {
@@ -43,17 +45,30 @@ class NavObject final : public Object<QUVBaseUnknown> {
   OccurrenceList& Occurrences() { return _occurrences; }
   // Last text written for each name, in the order names were first written.
   std::vector<std::pair<std::string, std::string>> Values() const;
-  // The last text written for the name, or null.
-  const std::string* Value(const std::string& name) const;
+  // The last text written for the name, or none.
+  std::optional<std::string> Value(const std::string& name) const;
   int Writes() const { return _writes; }
   // The trees of structure that know the object.
-  void KnownTo(const StructureTree& tree);
+  void KnownTo(const StructureTree& tree) {
+    // Inline for the object's first tree, which each of its occurrences
+    // names as it is built.
+    if (!_firstTree)
+      _firstTree = &tree;
+    else if (_firstTree != &tree)
+      KnownToAnother(tree);
+  }
   bool IsKnownTo(const StructureTree& tree) const;
 
   // QUVIImmReferenceNavigate
   HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences);
   // QUVIRLKNavObjAttrWrite
   HRESULT SetStringValue(const QUVString& name, const QUVUnicodeString& value);
+
+  // Every push casts each object to its QUVIImmReferenceNavigate: answered
+  // without the query's search when the query would give just the tie in
+  // place (HostObject::PlainQueries).
+  using Object::QueryInterface;
+  HRESULT QueryInterface(const IID& iid, void** out) override;
 
  protected:
   TieBase* MakeTie(const IID& iid) override;
@@ -65,7 +80,7 @@ class NavObject final : public Object<QUVBaseUnknown> {
   // A text written, by the host's one copy of its name (Names).
   struct Text {
     const std::string* name = nullptr;
-    std::string text;
+    NavText text;
   };
   // What few objects need: the texts beyond the first two, the texts by
   // name once there are too many to scan, the trees beyond the first.
@@ -74,6 +89,9 @@ class NavObject final : public Object<QUVBaseUnknown> {
     std::unordered_map<const std::string*, std::size_t> byName;
     std::vector<const StructureTree*> moreTrees;
   };
+  void KnownToAnother(const StructureTree& tree);
+  // A text beyond those in place, hashed by name once there are many.
+  void AddOverflowText(const std::string& name, const char* text);
   // The position of the name's text, or the count of texts when none.
   std::size_t IndexOf(const std::string& name) const;
   Text& TextAt(std::size_t index);

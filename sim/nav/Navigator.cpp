@@ -1,5 +1,8 @@
 #include "sim/nav/Navigator.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "QUVOrloExpandServices.h"
 #include "sim/Host.h"
 #include "sim/nav/NavObject.h"
@@ -58,16 +61,14 @@ StructureTree* Navigator::FindTree(const std::string& name) const {
 }
 
 Occurrence& Navigator::AddRoot(Component& reference, StructureTree& tree) {
-  Occurrence& root = MakeOccurrence(nullptr, reference, nullptr, tree);
+  Occurrence& root = Register(_host.Make<Occurrence>(reference, tree), reference, tree);
   _roots.push_back(&root);
   _rootById.try_emplace(reference.Id(), &root);
   _host.GetPlm().CopyRoots().push_back(&root);
   return root;
 }
 
-Occurrence& Navigator::MakeOccurrence(Occurrence* father, Component& reference, Component* instance,
-                                      StructureTree& tree) {
-  Occurrence& occurrence = _host.Make<Occurrence>(father, reference, instance, tree);
+Occurrence& Navigator::Register(Occurrence& occurrence, Component& reference, StructureTree& tree) {
   if (_lazyChildren) occurrence.BuildWhenListed(true);
   NavObject* object = reference.GetNavObject();
   if (!object) {
@@ -76,12 +77,16 @@ Occurrence& Navigator::MakeOccurrence(Occurrence* father, Component& reference, 
     _objects.push_back(object);
   }
   object->Occurrences().push_back(&occurrence);
-  tree.Know(*object);
+  object->KnownTo(tree);  // what tree.Know does, inline
   ++_occurrenceCount;
   return occurrence;
 }
 
 void Navigator::Build(Occurrence& occurrence) {
+  if (!occurrence.Built()) BuildIn(occurrence, occurrence.Tree());
+}
+
+void Navigator::BuildIn(Occurrence& occurrence, StructureTree& tree) {
   if (occurrence.Built()) return;
   occurrence.MarkBuilt();
   // Room for every child at once: a root of 100,000 children leaves no
@@ -89,17 +94,20 @@ void Navigator::Build(Occurrence& occurrence) {
   const std::vector<Component*>& instances = occurrence.Reference().Instances();
   occurrence.Children().reserve(occurrence.Children().size() + instances.size());
   for (Component* instance : instances) {
-    Occurrence& child = MakeOccurrence(&occurrence, *instance->Of(), instance, occurrence.Tree());
-    occurrence.Children().push_back(&child);
+    Component& reference = *instance->Of();
+    Occurrence& child = _host.Make<Occurrence>(occurrence, *instance);
+    occurrence.Children().push_back(&Register(child, reference, tree));
   }
 }
 
 void Navigator::BuildAll(Occurrence& top) {
+  // The whole structure below stands in the top's tree.
+  StructureTree& tree = top.Tree();
   std::vector<Occurrence*> pending{&top};
   while (!pending.empty()) {
     Occurrence* occurrence = pending.back();
     pending.pop_back();
-    Build(*occurrence);
+    BuildIn(*occurrence, tree);
     for (Occurrence* child : occurrence->Children()) pending.push_back(child);
   }
 }
@@ -148,6 +156,44 @@ Occurrence* Navigator::ChildOf(Occurrence& father, const std::string& instanceId
 
 NavObject* Navigator::ObjectOf(const Component& reference) const {
   return reference.GetNavObject();
+}
+
+namespace {
+
+// Whether the bytes are equal, a word at a time: a name is a couple of
+// words, too short to be worth a call of memcmp.
+bool SameBytes(const char* left, const char* right, std::size_t size) {
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+    std::uint64_t a;
+    std::uint64_t b;
+    std::memcpy(&a, left + i, sizeof a);
+    std::memcpy(&b, right + i, sizeof b);
+    if (a != b) return false;
+  }
+  for (; i < size; ++i)
+    if (left[i] != right[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+const std::string& Navigator::TextName(const QUVString& name) {
+  const char* text = name.CastToCharPtr();
+  const auto size = static_cast<std::size_t>(name.GetLengthInChar());
+  // The names come in turn: the one after the last found is tried first.
+  for (std::size_t tried = 1; tried <= kTextNames; ++tried) {
+    const std::size_t slot = (_lastTextName + tried) % kTextNames;
+    const std::string* known = _textNames[slot];
+    if (known && known->size() == size && SameBytes(known->data(), text, size)) {
+      _lastTextName = slot;
+      return *known;
+    }
+  }
+  const std::string& interned = _host.GetNames().Intern(text);
+  _lastTextName = (_lastTextName + 1) % kTextNames;
+  _textNames[_lastTextName] = &interned;
+  return interned;
 }
 
 void Navigator::PublishTree(QUVBaseUnknown* object, int status) {

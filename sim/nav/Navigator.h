@@ -12,6 +12,7 @@
 #include "QUVEventSubscriber.h"
 #include "QUVImmNavRemoveBranchNotif.h"
 #include "QUVImmNavTreeNotification.h"
+#include "QUVString.h"
 #include "sim/core/Object.h"
 
 namespace sim {
@@ -98,14 +99,20 @@ class Navigator {
   EventManager& Publisher() { return *_eventManager; }
   void SetEventManagerAvailable(bool available) { _eventManagerAvailable = available; }
 
+  // The host's one copy (Names) of the name of a text written into a
+  // navigator object.
+  const std::string& TextName(const QUVString& name);
+
   // Publishes a tree notification for the object with that expand status.
   void PublishTree(QUVBaseUnknown* object, int status);
   // Publishes a remove-branch notification with the objects and the mode.
   void PublishRemove(std::vector<QUVBaseUnknown*> objects, short mode);
 
  private:
-  Occurrence& MakeOccurrence(Occurrence* father, Component& reference, Component* instance,
-                             StructureTree& tree);
+  // Gives the occurrence its navigator object, known to the tree.
+  Occurrence& Register(Occurrence& occurrence, Component& reference, StructureTree& tree);
+  // Builds the children of an occurrence of the tree, unless built already.
+  void BuildIn(Occurrence& occurrence, StructureTree& tree);
 
   Occurrence* ChildOf(Occurrence& father, const std::string& instanceId) const;
 
@@ -122,6 +129,12 @@ class Navigator {
   std::unordered_map<std::string, Occurrence*> _rootById;
   std::vector<NavObject*> _objects;
   std::size_t _occurrenceCount = 0;
+  // The names of the last texts written: a push writes the same two names
+  // into every object, and comparing their bytes costs less than a lookup
+  // in the table of names.
+  static constexpr std::size_t kTextNames = 2;
+  const std::string* _textNames[kTextNames] = {};
+  std::size_t _lastTextName = 0;  // the slot of the last name found or added
 };
 
 }  // namespace sim

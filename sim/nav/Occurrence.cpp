@@ -5,6 +5,7 @@
 #include "QUVIPLMNavVisuUpdate.h"
 #include "sim/Host.h"
 #include "sim/core/Tie.h"
+#include "sim/nav/CallLine.h"
 #include "sim/nav/StructureTree.h"
 #include "sim/plm/Component.h"
 
@@ -41,23 +42,43 @@ HRESULT HandOut(QUVBaseUnknown* object, QUVBaseUnknown** out) {
 
 }  // namespace
 
-Occurrence::Occurrence(Host& host, Occurrence* father, Component& reference, Component* instance,
-                       StructureTree& tree)
-    : Object(host), _father(father), _reference(reference), _instance(instance), _tree(tree) {}
+Component& Occurrence::Reference() const { return _father ? *_component->Of() : *_component; }
 
 std::string Occurrence::Path() const {
   // Walked from the leaf so that deep structures cost no stored paths.
   std::vector<const Occurrence*> chain;
   for (const Occurrence* o = this; o; o = o->_father) chain.push_back(o);
-  std::string path = chain.back()->_reference.Id();
+  std::string path = chain.back()->_component->Id();  // the root's reference
   for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) {
     path += '/';
-    path += (*it)->_instance ? (*it)->_instance->Id() : (*it)->_reference.Id();
+    path += (*it)->_component->Id();  // a child's instance
   }
   return path;
 }
 
+HRESULT Occurrence::QueryInterface(const IID& iid, void** out) {
+  if (out && PlainQueries()) {
+    QUVBaseUnknown* given = iid == IID_QUVBaseUnknown              ? Self()
+                            : iid == IID_QUVIImmOccurrenceNavigate ? &_navigate
+                                                                   : nullptr;
+    if (given) {
+      Touch();
+      *out = given;
+      Acquire();
+      return S_OK;
+    }
+  }
+  return Object::QueryInterface(iid, out);
+}
+
 QUVIImmOccurrenceNavigate* Occurrence::Navigate() {
+  // What the query would give, without its search: the tie in place, with
+  // one reference.
+  if (PlainQueries()) {
+    Touch();
+    Acquire();
+    return &_navigate;
+  }
   void* out = nullptr;
   Query(IID_QUVIImmOccurrenceNavigate, &out);
   return static_cast<QUVIImmOccurrenceNavigate*>(out);
@@ -67,9 +88,7 @@ HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int 
   if (_irregular != 0 || _lazy) return IrregularChildObjects(children, mode);
   for (Occurrence* child : _children) children.Append(QUVBaseUnknown_var(child));
   Journal& journal = GetHost().GetJournal();
-  if (journal.On())
-    journal.Record(Label(), "GetChildObjects", {std::to_string(mode)},
-                   std::to_string(_children.size()));
+  if (journal.On()) RecordCall(journal, *this, "GetChildObjects", _children.size(), mode);
   return S_OK;
 }
 
@@ -77,9 +96,7 @@ HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& chi
   if (_irregular != 0 || _lazy) return IrregularChildOccurrences(children, mode);
   for (Occurrence* child : _children) children.Append(child->Navigate());
   Journal& journal = GetHost().GetJournal();
-  if (journal.On())
-    journal.Record(Label(), "GetChildOccurrences", {std::to_string(mode)},
-                   std::to_string(_children.size()));
+  if (journal.On()) RecordCall(journal, *this, "GetChildOccurrences", _children.size(), mode);
   return S_OK;
 }
 
@@ -87,48 +104,49 @@ HRESULT Occurrence::GetFather(QUVIImmOccurrenceNavigate** father) {
   if (!father) return E_INVALIDARG;
   *father = (_father && !GivesNull(NullCall::GetFather)) ? _father->Navigate() : nullptr;
   Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record(Label(), "GetFather", {}, LabelOf(*father));
+  if (journal.On()) RecordCall(journal, *this, "GetFather", *father);
   return *father ? S_OK : E_FAIL;
 }
 
 HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
   if (!reference) return E_INVALIDARG;
   const HRESULT status =
-      HandOut(GivesNull(NullCall::GetReference) ? nullptr : &_reference, reference);
+      HandOut(GivesNull(NullCall::GetReference) ? nullptr : &Reference(), reference);
   Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record(Label(), "GetReference", {}, LabelOf(*reference));
+  if (journal.On()) RecordCall(journal, *this, "GetReference", *reference);
   return status;
 }
 
 HRESULT Occurrence::GetInstance(QUVBaseUnknown** instance) {
   if (!instance) return E_INVALIDARG;
-  const HRESULT status = HandOut(GivesNull(NullCall::GetInstance) ? nullptr : _instance, instance);
+  const HRESULT status = HandOut(GivesNull(NullCall::GetInstance) ? nullptr : Instance(), instance);
   Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record(Label(), "GetInstance", {}, LabelOf(*instance));
+  if (journal.On()) RecordCall(journal, *this, "GetInstance", *instance);
   return status;
 }
 
 HRESULT Occurrence::GetContainer(QUVBaseUnknown** container) {
   if (!container) return E_INVALIDARG;
-  const HRESULT status = HandOut(GivesNull(NullCall::GetContainer) ? nullptr : &_tree, container);
+  const HRESULT status = HandOut(GivesNull(NullCall::GetContainer) ? nullptr : &Tree(), container);
   Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record(Label(), "GetContainer", {}, LabelOf(*container));
+  if (journal.On()) RecordCall(journal, *this, "GetContainer", *container);
   return status;
 }
 
 HRESULT Occurrence::Customize(int mode) {
   ++_customizations;
   Journal& journal = GetHost().GetJournal();
-  if (journal.On()) journal.Record(Label(), "Customize", {std::to_string(mode)});
+  if (journal.On()) RecordCall(journal, *this, "Customize", NoResult{}, mode);
   return S_OK;
 }
 
 TieBase* Occurrence::MakeTie(const IID& iid) {
-  if (iid == IID_QUVIImmOccurrenceNavigate)
-    return new NavigateTie<Tie<QUVIImmOccurrenceNavigate, Occurrence>>(*this);
-  if (iid == IID_QUVIImmContainedObject) return new ContainedTie(*this);
+  // The tear-offs first: a redraw makes both anew, the others are made once.
   if (iid == IID_QUVIPLMCacheCustomization) return new CacheTie(*this);
   if (iid == IID_QUVIPLMNavVisuUpdate) return new VisuUpdateTie(*this);
+  if (iid == IID_QUVIImmContainedObject) return new ContainedTie(*this);
+  if (iid == IID_QUVIImmOccurrenceNavigate)
+    return new NavigateTie<Tie<QUVIImmOccurrenceNavigate, Occurrence>>(*this);
   return nullptr;
 }
 

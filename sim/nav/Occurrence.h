@@ -41,8 +41,13 @@ class NavigateTie final : public Base {
 
 class Occurrence final : public Object<QUVBaseUnknown> {
  public:
-  Occurrence(Host& host, Occurrence* father, Component& reference, Component* instance,
-             StructureTree& tree);
+  // A root occurrence of the reference, in its tree of structure.
+  Occurrence(Host& host, Component& reference, StructureTree& tree)
+      : Object(host), _father(nullptr), _component(&reference), _tree(tree) {}
+  // A child of the father by the instance, in the father's tree: an
+  // occurrence of the instance's reference.
+  Occurrence(Host& host, Occurrence& father, Component& instance)
+      : Object(host), _father(&father), _component(&instance), _tree(father._tree) {}
 
   // "Occ(Bike/Wheel.1)"
   std::string Label() const override { return "Occ(" + Path() + ")"; }
@@ -50,8 +55,10 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   std::string Path() const;
 
   Occurrence* Father() const { return _father; }
-  Component& Reference() const { return _reference; }
-  Component* Instance() const { return _instance; }
+  // A child's is its instance's reference, which an instance keeps from
+  // the structure's loading on.
+  Component& Reference() const;
+  Component* Instance() const { return _father ? _component : nullptr; }
   StructureTree& Tree() const { return _tree; }
   bool Built() const { return _built; }
   void MarkBuilt() { _built = true; }
@@ -85,6 +92,12 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   // Hands out one reference on the occurrence's QUVIImmOccurrenceNavigate.
   QUVIImmOccurrenceNavigate* Navigate();
 
+  // The casts that every listing and every walk makes of each occurrence,
+  // to the object and to its navigate tie, answered without the query's
+  // search when the query would give just that (HostObject::PlainQueries).
+  using Object::QueryInterface;
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+
  protected:
   TieBase* MakeTie(const IID& iid) override;
   QUVBaseUnknown* TieInPlace(const IID& iid) const override;
@@ -95,8 +108,9 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   HRESULT IrregularChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);
 
   Occurrence* _father;
-  Component& _reference;
-  Component* _instance;
+  // A root's reference; any other occurrence's instance, whose reference
+  // is the occurrence's: one word for both.
+  Component* _component;
   StructureTree& _tree;
   std::vector<Occurrence*> _children;
   int _redraws = 0;

@@ -29,7 +29,13 @@ class OccurrenceList {
   Occurrence* operator[](std::size_t index) const { return begin()[index]; }
   Occurrence* front() const { return *begin(); }
 
-  void push_back(Occurrence* occurrence) { insert(end(), occurrence); }
+  void push_back(Occurrence* occurrence) {
+    // With room left, a store: each built occurrence comes here once.
+    if (_size < _room)
+      begin()[_size++] = occurrence;
+    else
+      insert(end(), occurrence);
+  }
   void pop_back() { --_size; }
   // Inserts before the place; gives the place of the new entry.
   Occurrence** insert(Occurrence** place, Occurrence* occurrence);

@@ -2,22 +2,11 @@
 
 #include "sim/Host.h"
 #include "sim/core/Tie.h"
+#include "sim/nav/CallLine.h"
 #include "sim/nav/NavObject.h"
 #include "sim/plm/Component.h"
 
 namespace sim {
-
-namespace {
-
-class TOSTie final : public Tie<QUVIRLKNavTOS, StructureTree> {
- public:
-  using Tie::Tie;
-  HRESULT FindObject(QUVIAdpPLMIdentificator* identificator, QUVBaseUnknown** object) override {
-    return Owner().FindObject(identificator, object);
-  }
-};
-
-}  // namespace
 
 // What a tree knows is kept by the navigator objects, which the lookup
 // reaches anyway: a handful of trees per object, not a set per tree that
@@ -44,13 +33,31 @@ HRESULT StructureTree::FindObject(QUVIAdpPLMIdentificator* identificator, QUVBas
     *object = found;
   }
   Journal& journal = GetHost().GetJournal();
-  if (journal.On())
-    journal.Record(Label(), "FindObject", {LabelOf(identificator)}, LabelOf(*object));
+  if (journal.On()) RecordCall(journal, *this, "FindObject", *object, identificator);
   return *object ? S_OK : E_FAIL;
 }
 
+HRESULT StructureTree::QueryInterface(const IID& iid, void** out) {
+  if (out && PlainQueries()) {
+    QUVBaseUnknown* given = iid == IID_QUVBaseUnknown  ? Self()
+                            : iid == IID_QUVIRLKNavTOS ? &_tos
+                                                       : nullptr;
+    if (given) {
+      Touch();
+      *out = given;
+      Acquire();
+      return S_OK;
+    }
+  }
+  return Object::QueryInterface(iid, out);
+}
+
 TieBase* StructureTree::MakeTie(const IID& iid) {
-  return iid == IID_QUVIRLKNavTOS ? new TOSTie(*this) : nullptr;
+  return iid == IID_QUVIRLKNavTOS ? new TOSTie<Tie<QUVIRLKNavTOS, StructureTree>>(*this) : nullptr;
+}
+
+QUVBaseUnknown* StructureTree::TieInPlace(const IID& iid) const {
+  return iid == IID_QUVIRLKNavTOS ? &_tos : nullptr;
 }
 
 }  // namespace sim

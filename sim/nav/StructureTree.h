@@ -6,11 +6,22 @@
 #include <string>
 
 #include "QUVIRLKNavTOS.h"
+#include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
 
 namespace sim {
 
 class NavObject;
+
+// The tree's QUVIRLKNavTOS, on an InPlaceTie or a Tie.
+template <class Base>
+class TOSTie final : public Base {
+ public:
+  using Base::Base;
+  HRESULT FindObject(QUVIAdpPLMIdentificator* identificator, QUVBaseUnknown** object) override {
+    return this->Owner().FindObject(identificator, object);
+  }
+};
 
 class StructureTree final : public Object<QUVBaseUnknown> {
  public:
@@ -28,12 +39,20 @@ class StructureTree final : public Object<QUVBaseUnknown> {
   // QUVIRLKNavTOS
   HRESULT FindObject(QUVIAdpPLMIdentificator* identificator, QUVBaseUnknown** object);
 
+  // Every push casts each root's tree to its QUVIRLKNavTOS: answered
+  // without the query's search when the query would give just the tie in
+  // place (HostObject::PlainQueries).
+  using Object::QueryInterface;
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+
  protected:
   TieBase* MakeTie(const IID& iid) override;
+  QUVBaseUnknown* TieInPlace(const IID& iid) const override;
 
  private:
   std::string _name;
   int _lookups = 0;
+  mutable TOSTie<InPlaceTie<QUVIRLKNavTOS, StructureTree>> _tos{*this};
 };
 
 }  // namespace sim

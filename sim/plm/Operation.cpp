@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "QUVIPLMComponent.h"
@@ -13,13 +14,42 @@
 
 namespace sim {
 
+namespace {
+
+// The value as decimal text, as std::to_string writes it, into text, which
+// has room for any short; gives the text's first character.
+const char* DecimalText(short value, char (&text)[8]) {
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  char* end = text + sizeof text - 1;
+  *end = '\0';
+  char* first = end;
+  do {
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *--first = '-';
+  return first;
+}
+
+// The texts of the values that the library writes most, made once: a copy
+// of a text costs less than a text made from its characters.
+const QUVUnicodeString* CommonValueText(short value) {
+  static const QUVUnicodeString texts[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  return value >= 0 && value < 10 ? &texts[value] : nullptr;
+}
+
+}  // namespace
+
 template <class Base>
 QUVUnicodeString ParmTie<Base>::ValueAsString() {
   const KnowledgeParm& parm = this->Owner();
-  const std::string text = std::to_string(parm.Value());
+  const short value = parm.Value();
+  char buffer[8];
   Journal& journal = parm.GetHost().GetJournal();
-  if (journal.On(Journal::Lookups)) journal.Record(parm.Label(), "ValueAsString", {}, text);
-  return QUVUnicodeString(text);
+  if (journal.On(Journal::Lookups))
+    journal.Record(parm.Label(), "ValueAsString", {}, DecimalText(value, buffer));
+  if (const QUVUnicodeString* common = CommonValueText(value)) return *common;
+  return QUVUnicodeString(DecimalText(value, buffer));
 }
 // The parameter's own tie, and those of a host that hands out new ties.
 template class ParmTie<InPlaceTie<QUVIRuxParm, KnowledgeParm>>;
@@ -58,6 +88,17 @@ class OperationTie final : public Tie<QUVIPLMOperation, Operation> {
 // Up to this many attributes a component's are scanned; beyond, hashed.
 constexpr std::size_t kScannedAttributes = 8;
 
+// Whether a fault is switched on for the component: most operations have
+// none, and an empty set is told without a hashing.
+bool Switched(const std::unordered_set<const Component*>& switched, const Component* component) {
+  return !switched.empty() && switched.count(component) != 0;
+}
+
+// The name as it lies in the caller's string, its length read, not counted.
+std::string_view NameOf(const QUVString& name) {
+  return {name.CastToCharPtr(), static_cast<std::size_t>(name.GetLengthInChar())};
+}
+
 // Hands out one reference on the component's QUVIPLMComponent, or null.
 QUVIPLMComponent* ComponentInterface(Component* component) {
   if (!component) return nullptr;
@@ -69,10 +110,8 @@ QUVIPLMComponent* ComponentInterface(Component* component) {
 }  // namespace
 
 std::string KnowledgeParm::Label() const {
-  return "Parm(" + _component->Id() + "." + _operation->Attributes(*_component)[_index].name + ")";
+  return "Parm(" + _component->Id() + "." + GetHost().GetNames().Text(_attribute->name) + ")";
 }
-
-short KnowledgeParm::Value() const { return _operation->Attributes(*_component)[_index].value; }
 
 TieBase* KnowledgeParm::MakeTie(const IID& iid) {
   return iid == IID_QUVIRuxParm ? new ParmTie<Tie<QUVIRuxParm, KnowledgeParm>>(*this) : nullptr;
@@ -96,8 +135,16 @@ std::vector<Operation::Pair> Operation::Pairs() const {
 
 Operation::Entry& Operation::EntryOf(const Component& component) {
   const auto index = static_cast<std::size_t>(component.Plmid().Key() - 1);
-  if (index >= _entries.size()) _entries.resize(index + 1);
+  if (index >= _entries.size()) GrowEntries(index);
   return _entries[index];
+}
+
+void Operation::GrowEntries(std::size_t index) {
+  // Components enter in the order of their keys as a structure is walked:
+  // a resize per component costs more than the call it serves. An entry
+  // beyond a component's own is an empty one, as good as none.
+  constexpr std::size_t kEntriesAhead = 255;
+  _entries.resize(index + 1 + kEntriesAhead);
 }
 
 const Operation::Entry* Operation::FindEntry(const Component& component) const {
@@ -112,36 +159,44 @@ bool Operation::Holds(const Component* reference, const Component* instance) con
 
 Operation::AttributeList Operation::Attributes(const Component& component) const {
   const Entry* entry = FindEntry(component);
-  return entry ? AttributeList(entry->attributes, entry->attributeCount)
-               : AttributeList(nullptr, 0);
+  const Names& names = GetHost().GetNames();
+  return entry ? AttributeList(entry->attributes, entry->attributeCount, names)
+               : AttributeList(nullptr, 0, names);
 }
 
-std::size_t Operation::IndexOf(const Entry& entry, const std::string& name) {
-  if (!entry.overflow || !entry.overflow->byName) {
+inline std::size_t Operation::IndexOf(const Entry& entry, std::uint32_t name) const {
+  const Overflow* more = MoreOf(entry);
+  if (!more || !more->byName) {
     for (std::size_t i = 0; i < entry.attributeCount; ++i)
-      if (&entry.attributes[i].name == &name) return i;
+      if (entry.attributes[i].name == name) return i;
     return entry.attributeCount;
   }
-  auto found = entry.overflow->byName->find(&name);
-  return found == entry.overflow->byName->end() ? entry.attributeCount : found->second;
+  return HashedIndexOf(entry, *more->byName, name);
 }
 
-const Operation::Attribute* Operation::Find(const Component& component, const char* name) const {
+std::size_t Operation::HashedIndexOf(const Entry& entry, const Overflow::NameIndex& byName,
+                                     std::uint32_t name) {
+  auto found = byName.find(name);
+  return found == byName.end() ? entry.attributeCount : found->second;
+}
+
+inline const StoredAttribute* Operation::Find(const Component& component,
+                                              std::string_view name) const {
   const Entry* entry = FindEntry(component);
-  const std::string* interned = entry ? GetHost().GetNames().Find(name) : nullptr;
-  if (!interned) return nullptr;
-  const std::size_t index = IndexOf(*entry, *interned);
+  const std::uint32_t number = entry ? GetHost().GetNames().FindNumber(name) : Names::kNoName;
+  if (number == Names::kNoName) return nullptr;
+  const std::size_t index = IndexOf(*entry, number);
   return index < entry->attributeCount ? &entry->attributes[index] : nullptr;
 }
 
 bool Operation::Value(const Component& component, const std::string& name, short& value) const {
-  const Attribute* attribute = Find(component, name.c_str());
+  const StoredAttribute* attribute = Find(component, name);
   if (attribute) value = attribute->value;
   return attribute != nullptr;
 }
 
 KnowledgeParm& Operation::Set(Component& component, const std::string& name, short value) {
-  return Parm(component, Put(component, name.c_str(), value));
+  return Parm(component, Put(component, name, value));
 }
 
 KnowledgeParm& Operation::Parm(const Component& component, std::size_t index) {
@@ -150,47 +205,91 @@ KnowledgeParm& Operation::Parm(const Component& component, std::size_t index) {
     std::fprintf(stderr, "host: fatal: %s has no attribute %zu\n", component.Id().c_str(), index);
     std::abort();
   }
-  Attribute& attribute = entry.attributes[index];
-  if (!attribute.parm) attribute.parm = &GetHost().Make<KnowledgeParm>(*this, component, index);
+  StoredAttribute& attribute = entry.attributes[index];
+  if (!attribute.parm) attribute.parm = &GetHost().Make<KnowledgeParm>(attribute, component);
   return *attribute.parm;
 }
 
-std::size_t Operation::Put(Component& component, const char* name, short value) {
+std::size_t Operation::Put(Component& component, std::string_view name, short value) {
   Entry& entry = EntryOf(component);
-  const std::string& interned = GetHost().GetNames().Intern(name);
-  const std::size_t index = IndexOf(entry, interned);
+  const HeldName& held = HeldNameOf(name);
+  const std::size_t index = IndexOf(entry, held.name);
   if (index < entry.attributeCount) {
     entry.attributes[index].value = value;
     return index;
   }
   // Most values are never handed out as parameters: none is made here.
   const std::uint32_t count = entry.attributeCount;
-  if (count == 0 || (count >= 2 && (count & (count - 1)) == 0)) {  // the run is full
-    // A component of the operation has "isViewToBeUpdated" and
-    // "duplicationStatus": room for both at the first.
-    const std::uint32_t room = count == 0 ? 2 : 2 * count;
-    auto* run = static_cast<Attribute*>(
-        GetHost().GetArena().Allocate(room * sizeof(Attribute), alignof(Attribute)));
-    for (std::uint32_t i = 0; i < entry.attributeCount; ++i)
-      ::new (run + i) Attribute(entry.attributes[i]);
-    entry.attributes = run;
-  }
-  ::new (entry.attributes + entry.attributeCount) Attribute{interned, nullptr, value};
+  if (count == 0 || (count >= 2 && (count & (count - 1)) == 0)) GrowRun(entry);  // the run is full
+  ::new (entry.attributes + count) StoredAttribute{nullptr, value, held.name};
   ++entry.attributeCount;
-  if (_held.insert(&interned).second) _heldNames.push_back(&interned);
-  if (entry.overflow && entry.overflow->byName) {
-    entry.overflow->byName->emplace(&interned, index);
-  } else if (entry.attributeCount > kScannedAttributes) {
-    auto& byName = OverflowOf(entry).byName;
-    byName = std::make_unique<std::unordered_map<const std::string*, std::size_t>>();
-    for (std::size_t i = 0; i < entry.attributeCount; ++i)
-      byName->emplace(&entry.attributes[i].name, i);
-  }
+  if (entry.overflow || entry.attributeCount > kScannedAttributes) IndexByName(entry);
   return index;
 }
 
+void Operation::GrowRun(Entry& entry) {
+  // A component of the operation has "isViewToBeUpdated" and
+  // "duplicationStatus": room for both at the first.
+  const std::uint32_t count = entry.attributeCount;
+  const std::uint32_t room = count == 0 ? 2 : 2 * count;
+  auto* run = static_cast<StoredAttribute*>(
+      GetHost().GetArena().Allocate(room * sizeof(StoredAttribute), alignof(StoredAttribute)));
+  for (std::uint32_t i = 0; i < count; ++i) {
+    ::new (run + i) StoredAttribute(entry.attributes[i]);
+    if (run[i].parm) run[i].parm->Moved(run[i]);
+  }
+  entry.attributes = run;
+}
+
+void Operation::IndexByName(Entry& entry) {
+  // The attribute just added, hashed with the others once they are many.
+  const std::size_t last = entry.attributeCount - 1;
+  if (Overflow* more = MoreOf(entry); more && more->byName) {
+    more->byName->emplace(entry.attributes[last].name, last);
+  } else if (entry.attributeCount > kScannedAttributes) {
+    auto& byName = OverflowOf(entry).byName;
+    byName = std::make_unique<std::unordered_map<std::uint32_t, std::size_t>>();
+    for (std::size_t i = 0; i < entry.attributeCount; ++i)
+      byName->emplace(entry.attributes[i].name, i);
+  }
+}
+
+const Operation::HeldName& Operation::HeldNameOf(std::string_view name) {
+  for (const HeldName& recent : _recentNames)
+    if (recent.text == name.data() && recent.size == name.size() && recent.interned &&
+        std::memcmp(recent.interned->data(), name.data(), name.size()) == 0)
+      return recent;
+  return RememberName(name);
+}
+
+const Operation::HeldName& Operation::RememberName(std::string_view name) {
+  const Names::Interned interned = GetHost().GetNames().InternNumbered(name);
+  Hold(*interned.text);
+  HeldName& slot = _recentNames[_nextRecentName];
+  _nextRecentName = (_nextRecentName + 1) % kRecentNames;
+  slot = {name.data(), name.size(), interned.text, interned.number};
+  return slot;
+}
+
+void Operation::Hold(const std::string& name) {
+  if (_held.insert(&name).second) _heldNames.push_back(&name);
+}
+
+void Operation::AppendParm(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm) {
+  if (parm.GetHost().GetJournal().On(Journal::References)) return AppendParmCopied(values, parm);
+  // The cast's reference goes into the list's own handle: a handle made
+  // first and copied in would add a reference and take it back.
+  values.Append(QUVIRuxParm_var());
+  values[values.Size()] = static_cast<QUVBaseUnknown*>(&parm);
+}
+
+void Operation::AppendParmCopied(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm) {
+  // A journal of references keeps the lines of a handle made and copied in.
+  values.Append(QUVIRuxParm_var(&parm));
+}
+
 bool Operation::AnyHolds(const std::string& name) const {
-  const std::string* interned = GetHost().GetNames().Find(name.c_str());
+  const std::string* interned = GetHost().GetNames().Find(std::string_view(name));
   return interned && _held.count(interned) != 0;
 }
 
@@ -240,21 +339,26 @@ HRESULT Operation::AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* i
   Component* inst = ComponentOf(instance);
   HRESULT status = E_INVALIDARG;
   if (ref) {
-    status = S_FALSE;  // 1: the operation holds that pair already
-    if (!Holds(ref, inst) && (_refused.count(ref) != 0 || RefusesPair(ref, inst))) {
+    Entry& entry = EntryOf(*ref);
+    if (FindPair(entry, inst) != kNoSlot) {
+      status = S_FALSE;  // 1: the operation holds that pair already
+    } else if (Switched(_refused, ref) || RefusesPair(ref, inst)) {
       status = E_FAIL;  // a refused reference
-    } else if (!Holds(ref, inst)) {
-      AddPair(EntryOf(*ref), inst, static_cast<std::uint32_t>(_pairs.size()));
+    } else {
+      AddPair(entry, inst, static_cast<std::uint32_t>(_pairs.size()));
       _pairs.push_back({ref, inst});
       ++_livePairs;
       status = S_OK;
     }
   }
-  Journal& journal = GetHost().GetJournal();
-  if (journal.On())
-    journal.Record(_label, "AddComponent", {LabelOf(reference), LabelOf(instance)},
-                   std::to_string(status));
+  if (GetHost().GetJournal().On()) NotePairCall("AddComponent", reference, instance, status);
   return status;
+}
+
+void Operation::NotePairCall(const char* call, QUVIPLMComponent* reference,
+                             QUVIPLMComponent* instance, HRESULT status) {
+  GetHost().GetJournal().Record(_label, call, {LabelOf(reference), LabelOf(instance)},
+                                std::to_string(status));
 }
 
 HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent* instance) {
@@ -268,10 +372,7 @@ HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent
     CompactPairs();
     status = S_OK;
   }
-  Journal& journal = GetHost().GetJournal();
-  if (journal.On())
-    journal.Record(_label, "RemoveComponent", {LabelOf(reference), LabelOf(instance)},
-                   std::to_string(status));
+  if (GetHost().GetJournal().On()) NotePairCall("RemoveComponent", reference, instance, status);
   return status;
 }
 
@@ -291,26 +392,31 @@ HRESULT Operation::GetComponents(QUVListPtrQUVIPLMComponent& references,
 HRESULT Operation::SetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
                                      short value) {
   Component* target = ComponentOf(component);
-  if (target) Put(*target, name.CastToCharPtr(), value);
+  if (target) Put(*target, NameOf(name), value);
+  if (GetHost().GetJournal().On() || (_reentry != 0 && target))
+    AfterSet(component, target, name, value);
+  return target ? S_OK : E_INVALIDARG;
+}
+
+void Operation::AfterSet(QUVIPLMComponent* component, Component* target, const QUVString& name,
+                         short value) {
   Journal& journal = GetHost().GetJournal();
   if (journal.On())
     journal.Record(_label, "SetAttributeValue",
                    {LabelOf(component), name.CastToCharPtr(), std::to_string(value)});
   if (_reentry != 0 && target) AfterSetAttributeValue(*target, name.CastToCharPtr(), value);
-  return target ? S_OK : E_INVALIDARG;
 }
 
 HRESULT Operation::GetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
                                      short& value) {
   Component* target = ComponentOf(component);
-  const Attribute* attribute = target ? Find(*target, name.CastToCharPtr()) : nullptr;
+  const StoredAttribute* attribute = target ? Find(*target, NameOf(name)) : nullptr;
   if (attribute) value = attribute->value;
-  const bool found = attribute != nullptr;
-  Journal& journal = GetHost().GetJournal();
-  if (journal.On())
-    journal.Record(_label, "GetAttributeValue", {LabelOf(component), name.CastToCharPtr()},
-                   found ? std::to_string(value) : "none");
-  return found ? S_OK : E_FAIL;
+  if (GetHost().GetJournal().On())
+    GetHost().GetJournal().Record(_label, "GetAttributeValue",
+                                  {LabelOf(component), name.CastToCharPtr()},
+                                  attribute ? std::to_string(value) : "none");
+  return attribute ? S_OK : E_FAIL;
 }
 
 HRESULT Operation::Update() {
@@ -326,17 +432,16 @@ HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& nam
   Component* component = GetHost().GetPlm().ByPlmid(plmid);
   if (component) {
     const AttributeList attributes = Attributes(*component);
-    const std::size_t valueCount = _shortened.count(component) != 0 && !attributes.empty()
-                                       ? attributes.size() - 1
-                                       : attributes.size();
-    const bool misaligned = _misaligned.count(component) != 0;
-    for (std::size_t i = 0; i < attributes.size(); ++i) {
-      names.Append(QUVString(attributes[i].name));
-      const std::size_t from = misaligned ? attributes.size() - 1 - i : i;
-      if (i < valueCount) values.Append(QUVIRuxParm_var(&Parm(*component, from)));
+    const std::size_t count = attributes.size();
+    const std::size_t valueCount =
+        count != 0 && Switched(_shortened, component) ? count - 1 : count;
+    const bool misaligned = Switched(_misaligned, component);
+    for (std::size_t i = 0; i < count; ++i) {
+      names.Append(GetHost().GetNames().HostText(attributes.Stored(i).name));
+      const std::size_t from = misaligned ? count - 1 - i : i;
+      if (i < valueCount) AppendParm(values, Parm(*component, from));
     }
-    if (_lengthened.count(component) != 0 && !attributes.empty())
-      values.Append(QUVIRuxParm_var(&Parm(*component, 0)));
+    if (count != 0 && Switched(_lengthened, component)) AppendParm(values, Parm(*component, 0));
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())

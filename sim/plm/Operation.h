@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -15,7 +16,10 @@
 
 #include "QUVIPLMOperation.h"
 #include "QUVIRuxParm.h"
+#include "QUVListValQUVIRuxParm_var.h"
+#include "QUVString.h"
 #include "sim/core/InPlaceTie.h"
+#include "sim/core/Names.h"
 #include "sim/core/Object.h"
 
 namespace sim {
@@ -23,6 +27,22 @@ namespace sim {
 class Component;
 class KnowledgeParm;
 class Operation;
+
+// One attribute of one component as the operation keeps it: two words, as
+// a large operation keeps two for every component.
+struct StoredAttribute {
+  KnowledgeParm* parm;  // null until the value is first handed out as one
+  short value;
+  std::uint32_t name;  // its number among the host's names (Names)
+};
+
+// One attribute of one component, as the operation's host side reads it
+// (Operation::Attribute).
+struct OperationAttribute {
+  const std::string& name;  // the host's one copy (Names)
+  KnowledgeParm* parm;
+  short value;
+};
 
 // The parameter's QUVIRuxParm, on an InPlaceTie or a Tie.
 template <class Base>
@@ -37,25 +57,23 @@ class ParmTie final : public Base {
 // out, reads it there.
 class KnowledgeParm final : public Object<QUVBaseUnknown> {
  public:
-  // The parameter of the operation's attribute at that index of the
-  // component's attributes, labelled "Parm(component.name)" when asked.
-  KnowledgeParm(Host& host, const Operation& operation, const Component& component,
-                std::size_t index)
-      : Object(host),
-        _operation(&operation),
-        _component(&component),
-        _index(static_cast<std::uint32_t>(index)) {}
+  // The parameter of the component's attribute, labelled
+  // "Parm(component.name)" when asked.
+  KnowledgeParm(Host& host, const StoredAttribute& attribute, const Component& component)
+      : Object(host), _attribute(&attribute), _component(&component) {}
   std::string Label() const override;
-  short Value() const;
+  short Value() const { return _attribute->value; }
+  // The operation moved the attribute into a longer run.
+  void Moved(const StoredAttribute& attribute) { _attribute = &attribute; }
 
  protected:
   TieBase* MakeTie(const IID& iid) override;
   QUVBaseUnknown* TieInPlace(const IID& iid) const override;
 
  private:
-  const Operation* _operation;
+  // Two words: a large operation hands out a parameter per attribute.
+  const StoredAttribute* _attribute;
   const Component* _component;
-  std::uint32_t _index;
   // A parameter is made to be handed out as a QUVIRuxParm: that tie in place.
   mutable ParmTie<InPlaceTie<QUVIRuxParm, KnowledgeParm>> _tie{*this};
 };
@@ -66,25 +84,41 @@ class Operation final : public Object<QUVBaseUnknown> {
     Component* reference;
     Component* instance;  // null when none
   };
-  struct Attribute {
-    const std::string& name;  // the host's one copy (Names)
-    KnowledgeParm* parm;      // null until the value is first handed out as one
-    short value;
-  };
-  // A component's attributes in the order first set, read in place.
+  using Attribute = OperationAttribute;
+  // A component's attributes in the order first set, each read from where
+  // the operation keeps it, with its name.
   class AttributeList {
    public:
-    AttributeList(const Attribute* first, std::size_t count) : _first(first), _count(count) {}
-    const Attribute* begin() const { return _first; }
-    const Attribute* end() const { return _first + _count; }
+    class Iterator {
+     public:
+      Iterator(const StoredAttribute* at, const Names& names) : _at(at), _names(&names) {}
+      Attribute operator*() const { return {_names->Text(_at->name), _at->parm, _at->value}; }
+      Iterator& operator++() {
+        ++_at;
+        return *this;
+      }
+      bool operator!=(const Iterator& other) const { return _at != other._at; }
+      bool operator==(const Iterator& other) const { return _at == other._at; }
+
+     private:
+      const StoredAttribute* _at;
+      const Names* _names;
+    };
+    AttributeList(const StoredAttribute* first, std::size_t count, const Names& names)
+        : _first(first), _count(count), _names(&names) {}
+    Iterator begin() const { return {_first, *_names}; }
+    Iterator end() const { return {_first + _count, *_names}; }
     std::size_t size() const { return _count; }
     bool empty() const { return _count == 0; }
-    const Attribute& operator[](std::size_t index) const { return _first[index]; }
-    const Attribute& front() const { return _first[0]; }
+    Attribute operator[](std::size_t index) const { return *Iterator(_first + index, *_names); }
+    Attribute front() const { return (*this)[0]; }
+    // Where the operation keeps the attribute at that index.
+    const StoredAttribute& Stored(std::size_t index) const { return _first[index]; }
 
    private:
-    const Attribute* _first;
+    const StoredAttribute* _first;
     std::size_t _count;
+    const Names* _names;
   };
 
   explicit Operation(Host& host, std::string label = "Operation")
@@ -152,12 +186,44 @@ class Operation final : public Object<QUVBaseUnknown> {
   void AfterSetAttributeValue(Component& component, const char* name, short value);
   void AfterUpdate();
 
-  // The attribute of that name, or null; names are compared in place.
-  const Attribute* Find(const Component& component, const char* name) const;
+  // The attribute of that name, or null; names are compared by number.
+  const StoredAttribute* Find(const Component& component, std::string_view name) const;
   struct Entry;
-  static std::size_t IndexOf(const Entry& entry, const std::string& name);
+  std::size_t IndexOf(const Entry& entry, std::uint32_t name) const;
+  struct Overflow;
+  static std::size_t HashedIndexOf(const Entry& entry,
+                                   const std::unordered_map<std::uint32_t, std::size_t>& byName,
+                                   std::uint32_t name);
+  // Adds the name to those held, unless it is there.
+  void Hold(const std::string& name);
+  // Hands out one reference on the parameter, as GetAttributes lists it.
+  [[gnu::flatten]] static void AppendParm(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm);
+  [[gnu::cold, gnu::noinline]] static void AppendParmCopied(QUVListValQUVIRuxParm_var& values,
+                                                            KnowledgeParm& parm);
   // Sets the value; gives the attribute's index.
-  std::size_t Put(Component& component, const char* name, short value);
+  std::size_t Put(Component& component, std::string_view name, short value);
+  // A new run of attributes for the entry, twice as long, the old copied in.
+  [[gnu::cold]] void GrowRun(Entry& entry);
+  // Hashes the attribute last added, with the others once they are many.
+  [[gnu::cold]] void IndexByName(Entry& entry);
+  // The name's number of a text that Put is given, the name held: the
+  // library gives the same two texts, from the same strings, at every
+  // call, and a pointer, a length and a comparison of the text tell them
+  // apart before any lookup by name or among the held names.
+  struct HeldName {
+    const char* text;
+    std::size_t size;
+    const std::string* interned;
+    std::uint32_t name;
+  };
+  const HeldName& HeldNameOf(std::string_view name);
+  [[gnu::cold]] const HeldName& RememberName(std::string_view name);
+  // The journal lines and re-entrant publications of the calls, out of the
+  // way of the calls themselves.
+  [[gnu::cold]] void AfterSet(QUVIPLMComponent* component, Component* target, const QUVString& name,
+                              short value);
+  [[gnu::cold]] void NotePairCall(const char* call, QUVIPLMComponent* reference,
+                                  QUVIPLMComponent* instance, HRESULT status);
 
   // A pair of the operation, by its instance, and its slot in _pairs.
   struct PairRef {
@@ -169,21 +235,23 @@ class Operation final : public Object<QUVBaseUnknown> {
   // few, hashed once there are many (k instances of one part give k pairs
   // of one reference), the first then hashed too.
   struct Overflow {
-    std::unique_ptr<std::unordered_map<const std::string*, std::size_t>> byName;
+    using NameIndex = std::unordered_map<std::uint32_t, std::size_t>;
+    std::unique_ptr<NameIndex> byName;
     std::vector<PairRef> pairs;
     std::unique_ptr<std::unordered_map<const Component*, std::uint32_t>> pairIndex;
   };
   // What the operation keeps of one component, found by the component's
   // dense key: no hashing at the calls that the library makes per node.
   // Most components of a large operation have two attributes and are the
-  // reference of one pair: both in place, nothing on the heap.
+  // reference of one pair: both in place, nothing on the heap, in three
+  // words, as every component of the structure has one.
   struct Entry {
     // In the host's arena, as the attributes stay as long as the operation;
     // a run that is outgrown is left there.
     // Its room is two, or the count's next power of two.
-    Attribute* attributes = nullptr;
-    std::unique_ptr<Overflow> overflow;
-    const Component* firstInstance = nullptr;
+    StoredAttribute* attributes = nullptr;
+    std::uint32_t overflow = 0;       // 1 + its place in _overflows, or 0 for none
+    std::uint32_t firstInstance = 0;  // the first pair's instance by key, 0 for none
     std::uint32_t firstSlot = kNoSlot;
     std::uint32_t attributeCount = 0;
   };
@@ -191,14 +259,20 @@ class Operation final : public Object<QUVBaseUnknown> {
   // The component's entry, made when missing, or null when it has none.
   Entry& EntryOf(const Component& component);
   const Entry* FindEntry(const Component& component) const;
-  static Overflow& OverflowOf(Entry& entry);
+  // Makes the entries up to that index, and a few beyond it.
+  [[gnu::cold]] void GrowEntries(std::size_t index);
+  // The entry's overflow, made when missing; or null when it has none.
+  Overflow& OverflowOf(Entry& entry);
+  Overflow* MoreOf(const Entry& entry) const {
+    return entry.overflow ? _overflows[entry.overflow - 1].get() : nullptr;
+  }
 
   // The pairs of a reference's entry (OperationPairs.cpp).
-  static std::uint32_t FindPair(const Entry& entry, const Component* instance);
-  static void AddPair(Entry& entry, const Component* instance, std::uint32_t slot);
+  std::uint32_t FindPair(const Entry& entry, const Component* instance) const;
+  void AddPair(Entry& entry, const Component* instance, std::uint32_t slot);
   // Takes the pair out of the entry; gives its slot, or kNoSlot.
-  static std::uint32_t TakePair(Entry& entry, const Component* instance);
-  static void MovePair(Entry& entry, const Component* instance, std::uint32_t slot);
+  std::uint32_t TakePair(Entry& entry, const Component* instance);
+  void MovePair(Entry& entry, const Component* instance, std::uint32_t slot);
   // Closes the holes that removed pairs left in _pairs, once they are many.
   void CompactPairs();
 
@@ -212,9 +286,14 @@ class Operation final : public Object<QUVBaseUnknown> {
   std::vector<Pair> _pairs;
   std::size_t _livePairs = 0;
   std::vector<Entry> _entries;  // at key - 1
+  std::vector<std::unique_ptr<Overflow>> _overflows;
   int _updates = 0;
   std::vector<const std::string*> _heldNames;
   std::unordered_set<const std::string*> _held;
+  static constexpr int kRecentNames = 2;
+  HeldName _recentNames[kRecentNames] = {{nullptr, 0, nullptr, Names::kNoName},
+                                         {nullptr, 0, nullptr, Names::kNoName}};
+  int _nextRecentName = 0;
   std::unordered_set<const Component*> _refused;
   std::unordered_set<const Component*> _shortened;
   std::vector<std::pair<const Component*, const Component*>> _refusedPairs;

@@ -1,7 +1,9 @@
 // The operation's pairs: their slots in the order added, and per reference
 // its pairs by instance.
+#include "sim/Host.h"
 #include "sim/plm/Component.h"
 #include "sim/plm/Operation.h"
+#include "sim/plm/Plm.h"
 
 namespace sim {
 
@@ -11,33 +13,44 @@ constexpr std::size_t kScannedPairs = 8;
 // Holes in the slots are closed once they outnumber the pairs, and are more
 // than this: a removal then costs a constant on average.
 constexpr std::size_t kHolesKept = 64;
+
+// An instance as an entry keeps its first pair's: by key, 0 for none. Keys
+// are dense from 1, and a structure has far fewer than 2^32 components.
+std::uint32_t KeyOf(const Component* instance) {
+  return instance ? static_cast<std::uint32_t>(instance->Plmid().Key()) : 0;
+}
+
 }  // namespace
 
 Operation::Overflow& Operation::OverflowOf(Entry& entry) {
-  if (!entry.overflow) entry.overflow = std::make_unique<Overflow>();
-  return *entry.overflow;
+  if (!entry.overflow) {
+    _overflows.push_back(std::make_unique<Overflow>());
+    entry.overflow = static_cast<std::uint32_t>(_overflows.size());
+  }
+  return *MoreOf(entry);
 }
 
-std::uint32_t Operation::FindPair(const Entry& entry, const Component* instance) {
-  if (entry.overflow && entry.overflow->pairIndex) {
-    auto found = entry.overflow->pairIndex->find(instance);
-    return found == entry.overflow->pairIndex->end() ? kNoSlot : found->second;
+std::uint32_t Operation::FindPair(const Entry& entry, const Component* instance) const {
+  const Overflow* more = MoreOf(entry);
+  if (more && more->pairIndex) {
+    auto found = more->pairIndex->find(instance);
+    return found == more->pairIndex->end() ? kNoSlot : found->second;
   }
   if (entry.firstSlot == kNoSlot) return kNoSlot;
-  if (entry.firstInstance == instance) return entry.firstSlot;
-  if (entry.overflow)
-    for (const PairRef& pair : entry.overflow->pairs)
+  if (entry.firstInstance == KeyOf(instance)) return entry.firstSlot;
+  if (more)
+    for (const PairRef& pair : more->pairs)
       if (pair.instance == instance) return pair.slot;
   return kNoSlot;
 }
 
 void Operation::AddPair(Entry& entry, const Component* instance, std::uint32_t slot) {
-  if (entry.overflow && entry.overflow->pairIndex) {
-    entry.overflow->pairIndex->emplace(instance, slot);
+  if (Overflow* more = MoreOf(entry); more && more->pairIndex) {
+    more->pairIndex->emplace(instance, slot);
     return;
   }
   if (entry.firstSlot == kNoSlot) {
-    entry.firstInstance = instance;
+    entry.firstInstance = KeyOf(instance);
     entry.firstSlot = slot;
     return;
   }
@@ -45,16 +58,18 @@ void Operation::AddPair(Entry& entry, const Component* instance, std::uint32_t s
   overflow.pairs.push_back({instance, slot});
   if (overflow.pairs.size() + 1 <= kScannedPairs) return;
   overflow.pairIndex = std::make_unique<std::unordered_map<const Component*, std::uint32_t>>();
-  overflow.pairIndex->emplace(entry.firstInstance, entry.firstSlot);
+  overflow.pairIndex->emplace(GetHost().GetPlm().ByPlmid(QUVPLMID(entry.firstInstance)),
+                              entry.firstSlot);
   for (const PairRef& pair : overflow.pairs) overflow.pairIndex->emplace(pair.instance, pair.slot);
-  entry.firstInstance = nullptr;
+  entry.firstInstance = 0;
   entry.firstSlot = kNoSlot;
   decltype(overflow.pairs)().swap(overflow.pairs);
 }
 
 std::uint32_t Operation::TakePair(Entry& entry, const Component* instance) {
-  if (entry.overflow && entry.overflow->pairIndex) {
-    auto& index = *entry.overflow->pairIndex;
+  Overflow* more = MoreOf(entry);
+  if (more && more->pairIndex) {
+    auto& index = *more->pairIndex;
     auto found = index.find(instance);
     if (found == index.end()) return kNoSlot;
     const std::uint32_t slot = found->second;
@@ -62,41 +77,43 @@ std::uint32_t Operation::TakePair(Entry& entry, const Component* instance) {
     return slot;
   }
   if (entry.firstSlot == kNoSlot) return kNoSlot;
-  std::vector<PairRef>* more = entry.overflow ? &entry.overflow->pairs : nullptr;
-  if (entry.firstInstance == instance) {
+  std::vector<PairRef>* others = more ? &more->pairs : nullptr;
+  if (entry.firstInstance == KeyOf(instance)) {
     const std::uint32_t slot = entry.firstSlot;
     // The order of a reference's pairs is the slots', not this list's.
-    if (more && !more->empty()) {
-      entry.firstInstance = more->back().instance;
-      entry.firstSlot = more->back().slot;
-      more->pop_back();
+    if (others && !others->empty()) {
+      entry.firstInstance = KeyOf(others->back().instance);
+      entry.firstSlot = others->back().slot;
+      others->pop_back();
     } else {
-      entry.firstInstance = nullptr;
+      entry.firstInstance = 0;
       entry.firstSlot = kNoSlot;
     }
     return slot;
   }
-  if (more)
-    for (auto it = more->begin(); it != more->end(); ++it)
+  if (others)
+    for (auto it = others->begin(); it != others->end(); ++it)
       if (it->instance == instance) {
         const std::uint32_t slot = it->slot;
-        more->erase(it);
+        others->erase(it);
         return slot;
       }
   return kNoSlot;
 }
 
 void Operation::MovePair(Entry& entry, const Component* instance, std::uint32_t slot) {
-  if (entry.overflow && entry.overflow->pairIndex) {
-    (*entry.overflow->pairIndex)[instance] = slot;
+  Overflow* more = MoreOf(entry);
+  if (more && more->pairIndex) {
+    (*more->pairIndex)[instance] = slot;
     return;
   }
-  if (entry.firstInstance == instance) {
+  if (entry.firstInstance == KeyOf(instance)) {
     entry.firstSlot = slot;
     return;
   }
-  for (PairRef& pair : entry.overflow->pairs)
-    if (pair.instance == instance) pair.slot = slot;
+  if (more)
+    for (PairRef& pair : more->pairs)
+      if (pair.instance == instance) pair.slot = slot;
 }
 
 void Operation::CompactPairs() {

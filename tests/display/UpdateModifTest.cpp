@@ -90,7 +90,7 @@ TEST_F(UpdateModif, ThePerformanceEventBracketsTheWorkAndEachValueIsTracedBefore
 TEST_F(UpdateModif, TheHostsOwnAttributeEventReachesTheNavigator) {
   host.SetAttribute("Wheel", "duplicationStatus", 3);
 
-  ASSERT_NE(Nav("Wheel").Value("duplicationStatus"), nullptr);
+  ASSERT_TRUE(Nav("Wheel").Value("duplicationStatus"));
   EXPECT_EQ(*Nav("Wheel").Value("duplicationStatus"), "3");
   EXPECT_EQ(host.At("Bike/Wheel.1").Redraws(), 1);
 }

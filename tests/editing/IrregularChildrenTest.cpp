@@ -74,7 +74,7 @@ TEST_F(ExpandIrregular, OccurrencesBuiltDuringTheWalkAreShownTheirValues) {
   Navigator().SetLazyChildren(true);
   host.Expand("Bike");
   ASSERT_NE(host.Find("Bike/Wheel.1/Rim.1"), nullptr);
-  ASSERT_NE(Nav("Rim").Value("isViewToBeUpdated"), nullptr);
+  ASSERT_TRUE(Nav("Rim").Value("isViewToBeUpdated"));
   EXPECT_EQ(*Nav("Rim").Value("isViewToBeUpdated"), "1");
   EXPECT_EQ(host.At("Bike/Wheel.1/Rim.1").Redraws(), 1);
 }

@@ -54,7 +54,7 @@ TEST_F(ReentrantTest, AnEventFromInsideSetAttributeValueIsHandledWithinTheWalk) 
   EXPECT_LT(Find("Operation.AddComponent(Rim, Rim.1)"), Find("Operation.Update()"));
   // The walk's own outcome is untouched by its nested handlers.
   for (const char* reference : {"Bike", "Wheel", "Rim"}) {
-    ASSERT_NE(Nav(reference).Value("duplicationStatus"), nullptr) << reference;
+    ASSERT_TRUE(Nav(reference).Value("duplicationStatus")) << reference;
     EXPECT_EQ(*Nav(reference).Value("duplicationStatus"), "0") << reference;
   }
 }

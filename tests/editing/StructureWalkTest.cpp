@@ -1,6 +1,7 @@
 // The walk of an expand: each pair offered depth first and in pre-order,
 // marked when newly accepted, its read-back status handed to its children.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -227,8 +228,8 @@ TEST_F(StructureWalkTest, WalksAStructureOneHundredThousandLevelsDeep) {
   const std::string last = "D" + std::to_string(kDepth - 1);
   EXPECT_EQ(ValueOf(last, "duplicationStatus"), "5");
   EXPECT_EQ(ValueOf(last + ".1", "isViewToBeUpdated"), "1");
-  const std::string* pushed = Nav(last).Value("duplicationStatus");
-  ASSERT_NE(pushed, nullptr);
+  const std::optional<std::string> pushed = Nav(last).Value("duplicationStatus");
+  ASSERT_TRUE(pushed);
   EXPECT_EQ(*pushed, "5");
 }
 

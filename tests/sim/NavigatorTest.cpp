@@ -1,5 +1,9 @@
 // The navigator builds children at the first expand, keeps one navigator
 // object per reference and finds it in the trees that show it.
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "QUVIAdpPLMIdentificator.h"
 #include "QUVIImmOccurrenceNavigate.h"
 #include "QUVIImmReferenceNavigate.h"
@@ -118,6 +122,194 @@ TEST_F(NavigatorTest, AnObjectsOccurrencesKeepTheirOrderAsTheListGrows) {
   EXPECT_EQ(fresh[2], rim2);
 }
 
+TEST_F(NavigatorTest, TextsOfEveryLengthAreKeptAndOverwritten) {
+  // In place up to 15 bytes, on the heap beyond; each name written over
+  // with a text of the other kind, on enough names that the texts beyond
+  // the first two move as their list grows.
+  const std::vector<std::string> texts = {"", "7", std::string(15, 'a'), std::string(16, 'b'),
+                                          std::string(40, 'c')};
+  QUVIRLKNavObjAttrWrite_var bike(&Nav("Bike"));
+  ASSERT_TRUE(bike != nullptr);
+  constexpr std::size_t kNames = 12;
+  const auto name = [](std::size_t i) { return "n" + std::to_string(i); };
+  const auto text = [&](std::size_t i, std::size_t round) {
+    return texts[(i + round) % texts.size()];
+  };
+  for (std::size_t round = 0; round < texts.size(); ++round)
+    for (std::size_t i = 0; i < kNames; ++i)
+      bike->SetStringValue(name(i).c_str(), text(i, round).c_str());
+  const auto values = Nav("Bike").Values();
+  ASSERT_EQ(values.size(), kNames);
+  for (std::size_t i = 0; i < kNames; ++i) {
+    const std::string last = text(i, texts.size() - 1);
+    EXPECT_EQ(values[i], std::make_pair(name(i), last));
+    EXPECT_EQ(Nav("Bike").Value(name(i)), last) << name(i);
+  }
+}
+
+// The host hands out an occurrence's QUVIImmOccurrenceNavigate itself, in
+// its children's, its reference's and its children's father lists, and its
+// object in its father's child objects; the library casts it. Each is a
+// query of the occurrence, with the occurrence's switches.
+TEST_F(NavigatorTest, HandOutsAndCastsOfAnOccurrenceFollowItsSwitches) {
+  enum Expected { KeptTie, NewTie, Null };
+  struct Case {
+    const char* name;
+    std::function<void(sim::Occurrence&)> set;
+    Expected navigate;
+    bool object;  // the child object is the occurrence, not null
+    std::size_t navigateQueries;
+    std::size_t objectQueries;
+  };
+  const std::vector<Case> cases = {
+      {"plain", [](sim::Occurrence&) {}, KeptTie, true, 0, 0},
+      {"withheld", [](sim::Occurrence& o) { o.Withhold(IID_QUVIImmOccurrenceNavigate); }, Null,
+       true, 0, 0},
+      {"new ties", [](sim::Occurrence& o) { o.HandOutNewTies(); }, NewTie, true, 0, 0},
+      {"cast fault",
+       [](sim::Occurrence& o) {
+         o.DisagreeOnCast(IID_QUVIImmOccurrenceNavigate, sim::CastFault::SucceedWithNull);
+       },
+       Null, true, 0, 0},
+      {"cast fault of the object",
+       [](sim::Occurrence& o) {
+         o.DisagreeOnCast(IID_QUVBaseUnknown, sim::CastFault::SucceedWithNull);
+       },
+       KeptTie, false, 0, 0},
+      {"journal of references",
+       [this](sim::Occurrence&) { Journal().Enable(sim::Journal::References); }, KeptTie, true, 4,
+       1},
+  };
+  host.Expand("Bike");
+  host.Expand("Bike/Wheel.1");
+  sim::Occurrence& wheel = host.At("Bike/Wheel.1");
+  QUVIImmOccurrenceNavigate_var bike(&host.At("Bike"));
+  QUVIImmOccurrenceNavigate_var rim(&host.At("Bike/Wheel.1/Rim.1"));
+  QUVIImmReferenceNavigate_var wheels(&Nav("Wheel"));
+  QUVIImmOccurrenceNavigate* kept = nullptr;
+  wheel.Query(IID_QUVIImmOccurrenceNavigate, reinterpret_cast<void**>(&kept));
+  kept->Release();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.set(wheel);
+    QUVListPtrQUVIImmOccurrenceNavigate children(0);
+    bike->GetChildOccurrences(children, 0);
+    QUVListPtrQUVIImmOccurrenceNavigate occurrences(0);
+    wheels->GetOccurrences(occurrences);
+    QUVIImmOccurrenceNavigate* father = nullptr;
+    rim->GetFather(&father);
+    QUVIImmOccurrenceNavigate* cast = nullptr;
+    static_cast<QUVBaseUnknown&>(wheel).QueryInterface(IID_QUVIImmOccurrenceNavigate,
+                                                       reinterpret_cast<void**>(&cast));
+    {
+      QUVListValQUVBaseUnknown_var objects;
+      bike->GetChildObjects(objects, 0);
+      ASSERT_EQ(objects.Size(), 2);
+      EXPECT_EQ(objects[1] == static_cast<QUVBaseUnknown*>(&wheel), c.object);
+      EXPECT_EQ(objects[1] == nullptr, !c.object);
+    }
+    ASSERT_EQ(children.Size(), 2);
+    ASSERT_EQ(occurrences.Size(), 2);
+    const std::vector<QUVIImmOccurrenceNavigate*> givens = {children[1], occurrences[1], father,
+                                                            cast};
+    for (QUVIImmOccurrenceNavigate* given : givens) {
+      if (c.navigate == Null) {
+        EXPECT_EQ(given, nullptr);
+        continue;
+      }
+      ASSERT_NE(given, nullptr);
+      EXPECT_EQ(given == kept, c.navigate == KeptTie);
+      EXPECT_EQ(given->GetImpl(0), static_cast<QUVBaseUnknown*>(&wheel));
+    }
+    EXPECT_EQ(JournalWith({"Occ(Bike/Wheel.1).QueryInterface(QUVIImmOccurrenceNavigate)"}).size(),
+              c.navigateQueries);
+    EXPECT_EQ(JournalWith({"Occ(Bike/Wheel.1).QueryInterface(QUVBaseUnknown)"}).size(),
+              c.objectQueries);
+    for (QUVIImmOccurrenceNavigate* given : givens)
+      if (given) given->Release();
+    children[2]->Release();
+    occurrences[2]->Release();
+    Journal().Disable();
+    Journal().Clear();
+    wheel.Withhold(IID_QUVIImmOccurrenceNavigate, false);
+    wheel.HandOutNewTies(false);
+    wheel.DisagreeOnCast(IID_QUVIImmOccurrenceNavigate, sim::CastFault::None);
+    wheel.DisagreeOnCast(IID_QUVBaseUnknown, sim::CastFault::None);
+  }
+}
+
+// The casts of every push to a navigator object's QUVIImmReferenceNavigate
+// and to a tree's QUVIRLKNavTOS, both ties in place, and to either object,
+// under each switch of the object.
+TEST_F(NavigatorTest, CastsOfNavigatorObjectsAndTreesFollowTheirSwitches) {
+  enum Expected { KeptTie, NewTie, Null };
+  struct Switch {
+    const char* name;
+    std::function<void(sim::HostObject&, const IID&)> set;
+    Expected expected;
+    std::size_t queryLines;
+    bool objectNull;  // the same switch on the object's own identifier nulls a cast to it
+  };
+  const std::vector<Switch> switches = {
+      {"plain", [](sim::HostObject&, const IID&) {}, KeptTie, 0, false},
+      {"withheld", [](sim::HostObject& o, const IID& iid) { o.Withhold(iid); }, Null, 0, false},
+      {"new ties", [](sim::HostObject& o, const IID&) { o.HandOutNewTies(); }, NewTie, 0, false},
+      {"cast fault",
+       [](sim::HostObject& o, const IID& iid) {
+         o.DisagreeOnCast(iid, sim::CastFault::SucceedWithNull);
+       },
+       Null, 0, true},
+      {"journal of references",
+       [this](sim::HostObject&, const IID&) { Journal().Enable(sim::Journal::References); },
+       KeptTie, 1, false},
+  };
+  struct Target {
+    sim::HostObject& object;
+    QUVBaseUnknown* self;
+    const IID& iid;
+    std::string line;
+  };
+  host.Expand("Bike");
+  sim::NavObject& wheel = Nav("Wheel");
+  sim::StructureTree& main = *Navigator().FindTree("Main");
+  const std::vector<Target> targets = {
+      {wheel, &wheel, IID_QUVIImmReferenceNavigate,
+       "Nav(Wheel).QueryInterface(QUVIImmReferenceNavigate)"},
+      {main, &main, IID_QUVIRLKNavTOS, "Tree(Main).QueryInterface(QUVIRLKNavTOS)"},
+  };
+  for (const Target& target : targets) {
+    void* kept = nullptr;
+    target.object.Query(target.iid, &kept);
+    ASSERT_NE(kept, nullptr);
+    target.self->Release();
+    for (const Switch& s : switches) {
+      SCOPED_TRACE(target.line + ", " + s.name);
+      s.set(target.object, target.iid);
+      void* given = nullptr;
+      target.self->QueryInterface(target.iid, &given);
+      auto* pointer = static_cast<QUVBaseUnknown*>(given);
+      if (s.expected == Null) {
+        EXPECT_EQ(pointer, nullptr);
+      } else {
+        ASSERT_NE(pointer, nullptr);
+        EXPECT_EQ(given == kept, s.expected == KeptTie);
+        EXPECT_EQ(pointer->GetImpl(0), target.self);
+        pointer->Release();
+      }
+      EXPECT_EQ(JournalWith({target.line}).size(), s.queryLines);
+      s.set(target.object, IID_QUVBaseUnknown);
+      QUVBaseUnknown_var object(target.self);
+      EXPECT_EQ(object == nullptr, s.objectNull);
+      Journal().Disable();
+      Journal().Clear();
+      target.object.Withhold(target.iid, false);
+      target.object.HandOutNewTies(false);
+      target.object.DisagreeOnCast(target.iid, sim::CastFault::None);
+      target.object.DisagreeOnCast(IID_QUVBaseUnknown, sim::CastFault::None);
+    }
+  }
+}
+
 TEST(NavigatorDeepTest, BuildsAndNamesADeepChainWithoutRecursion) {
   sim::Host host;
   sim::Structure structure;
@@ -153,13 +345,31 @@ TEST_F(NavigatorTest, ManyTextsKeepTheirOrderAndTheirLastWrite) {
     const std::string name = "t" + std::to_string(i);
     const std::string expected = i % 4 == 0 ? "again" + std::to_string(i) : std::to_string(i);
     EXPECT_EQ(values[static_cast<std::size_t>(i)], std::make_pair(name, expected));
-    const std::string* shown = Nav("Bike").Value(name);
-    ASSERT_NE(shown, nullptr) << name;
+    const std::optional<std::string> shown = Nav("Bike").Value(name);
+    ASSERT_TRUE(shown) << name;
     EXPECT_EQ(*shown, expected);
   }
-  EXPECT_EQ(Nav("Bike").Value("onlyOnSpare"), nullptr);
-  EXPECT_EQ(Nav("Bike").Value("neverWritten"), nullptr);
+  EXPECT_EQ(Nav("Bike").Value("onlyOnSpare"), std::nullopt);
+  EXPECT_EQ(Nav("Bike").Value("neverWritten"), std::nullopt);
   EXPECT_EQ(Nav("Bike").Writes(), kNames + kNames / 4);
+}
+
+TEST_F(NavigatorTest, NamesOfOneLengthKeepTextsOfTheirOwn) {
+  // Written in turn, as a push writes its names: names of one length that
+  // differ in the first word, a later word or the last bytes only.
+  const std::vector<std::string> names = {
+      "isViewToBeUpdated", "isViewToBeUpdatex", "xsViewToBeUpdated", "isViewToBxUpdated", "a", "b"};
+  QUVIRLKNavObjAttrWrite_var bike(&Nav("Bike"));
+  ASSERT_TRUE(bike != nullptr);
+  for (std::size_t round = 0; round < 2; ++round)
+    for (std::size_t i = 0; i < names.size(); ++i)
+      bike->SetStringValue(names[i].c_str(), std::to_string(10 * round + i).c_str());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::optional<std::string> shown = Nav("Bike").Value(names[i]);
+    ASSERT_TRUE(shown) << names[i];
+    EXPECT_EQ(*shown, std::to_string(10 + i)) << names[i];
+  }
+  EXPECT_EQ(Nav("Bike").Values().size(), names.size());
 }
 
 }  // namespace

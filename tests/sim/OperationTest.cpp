@@ -85,6 +85,25 @@ TEST_F(OperationTest, ManyPairsOfOneReferenceAreTakenOnceAndRemovedOneByOne) {
   EXPECT_EQ(Pairs(), expected);
 }
 
+TEST_F(OperationTest, APairWithoutInstanceStaysFoundOnceItsReferenceHasMany) {
+  // The reference's first pair has no instance; enough others follow that
+  // the pairs are hashed, the first with them.
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  EXPECT_EQ(op->AddComponent(rim, nullptr), 0);
+  std::vector<QUVIPLMComponent_var> bolts;
+  for (int i = 0; i < 10; ++i) {
+    const std::string id = "Bolt." + std::to_string(i);
+    bolts.emplace_back(&host.GetPlm().AddComponent(sim::Component::Kind::Instance, id));
+    EXPECT_EQ(op->AddComponent(rim, bolts.back()), 0) << id;
+  }
+  EXPECT_EQ(op->AddComponent(rim, nullptr), S_FALSE) << "held already";
+  EXPECT_EQ(op->AddComponent(rim, bolts[0]), S_FALSE) << "held already";
+  EXPECT_EQ(op->RemoveComponent(rim, nullptr), S_OK);
+  EXPECT_EQ(op->RemoveComponent(rim, nullptr), S_FALSE);
+  EXPECT_TRUE(Operation().Holds(&Component("Rim"), &Component("Bolt.0")));
+  EXPECT_EQ(Pairs().size(), 10u);
+}
+
 TEST_F(OperationTest, PairsKeepTheirOrderWhenRemovedPairsAreClosedUp) {
   // Pairs of references of their own, of one reference with few instances
   // and of one with many, interleaved; most removed, so that their places
@@ -171,6 +190,89 @@ TEST_F(OperationTest, GetAttributesGivesFirstSetOrderAsDecimalText) {
   EXPECT_EQ(values[2]->ValueAsString(), QUVUnicodeString("-7"));
 }
 
+TEST_F(OperationTest, AValueIsItsDecimalTextAcrossTheWholeRange) {
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  for (const int value : {0, 7, 10, 99, -1, -10, -100, 32767, -32768}) {
+    op->SetAttributeValue(rim, "duplicationStatus", static_cast<short>(value));
+    QUVListValQUVString names;
+    QUVListValQUVIRuxParm_var values;
+    op->GetAttributes(Component("Rim").Plmid(), names, values);
+    ASSERT_EQ(values.Size(), 1);
+    EXPECT_EQ(values[1]->ValueAsString(), QUVUnicodeString(std::to_string(value))) << value;
+  }
+}
+
+TEST_F(OperationTest, AParameterReadsItsAttributeAfterTheComponentGainsMore) {
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  op->SetAttributeValue(rim, "isViewToBeUpdated", 1);
+  op->SetAttributeValue(rim, "duplicationStatus", 2);
+  QUVListValQUVString names;
+  QUVListValQUVIRuxParm_var values;
+  op->GetAttributes(Component("Rim").Plmid(), names, values);
+  ASSERT_EQ(values.Size(), 2);
+  // Enough new attributes that the component's are moved more than once.
+  for (int i = 0; i < 10; ++i)
+    op->SetAttributeValue(rim, ("more" + std::to_string(i)).c_str(), static_cast<short>(i));
+  op->SetAttributeValue(rim, "duplicationStatus", 7);
+  Journal().Enable(sim::Journal::Lookups);
+  EXPECT_EQ(values[1]->ValueAsString(), QUVUnicodeString("1"));
+  EXPECT_EQ(values[2]->ValueAsString(), QUVUnicodeString("7"));
+  EXPECT_THAT(Journal().Lines(),
+              ::testing::ElementsAre("Parm(Rim.isViewToBeUpdated).ValueAsString() -> 1",
+                                     "Parm(Rim.duplicationStatus).ValueAsString() -> 7"));
+
+  QUVListValQUVString namesAgain;
+  QUVListValQUVIRuxParm_var valuesAgain;
+  op->GetAttributes(Component("Rim").Plmid(), namesAgain, valuesAgain);
+  ASSERT_EQ(valuesAgain.Size(), 12);
+  EXPECT_EQ(valuesAgain[2].Get(), values[2].Get()) << "one parameter per attribute, kept";
+}
+
+TEST_F(OperationTest, GetAttributesJournalsTheReferencesOfEachValueHandedOut) {
+  // With the references journaled, each value is cast, copied into the
+  // list and the copy's source released, line by line, as a handle made
+  // and appended does.
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  op->SetAttributeValue(rim, "isViewToBeUpdated", 1);
+  op->SetAttributeValue(rim, "duplicationStatus", 2);
+  QUVListValQUVString names;
+  QUVListValQUVIRuxParm_var values;
+  Journal().Enable(sim::Journal::References);
+  op->GetAttributes(Component("Rim").Plmid(), names, values);
+  std::vector<std::string> expected;
+  for (const char* name : {"isViewToBeUpdated", "duplicationStatus"}) {
+    const std::string parm = std::string("Parm(Rim.") + name + ")";
+    expected.insert(expected.end(),
+                    {parm + ".QueryInterface(QUVIRuxParm) -> S_OK", parm + ".AddRef() -> 2",
+                     parm + ".AddRef() -> 3", parm + ".Release() -> 2"});
+  }
+  EXPECT_EQ(Journal().Lines(), expected);
+  Journal().Enable(0);
+  ASSERT_EQ(values.Size(), 2);
+  EXPECT_EQ(Operation().Parm(Component("Rim"), 1).Count(), 2u) << "the host's and the list's";
+}
+
+TEST_F(OperationTest, EachComponentListsItsNamesInTheOrderItsOwnWereSet) {
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  QUVIPLMComponent_var bike(&Component("Bike"));
+  op->SetAttributeValue(rim, "isViewToBeUpdated", 1);
+  op->SetAttributeValue(rim, "duplicationStatus", 2);
+  op->SetAttributeValue(bike, "duplicationStatus", 3);
+  op->SetAttributeValue(bike, "onlyOnBike", 4);
+  op->SetAttributeValue(bike, "isViewToBeUpdated", 5);
+  QUVListValQUVString names;
+  QUVListValQUVIRuxParm_var values;
+  op->GetAttributes(Component("Bike").Plmid(), names, values);
+  ASSERT_EQ(names.Size(), 3);
+  ASSERT_EQ(values.Size(), 3);
+  EXPECT_EQ(names[1], QUVString("duplicationStatus"));
+  EXPECT_EQ(values[1]->ValueAsString(), QUVUnicodeString("3"));
+  EXPECT_EQ(names[2], QUVString("onlyOnBike"));
+  EXPECT_EQ(values[2]->ValueAsString(), QUVUnicodeString("4"));
+  EXPECT_EQ(names[3], QUVString("isViewToBeUpdated"));
+  EXPECT_EQ(values[3]->ValueAsString(), QUVUnicodeString("5"));
+}
+
 TEST_F(OperationTest, ManyAttributesKeepTheirOrderAndTheirLastValues) {
   // Enough names that the component's attributes are hashed, each set
   // twice out of order, and names that are set on another component only.
@@ -201,6 +303,36 @@ TEST_F(OperationTest, ManyAttributesKeepTheirOrderAndTheirLastValues) {
   EXPECT_LT(op->GetAttributeValue(rim, "onlyOnBike", value), 0);
   EXPECT_LT(op->GetAttributeValue(rim, "neverSet", value), 0);
   EXPECT_EQ(value, -1);
+}
+
+TEST_F(OperationTest, ANameIsItsTextNotThePlaceItLiesAt) {
+  // One string rewritten between the calls: each text lies at one place,
+  // as the library's own names do, with the same length or another.
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  QUVString name("duplicationStatus");
+  op->SetAttributeValue(rim, name, 2);
+  name = QUVString("isViewToBeUpdated");
+  op->SetAttributeValue(rim, name, 1);
+  name = QUVString("duplication");
+  op->SetAttributeValue(rim, name, 5);
+  short value = -1;
+  name = QUVString("duplicationStatus");
+  EXPECT_EQ(op->GetAttributeValue(rim, name, value), S_OK);
+  EXPECT_EQ(value, 2);
+  name = QUVString("duplicationStatuz");
+  EXPECT_LT(op->GetAttributeValue(rim, name, value), 0) << "never set";
+
+  QUVListValQUVString names;
+  QUVListValQUVIRuxParm_var values;
+  op->GetAttributes(Component("Rim").Plmid(), names, values);
+  ASSERT_EQ(names.Size(), 3);
+  ASSERT_EQ(values.Size(), 3);
+  EXPECT_EQ(names[1], QUVString("duplicationStatus"));
+  EXPECT_EQ(values[1]->ValueAsString(), QUVUnicodeString("2"));
+  EXPECT_EQ(names[2], QUVString("isViewToBeUpdated"));
+  EXPECT_EQ(values[2]->ValueAsString(), QUVUnicodeString("1"));
+  EXPECT_EQ(names[3], QUVString("duplication"));
+  EXPECT_EQ(values[3]->ValueAsString(), QUVUnicodeString("5"));
 }
 
 }  // namespace

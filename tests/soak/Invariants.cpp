@@ -1,5 +1,7 @@
 #include "soak/Invariants.h"
 
+#include <optional>
+
 #include "QUVIAdpPLMIdentificator.h"
 #include "QUVIAlias.h"
 #include "QUVIImmContainedObject.h"
@@ -66,7 +68,7 @@ std::string CheckPushed(sim::Host& host, const Reach& reach) {
       // A value never handed out as a parameter is withheld by none.
       if (attribute.parm && !attribute.parm->Offers(IID_QUVIRuxParm)) continue;
       const std::string expected = std::to_string(attribute.value);
-      const std::string* shown = object->Value(attribute.name);
+      const std::optional<std::string> shown = object->Value(attribute.name);
       if (!shown || *shown != expected)
         return object->Label() + " shows " + attribute.name + "=" + (shown ? *shown : "nothing") +
                " after an expand, the operation holds " + expected;
@@ -180,7 +182,7 @@ std::string CheckModified(const Reach& reach, const std::vector<sim::Modificatio
     sim::NavObject* object = reach.ModifTarget(*modification.component);
     if (!object || !object->Offers(IID_QUVIRLKNavObjAttrWrite)) continue;
     for (std::size_t j = 0; j < modification.names.size() && j < modification.values.size(); ++j) {
-      const std::string* shown = object->Value(modification.names[j]);
+      const std::optional<std::string> shown = object->Value(modification.names[j]);
       if (!shown || *shown != modification.values[j])
         return object->Label() + " shows " + modification.names[j] + "=" +
                (shown ? *shown : "nothing") + " after a modification event that gave " +

@@ -191,7 +191,8 @@ QVariant NavigatorModel::data(const QModelIndex& index, int role) const {
     default: {
       const std::size_t name = static_cast<std::size_t>(index.column() - FirstTextColumn);
       const sim::NavObject* object = occurrence->Reference().GetNavObject();
-      const std::string* value = object ? object->Value(_textNames[name]) : nullptr;
+      const std::optional<std::string> value =
+          object ? object->Value(_textNames[name]) : std::nullopt;
       return value ? Text(*value) : QString();
     }
   }
