@@ -24,7 +24,8 @@ extern ExportedByQUVHost const IID IID_QUVBaseUnknown;
 
 class ExportedByQUVHost QUVBaseUnknown {
  public:
-  QUVBaseUnknown();
+  // Inline: every host object and every tie that the host makes starts here.
+  QUVBaseUnknown() : _refCount(1) {}
   // A copy starts with a count of its own; the count is never copied.
   QUVBaseUnknown(const QUVBaseUnknown& other);
   QUVBaseUnknown& operator=(const QUVBaseUnknown& other);
@@ -44,7 +45,7 @@ class ExportedByQUVHost QUVBaseUnknown {
                          unsigned int* argumentError);
   // Same as QueryInterface by identifier, the interface given by its name.
   virtual HRESULT QueryInterface(const char* interfaceName, void** out);
-  virtual ~QUVBaseUnknown();
+  virtual ~QUVBaseUnknown() = default;
   virtual QUVMetaClass* GetMetaObject();
   virtual const char* IsA();
   // Non-zero when the object is of the named class or derives from it.

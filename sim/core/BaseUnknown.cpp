@@ -8,10 +8,8 @@
 #include "QUVListFatal.h"
 #include "sim/core/HostObject.h"
 
-QUVBaseUnknown::QUVBaseUnknown() : _refCount(1) {}
 QUVBaseUnknown::QUVBaseUnknown(const QUVBaseUnknown&) : _refCount(1) {}
 QUVBaseUnknown& QUVBaseUnknown::operator=(const QUVBaseUnknown&) { return *this; }
-QUVBaseUnknown::~QUVBaseUnknown() = default;
 
 HRESULT QUVBaseUnknown::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
