@@ -130,6 +130,21 @@ class HostObject {
   bool PlainQueries() const {
     return !_switches && !_newTies && !_journal->On(Journal::References);
   }
+  // The cast of a class that keeps one interface in place: while queries
+  // are plain, the object itself for IID_QUVBaseUnknown and that tie for
+  // its interface, with one reference, without the search. False, with
+  // nothing handed out, for any other cast: it takes the query.
+  bool CastInPlace(const IID& iid, const IID& inPlaceIid, QUVBaseUnknown* inPlace, void** out) {
+    if (!out || !PlainQueries()) return false;
+    QUVBaseUnknown* given = iid == IID_QUVBaseUnknown ? Self()
+                            : iid == inPlaceIid       ? inPlace
+                                                      : nullptr;
+    if (!given) return false;
+    Touch();
+    *out = given;
+    Acquire();
+    return true;
+  }
 
  private:
   friend class Graveyard;

@@ -121,18 +121,9 @@ void NavObject::AddOverflowText(const std::string& name, const char* text) {
 }
 
 HRESULT NavObject::QueryInterface(const IID& iid, void** out) {
-  if (out && PlainQueries()) {
-    QUVBaseUnknown* given = iid == IID_QUVBaseUnknown             ? Self()
-                            : iid == IID_QUVIImmReferenceNavigate ? &_referenceTie
-                                                                  : nullptr;
-    if (given) {
-      Touch();
-      *out = given;
-      Acquire();
-      return S_OK;
-    }
-  }
-  return Object::QueryInterface(iid, out);
+  return CastInPlace(iid, IID_QUVIImmReferenceNavigate, &_referenceTie, out)
+             ? S_OK
+             : Object::QueryInterface(iid, out);
 }
 
 TieBase* NavObject::MakeTie(const IID& iid) {

@@ -57,18 +57,9 @@ std::string Occurrence::Path() const {
 }
 
 HRESULT Occurrence::QueryInterface(const IID& iid, void** out) {
-  if (out && PlainQueries()) {
-    QUVBaseUnknown* given = iid == IID_QUVBaseUnknown              ? Self()
-                            : iid == IID_QUVIImmOccurrenceNavigate ? &_navigate
-                                                                   : nullptr;
-    if (given) {
-      Touch();
-      *out = given;
-      Acquire();
-      return S_OK;
-    }
-  }
-  return Object::QueryInterface(iid, out);
+  return CastInPlace(iid, IID_QUVIImmOccurrenceNavigate, &_navigate, out)
+             ? S_OK
+             : Object::QueryInterface(iid, out);
 }
 
 QUVIImmOccurrenceNavigate* Occurrence::Navigate() {

@@ -38,18 +38,7 @@ HRESULT StructureTree::FindObject(QUVIAdpPLMIdentificator* identificator, QUVBas
 }
 
 HRESULT StructureTree::QueryInterface(const IID& iid, void** out) {
-  if (out && PlainQueries()) {
-    QUVBaseUnknown* given = iid == IID_QUVBaseUnknown  ? Self()
-                            : iid == IID_QUVIRLKNavTOS ? &_tos
-                                                       : nullptr;
-    if (given) {
-      Touch();
-      *out = given;
-      Acquire();
-      return S_OK;
-    }
-  }
-  return Object::QueryInterface(iid, out);
+  return CastInPlace(iid, IID_QUVIRLKNavTOS, &_tos, out) ? S_OK : Object::QueryInterface(iid, out);
 }
 
 TieBase* StructureTree::MakeTie(const IID& iid) {
