@@ -52,6 +52,9 @@ class InPlaceTie : public Interface {
     Touch();
     return _owner.Self()->IsAKindOf(className);
   }
+  // The owner, for the host's own lookups by the tie's exact type: a use of
+  // a freed owner is reported, as the host's own question reports it.
+  Implementation& OwnerForHost() const { return Owner(); }
 
  protected:
   // Every forward passes here, as through a Tie.

@@ -12,13 +12,24 @@
 
 namespace sim {
 
+namespace {
+
+// The host object behind a pointer that a redraw passes, most often an
+// occurrence or its navigation interface, known by their types.
+HostObject* ShownHostObject(QUVBaseUnknown* object) {
+  if (Occurrence* occurrence = KnownOccurrence(object)) return occurrence;
+  return HostObjectOf(object);
+}
+
+}  // namespace
+
 const void* TreeView::Key(QUVBaseUnknown* object) {
   // An object may be named by any of its interfaces: key on the object.
   return object ? object->GetImpl(0) : nullptr;
 }
 
 void TreeView::SetExpanded(QUVBaseUnknown* object, bool expanded) {
-  if (object) SetExpanded(object, HostObjectOf(object), expanded);
+  if (object) SetExpanded(object, ShownHostObject(object), expanded);
 }
 
 void TreeView::SetExpanded(QUVBaseUnknown* object, HostObject* hostObject, bool expanded) {
@@ -37,7 +48,7 @@ void TreeView::SetExpanded(QUVBaseUnknown* object, HostObject* hostObject, bool 
 }
 
 bool TreeView::Expanded(QUVBaseUnknown* object) const {
-  if (HostObject* hostObject = HostObjectOf(object)) {
+  if (HostObject* hostObject = ShownHostObject(object)) {
     const std::size_t serial = hostObject->Serial();
     return serial < _expandedHostObjects.size() && _expandedHostObjects[serial] != 0;
   }
@@ -83,7 +94,7 @@ QUVViewBase* Window::GetView(int number) {
 
 void Window::RefreshObject(QUVBaseUnknown* object) {
   // One lookup of the host object serves the count and the tree view.
-  HostObject* hostObject = HostObjectOf(object);
+  HostObject* hostObject = ShownHostObject(object);
   if (hostObject && typeid(*hostObject) == typeid(Occurrence))
     static_cast<Occurrence*>(hostObject)->CountRedraw();
   if (TreeView* view = ShownTreeView()) view->SetExpanded(object, hostObject, true);

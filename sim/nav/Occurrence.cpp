@@ -145,6 +145,9 @@ QUVBaseUnknown* Occurrence::TieInPlace(const IID& iid) const {
   return iid == IID_QUVIImmOccurrenceNavigate ? &_navigate : nullptr;
 }
 
-Occurrence* OccurrenceOf(QUVBaseUnknown* pointer) { return HostObjectAs<Occurrence>(pointer); }
+Occurrence* OccurrenceOf(QUVBaseUnknown* pointer) {
+  if (Occurrence* known = KnownOccurrence(pointer)) return known;
+  return HostObjectAs<Occurrence>(pointer);
+}
 
 }  // namespace sim

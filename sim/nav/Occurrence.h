@@ -5,6 +5,7 @@
 #define SIM_NAV_OCCURRENCE_H
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "QUVIImmOccurrenceNavigate.h"
@@ -122,6 +123,18 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   // Every occurrence that a walk meets is navigated: that tie in place.
   mutable NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>> _navigate{*this};
 };
+
+// The occurrence behind the pointer when it is the occurrence itself or its
+// kept navigation interface, known by their exact types without the virtual
+// question of HostObjectOf; else null. Every redraw passes one of them.
+inline Occurrence* KnownOccurrence(QUVBaseUnknown* pointer) {
+  using KeptNavigate = NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>>;
+  if (!pointer) return nullptr;
+  const std::type_info& type = typeid(*pointer);
+  if (type == typeid(Occurrence)) return static_cast<Occurrence*>(pointer);
+  if (type == typeid(KeptNavigate)) return &static_cast<KeptNavigate*>(pointer)->OwnerForHost();
+  return nullptr;
+}
 
 // The occurrence behind any of its pointers, or null.
 Occurrence* OccurrenceOf(QUVBaseUnknown* pointer);

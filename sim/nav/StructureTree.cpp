@@ -26,7 +26,7 @@ HRESULT StructureTree::FindObject(QUVIAdpPLMIdentificator* identificator, QUVBas
   if (!object) return E_INVALIDARG;
   *object = nullptr;
   ++_lookups;
-  auto* id = HostObjectAs<Identificator>(identificator);
+  Identificator* id = IdentificatorOf(identificator);
   NavObject* found = id ? id->GetComponent().GetNavObject() : nullptr;
   if (found && Knows(*found) && !GivesNull(NullCall::FindObject)) {
     found->Acquire();

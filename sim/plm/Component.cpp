@@ -97,6 +97,13 @@ QUVBaseUnknown* Identificator::TieInPlace(const IID& iid) const {
   return iid == IID_QUVIAdpPLMIdentificator && OffersIdentificator() ? &_tie : nullptr;
 }
 
+Identificator* IdentificatorOf(QUVBaseUnknown* pointer) {
+  using Kept = InPlaceTie<QUVIAdpPLMIdentificator, Identificator>;
+  if (pointer && typeid(*pointer) == typeid(Kept))
+    return &static_cast<Kept*>(pointer)->OwnerForHost();
+  return HostObjectAs<Identificator>(pointer);
+}
+
 Component* ComponentOf(QUVBaseUnknown* pointer) {
   // Where the library passes a component, it passes the tear-off of its
   // QUVIPLMComponent: known by its exact type, its owner is at hand without

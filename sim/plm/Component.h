@@ -126,6 +126,10 @@ class Identificator final : public Object<QUVBaseUnknown> {
 
 static_assert(alignof(Identificator) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
 
+// The identificator behind its QUVIAdpPLMIdentificator, or null: the one
+// kept in it known by its exact type, any other through HostObjectOf.
+Identificator* IdentificatorOf(QUVBaseUnknown* pointer);
+
 // The component behind a QUVIPLMComponent or any other of its pointers, or null.
 Component* ComponentOf(QUVBaseUnknown* pointer);
 

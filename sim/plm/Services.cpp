@@ -22,7 +22,7 @@ QUVPLMDeskSession* QUVPLMDeskSession::Get(int) {
 
 HRESULT QUVPLMID::GetPLMIDFromAdpIdentificator(QUVIAdpPLMIdentificator* identificator,
                                                QUVPLMID& plmid) {
-  auto* id = sim::HostObjectAs<sim::Identificator>(identificator);
+  sim::Identificator* id = sim::IdentificatorOf(identificator);
   if (id) plmid = id->GetComponent().Plmid();
   sim::Host* host = sim::Host::Current();
   if (host && host->GetJournal().On(sim::Journal::Lookups))

@@ -5,6 +5,7 @@
 #include "QUVIAlias.h"
 #include "QUVIPLMComponent.h"
 #include "QUVImmNavTreeNotification.h"
+#include "QUVPLMID.h"
 #include "support/HostTest.h"
 
 namespace plmtest {
@@ -59,6 +60,26 @@ TEST_F(AuditTest, AFreedTearOffHandedBackToTheHostIsReportedByName) {
   EXPECT_EQ(sim::ComponentOf(component), &Component("Rim"));
   EXPECT_THAT(host.GetAudit().Reports(),
               ::testing::ElementsAre("used after its last release: QUVIPLMComponent(Rim)"));
+}
+
+// The same for an identificator made for one caller, which the host finds
+// behind the interface kept in it: a freed one handed back is reported.
+TEST_F(AuditTest, AFreedIdentificatorHandedBackToTheHostIsReportedByName) {
+  void* out = nullptr;
+  ASSERT_EQ(Component("Rim").QueryInterface(IID_QUVIPLMComponent, &out), S_OK);
+  auto* component = static_cast<QUVIPLMComponent*>(out);
+  QUVIAdpPLMIdentificator* identificator = nullptr;
+  ASSERT_EQ(component->GetAdpIdentificator(&identificator), S_OK);
+  component->Release();
+  QUVPLMID plmid;
+  EXPECT_EQ(QUVPLMID::GetPLMIDFromAdpIdentificator(identificator, plmid), S_OK);
+  EXPECT_TRUE(plmid == Component("Rim").Plmid());
+  EXPECT_TRUE(host.GetAudit().Clean());
+  identificator->Release();
+  QUVPLMID again;
+  QUVPLMID::GetPLMIDFromAdpIdentificator(identificator, again);
+  EXPECT_THAT(host.GetAudit().Reports(),
+              ::testing::ElementsAre("used after its last release: Id(Rim)"));
 }
 
 // Keeps the notification it is given, as a faulty handler would.
