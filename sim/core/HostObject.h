@@ -80,6 +80,10 @@ class HostObject {
   // Query for a pointer whose own QueryInterface has answered the host's own
   // identifier already: out is not null, iid is not HostObjectIid().
   HRESULT Cast(const IID& iid, void** out);
+  // The QueryInterface of a tie of the object, after the tie's own check of
+  // its use: the host's own identifier gives this object, with no reference;
+  // any other goes to Cast.
+  HRESULT CastThroughTie(const IID& iid, void** out);
   // An object can be made to lack an interface it normally offers.
   void Withhold(const IID& iid, bool withheld = true);
   // An object can be made to hand out a new tie at each query, as a host
@@ -219,6 +223,15 @@ inline bool IsHostObjectIid(const IID& iid) {
   constexpr IID kHostObject = {
       0x51560fffu, 0x0fff, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x0f, 0xff, 0xff}};
   return iid == kHostObject;
+}
+
+inline HRESULT HostObject::CastThroughTie(const IID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  if (IsHostObjectIid(iid)) {
+    *out = this;
+    return S_OK;
+  }
+  return Cast(iid, out);
 }
 
 // The host object behind a pointer (a tie or the object itself), or null

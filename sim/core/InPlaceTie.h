@@ -33,13 +33,8 @@ class InPlaceTie : public Interface {
   using Interface::QueryInterface;
   HRESULT QueryInterface(const IID& iid, void** out) override {
     Touch();
-    // The host's own question, answered here, as a Tie answers it.
-    if (!out) return E_INVALIDARG;
-    if (IsHostObjectIid(iid)) {
-      *out = static_cast<HostObject*>(&_owner);
-      return S_OK;
-    }
-    return _owner.Cast(iid, out);
+    // The host's own question is answered there, as through a Tie.
+    return static_cast<HostObject&>(_owner).CastThroughTie(iid, out);
   }
   ULONG AddRef() override { return _owner.Acquire(); }
   ULONG Release() override { return _owner.Drop(); }

@@ -48,13 +48,8 @@ class Tie : public Interface, public TieBase {
   HRESULT QueryInterface(const IID& iid, void** out) override {
     Touch();
     // The host's own question, asked of every pointer the library passes
-    // it, answered here, as the object answers it.
-    if (!out) return E_INVALIDARG;
-    if (IsHostObjectIid(iid)) {
-      *out = &OwnerObject();
-      return S_OK;
-    }
-    return OwnerImpl().Cast(iid, out);
+    // it, is answered there, as the object answers it.
+    return OwnerObject().CastThroughTie(iid, out);
   }
   ULONG AddRef() override { return IsTearOff() ? AddOwn() : OwnerImpl().Acquire(); }
   ULONG Release() override { return IsTearOff() ? DropOwn() : OwnerImpl().Drop(); }
