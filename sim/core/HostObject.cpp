@@ -95,8 +95,7 @@ HRESULT HostObject::Cast(const IID& iid, void** out) {
   const std::uint8_t interfaceIndex = InterfaceIndex(iid);
   // A test's switches, new ties at each query and the journal take the long
   // way; every other cast is answered here, with the same outcome.
-  if (_castsTheLongWay || _journal->On(Journal::References))
-    return QueryTheLongWay(iid, interfaceIndex, out);
+  if (!PlainQueries()) return QueryTheLongWay(iid, interfaceIndex, out);
   if (interfaceIndex == 0) {
     *out = Self();
     Acquire();

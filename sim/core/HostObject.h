@@ -131,9 +131,7 @@ class HostObject {
   // more: no switch of a test (withheld interfaces, cast faults), no new tie
   // per query and no journal of references. A hand-out of the object or of
   // a tie in place may then skip the query.
-  bool PlainQueries() const {
-    return !_switches && !_newTies && !_journal->On(Journal::References);
-  }
+  bool PlainQueries() const { return !_castsTheLongWay && !_journal->On(Journal::References); }
   // The cast of a class that keeps one interface in place: while queries
   // are plain, the object itself for IID_QUVBaseUnknown and that tie for
   // its interface, with one reference, without the search. False, with
@@ -208,7 +206,8 @@ class HostObject {
   bool _newTies = false;
   bool _perCaller = false;
   bool _freed = false;
-  // New ties at each query or a test's switches: casts take the long way.
+  // New ties at each query or a test's switches (_newTies || _switches),
+  // kept as one flag: every cast asks it.
   bool _castsTheLongWay = false;
   TieEntry* _ties = nullptr;
   std::unique_ptr<Switches> _switches;  // null while the object has none
