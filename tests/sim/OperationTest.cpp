@@ -1,4 +1,7 @@
 // The operation holds pairs and attributes as the library expects of it.
+#include <string>
+#include <vector>
+
 #include "QUVIPLMComponent.h"
 #include "QUVIPLMOperation.h"
 #include "QUVIRuxParm.h"
@@ -21,6 +24,20 @@ class OperationTest : public HostTest {
     op = nullptr;
     HostTest::TearDown();
   }
+  // What GetAttributes lists for the component, "name=value" in order;
+  // "lists differ" when the two lists are not of one length.
+  std::vector<std::string> Listed(const std::string& id) {
+    QUVListValQUVString names;
+    QUVListValQUVIRuxParm_var values;
+    op->GetAttributes(Component(id).Plmid(), names, values);
+    if (names.Size() != values.Size()) return {"lists differ"};
+    std::vector<std::string> listed;
+    for (int i = 1; i <= names.Size(); ++i)
+      listed.push_back(std::string(names[i].CastToCharPtr()) + "=" +
+                       values[i]->ValueAsString().ConvertToChar());
+    return listed;
+  }
+
   QUVIPLMOperation_var op;
 };
 
@@ -260,17 +277,8 @@ TEST_F(OperationTest, EachComponentListsItsNamesInTheOrderItsOwnWereSet) {
   op->SetAttributeValue(bike, "duplicationStatus", 3);
   op->SetAttributeValue(bike, "onlyOnBike", 4);
   op->SetAttributeValue(bike, "isViewToBeUpdated", 5);
-  QUVListValQUVString names;
-  QUVListValQUVIRuxParm_var values;
-  op->GetAttributes(Component("Bike").Plmid(), names, values);
-  ASSERT_EQ(names.Size(), 3);
-  ASSERT_EQ(values.Size(), 3);
-  EXPECT_EQ(names[1], QUVString("duplicationStatus"));
-  EXPECT_EQ(values[1]->ValueAsString(), QUVUnicodeString("3"));
-  EXPECT_EQ(names[2], QUVString("onlyOnBike"));
-  EXPECT_EQ(values[2]->ValueAsString(), QUVUnicodeString("4"));
-  EXPECT_EQ(names[3], QUVString("isViewToBeUpdated"));
-  EXPECT_EQ(values[3]->ValueAsString(), QUVUnicodeString("5"));
+  EXPECT_THAT(Listed("Bike"),
+              ::testing::ElementsAre("duplicationStatus=3", "onlyOnBike=4", "isViewToBeUpdated=5"));
 }
 
 TEST_F(OperationTest, ManyAttributesKeepTheirOrderAndTheirLastValues) {
@@ -322,17 +330,8 @@ TEST_F(OperationTest, ANameIsItsTextNotThePlaceItLiesAt) {
   name = QUVString("duplicationStatuz");
   EXPECT_LT(op->GetAttributeValue(rim, name, value), 0) << "never set";
 
-  QUVListValQUVString names;
-  QUVListValQUVIRuxParm_var values;
-  op->GetAttributes(Component("Rim").Plmid(), names, values);
-  ASSERT_EQ(names.Size(), 3);
-  ASSERT_EQ(values.Size(), 3);
-  EXPECT_EQ(names[1], QUVString("duplicationStatus"));
-  EXPECT_EQ(values[1]->ValueAsString(), QUVUnicodeString("2"));
-  EXPECT_EQ(names[2], QUVString("isViewToBeUpdated"));
-  EXPECT_EQ(values[2]->ValueAsString(), QUVUnicodeString("1"));
-  EXPECT_EQ(names[3], QUVString("duplication"));
-  EXPECT_EQ(values[3]->ValueAsString(), QUVUnicodeString("5"));
+  EXPECT_THAT(Listed("Rim"), ::testing::ElementsAre("duplicationStatus=2", "isViewToBeUpdated=1",
+                                                    "duplication=5"));
 }
 
 }  // namespace
