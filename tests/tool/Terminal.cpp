@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -83,6 +84,16 @@ bool Terminal::WaitFor(const std::string& text, int patienceMs) {
       return true;
     }
     if (!ReadSome(100) && _closed) return false;
+  }
+  return false;
+}
+
+bool Terminal::WaitForKeys() {
+  // The two ends of a pseudo-terminal share its modes: the master reads them.
+  for (int waited = 0; waited < kPatienceMs; waited += 10) {
+    termios modes{};
+    if (tcgetattr(_fd, &modes) == 0 && (modes.c_lflag & ICANON) == 0) return true;
+    if (!ReadSome(10) && _closed) return false;
   }
   return false;
 }

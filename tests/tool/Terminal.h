@@ -27,6 +27,10 @@ class Terminal {
   // up to a minute (or patienceMs); false when the program ends or the time
   // passes.
   bool WaitFor(const std::string& text, int patienceMs = 60000);
+  // Waits, for up to a minute, until the program reads the terminal key by
+  // key (its line editor has taken it out of line mode): keys typed before
+  // that are echoed by the terminal itself and may be read as a line.
+  bool WaitForKeys();
   // Everything the program has written so far.
   const std::string& Screen() const { return _screen; }
   // Waits for the program's end; its exit code, -1 when a signal ended it.

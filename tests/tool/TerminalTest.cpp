@@ -23,6 +23,7 @@ const char kPrompt[] = "plmcopy> ";
 // Ctrl-D, for one, means something else.
 void AtPrompt(Terminal& terminal, const std::string& keys) {
   ASSERT_TRUE(terminal.WaitFor(kPrompt)) << terminal.Screen();
+  ASSERT_TRUE(terminal.WaitForKeys()) << terminal.Screen();
   terminal.Type(keys);
 }
 
