@@ -79,15 +79,6 @@ QUVBaseUnknown* HostObject::MakeTearOff(const IID& iid, std::uint8_t interfaceIn
   return tie->Pointer();
 }
 
-HRESULT HostObject::Query(const IID& iid, void** out) {
-  if (!out) return E_INVALIDARG;
-  if (IsHostObjectIid(iid)) {
-    *out = this;
-    return S_OK;
-  }
-  return Cast(iid, out);
-}
-
 HRESULT HostObject::Cast(const IID& iid, void** out) {
   Touch();
   // The interface's place in the host's table, found once: what follows asks

@@ -47,9 +47,9 @@ class Tie : public Interface, public TieBase {
   using Interface::QueryInterface;
   HRESULT QueryInterface(const IID& iid, void** out) override {
     Touch();
-    // The host's own question, asked of every pointer the library passes
-    // it, is answered there, as the object answers it.
-    return OwnerObject().CastThroughTie(iid, out);
+    // The object's own cast answers, the host's own question included: a
+    // class's short way to its tear-offs serves its ties too.
+    return OwnerImpl().QueryInterface(iid, out);
   }
   ULONG AddRef() override { return IsTearOff() ? AddOwn() : OwnerImpl().Acquire(); }
   ULONG Release() override { return IsTearOff() ? DropOwn() : OwnerImpl().Drop(); }

@@ -121,7 +121,9 @@ void NavObject::AddOverflowText(const std::string& name, const char* text) {
 }
 
 HRESULT NavObject::QueryInterface(const IID& iid, void** out) {
-  return CastInPlace(iid, IID_QUVIImmReferenceNavigate, &_referenceTie, out)
+  // Every push casts to the tear-off: made here without the search.
+  return CastInPlace(iid, IID_QUVIImmReferenceNavigate, &_referenceTie, out) ||
+                 CastToTearOff<AttrWriteTie>(*this, iid, IID_QUVIRLKNavObjAttrWrite, out)
              ? S_OK
              : Object::QueryInterface(iid, out);
 }

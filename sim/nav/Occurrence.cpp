@@ -57,7 +57,10 @@ std::string Occurrence::Path() const {
 }
 
 HRESULT Occurrence::QueryInterface(const IID& iid, void** out) {
-  return CastInPlace(iid, IID_QUVIImmOccurrenceNavigate, &_navigate, out)
+  // A redraw casts to both tear-offs: made here without the search.
+  return CastInPlace(iid, IID_QUVIImmOccurrenceNavigate, &_navigate, out) ||
+                 CastToTearOff<CacheTie>(*this, iid, IID_QUVIPLMCacheCustomization, out) ||
+                 CastToTearOff<VisuUpdateTie>(*this, iid, IID_QUVIPLMNavVisuUpdate, out)
              ? S_OK
              : Object::QueryInterface(iid, out);
 }

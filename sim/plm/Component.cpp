@@ -42,6 +42,14 @@ class IdentificatorTie final : public Tie<QUVIAdpPLMIdentificator, Identificator
 Component::Component(Host& host, Kind kind, std::string id, unsigned long long key)
     : Object(host), _id(std::move(id)), _key(key), _kind(kind) {}
 
+HRESULT Component::QueryInterface(const IID& iid, void** out) {
+  // The walk and the operation's lists cast every component to its
+  // QUVIPLMComponent, a tear-off: made here without the search.
+  return CastToTearOff<ComponentTie>(*this, iid, IID_QUVIPLMComponent, out)
+             ? S_OK
+             : Object::QueryInterface(iid, out);
+}
+
 void Component::SetAlias(std::optional<std::string> alias) {
   _aliasIsId = alias && *alias == _id;
   _alias = alias && !_aliasIsId ? std::make_unique<const std::string>(std::move(*alias)) : nullptr;

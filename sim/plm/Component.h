@@ -66,6 +66,9 @@ class Component final : public Object<QUVBaseUnknown> {
   NavObject* GetNavObject() const { return _navObject; }
   void SetNavObject(NavObject* navObject) { _navObject = navObject; }
 
+  using Object::QueryInterface;
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+
   // QUVIPLMComponent
   HRESULT GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator);
   // Hands out one reference on an identificator of the component: under
