@@ -78,11 +78,9 @@ HRESULT Component::HandOutIdentificator(QUVIAdpPLMIdentificator** identificator)
   Identificator& handed = GetHost().RealLifetimes()
                               ? GetHost().MakePerCaller<Identificator>(*this, _identificator)
                               : GetIdentificator();
-  void* out = nullptr;
-  const HRESULT status = handed.Query(IID_QUVIAdpPLMIdentificator, &out);
-  *identificator = static_cast<QUVIAdpPLMIdentificator*>(out);
+  const HRESULT status = handed.HandOut(identificator);
   // One that no caller took is freed at once.
-  if (!out && handed.PerCaller()) GetHost().GetGraveyard().BuryObject(&handed);
+  if (!*identificator && handed.PerCaller()) GetHost().GetGraveyard().BuryObject(&handed);
   return status;
 }
 
@@ -90,6 +88,20 @@ TieBase* Component::MakeTie(const IID& iid) {
   if (iid == IID_QUVIPLMComponent) return new ComponentTie(*this);
   if (iid == IID_QUVIAlias && Alias()) return new AliasTie(*this);
   return nullptr;
+}
+
+HRESULT Identificator::HandOut(QUVIAdpPLMIdentificator** identificator) {
+  // One is made at every GetAdpIdentificator: while queries are plain, what
+  // the query would give, the interface kept in it, without the search.
+  if (PlainQueries() && OffersIdentificator()) {
+    Acquire();
+    *identificator = &_tie;
+    return S_OK;
+  }
+  void* out = nullptr;
+  const HRESULT status = Query(IID_QUVIAdpPLMIdentificator, &out);
+  *identificator = static_cast<QUVIAdpPLMIdentificator*>(out);
+  return status;
 }
 
 bool Identificator::OffersIdentificator() const {

@@ -111,6 +111,9 @@ class Identificator final : public Object<QUVBaseUnknown> {
 
   std::string Label() const override { return "Id(" + _component.Id() + ")"; }
   Component& GetComponent() const { return _component; }
+  // Hands out one reference on its QUVIAdpPLMIdentificator, as a query for
+  // it would: null where it lacks it.
+  HRESULT HandOut(QUVIAdpPLMIdentificator** identificator);
 
  protected:
   TieBase* MakeTie(const IID& iid) override;

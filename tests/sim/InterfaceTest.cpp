@@ -96,6 +96,35 @@ TEST_F(InterfaceTest, IdentificatorsAreMadeForOneCallerAndFreed) {
   EXPECT_EQ(host.GetGraveyard().Live(), 0u);
 }
 
+// A GetAdpIdentificator hands out what a query of the identificator would,
+// the journal of references and the kept one's switches included.
+TEST_F(InterfaceTest, AnIdentificatorIsHandedOutAsItsQueryWould) {
+  sim::Component& rim = Component("Rim");
+  Journal().Enable(sim::Journal::References);
+  QUVIAdpPLMIdentificator* journaled = nullptr;
+  ASSERT_EQ(rim.GetAdpIdentificator(&journaled), S_OK);
+  EXPECT_THAT(JournalWith({"QueryInterface"}),
+              ::testing::ElementsAre("Id(Rim).QueryInterface(QUVIAdpPLMIdentificator) -> S_OK"));
+  journaled->Release();
+  Journal().Disable();
+
+  host.SetLifetimes(sim::Lifetimes::Kept);
+  QUVIAdpPLMIdentificator* first = nullptr;
+  QUVIAdpPLMIdentificator* second = nullptr;
+  ASSERT_EQ(rim.GetAdpIdentificator(&first), S_OK);
+  ASSERT_EQ(rim.GetAdpIdentificator(&second), S_OK);
+  EXPECT_EQ(first, second) << "the one kept";
+  EXPECT_EQ(rim.GetIdentificator().Count(), 3u);
+  first->Release();
+  second->Release();
+  rim.GetIdentificator().DisagreeOnCast(IID_QUVIAdpPLMIdentificator,
+                                        sim::CastFault::SucceedWithNull);
+  QUVIAdpPLMIdentificator* none = nullptr;
+  EXPECT_EQ(rim.GetAdpIdentificator(&none), S_OK);
+  EXPECT_EQ(none, nullptr);
+  EXPECT_EQ(rim.GetIdentificator().Count(), 1u);
+}
+
 TEST_F(InterfaceTest, AnObjectCanHandOutANewPointerAtEachQuery) {
   host.SetLifetimes(sim::Lifetimes::Kept);  // under real lifetimes a tear-off is new anyway
   sim::Component& rim = Component("Rim");
