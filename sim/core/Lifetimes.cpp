@@ -1,5 +1,7 @@
 #include "sim/core/Lifetimes.h"
 
+#include <type_traits>
+
 #include "QUVIAlias.h"
 #include "QUVIPLMCacheCustomization.h"
 #include "QUVIPLMComponent.h"
@@ -57,17 +59,19 @@ bool TieBase::JournalsReferences() const {
   return _ownerObject->GetHost().GetJournal().On(Journal::References);
 }
 
-Graveyard::Graveyard() : _tombstones(kTombstones, Tombstone{nullptr, nullptr}) {}
+static_assert(std::is_standard_layout<TieBase>::value, "OfLink needs the place first");
+
+Graveyard::Graveyard() = default;
 
 Graveyard::~Graveyard() {
   for (const Tombstone& tombstone : _tombstones) {
     if (tombstone.tearOff) delete tombstone.tearOff->Pointer();
     delete tombstone.object;
   }
-  while (_liveTearOffs) {
-    TieBase* tie = _liveTearOffs;
-    _liveTearOffs = tie->_liveNext;
-    delete tie->Pointer();
+  for (LiveLink* link = _liveTearOffs.next; link != &_liveTearOffs;) {
+    LiveLink* next = link->next;
+    delete TieBase::OfLink(link)->Pointer();
+    link = next;
   }
   for (HostObject* object : _liveObjects) delete object;
 }
@@ -88,18 +92,16 @@ inline void Graveyard::Keep(TieBase* tearOff, HostObject* object) {
   else if (oldest.object)
     DeleteObject(oldest.object);
   oldest = {tearOff, object};
-  if (++_nextTombstone == kTombstones) _nextTombstone = 0;
+  _nextTombstone = (_nextTombstone + 1) & (kTombstones - 1);
 }
 
 void Graveyard::DeleteObject(HostObject* object) { delete object; }
 
 inline void Graveyard::BuryTearOff(TieBase* tie) {
-  if (tie->_livePrevious)
-    tie->_livePrevious->_liveNext = tie->_liveNext;
-  else
-    _liveTearOffs = tie->_liveNext;
-  if (tie->_liveNext) tie->_liveNext->_livePrevious = tie->_livePrevious;
-  tie->_livePrevious = tie->_liveNext = nullptr;
+  LiveLink& link = tie->_live;
+  link.previous->next = link.next;
+  link.next->previous = link.previous;
+  link = {nullptr, nullptr};
   --_liveTearOffCount;
   Keep(tie, nullptr);
 }
@@ -126,8 +128,10 @@ void Graveyard::BuryObject(HostObject* object) {
 }
 
 void Graveyard::ReportLive(Audit& audit) const {
-  for (const TieBase* tie = _liveTearOffs; tie; tie = tie->_liveNext)
+  for (const LiveLink* link = _liveTearOffs.next; link != &_liveTearOffs; link = link->next) {
+    const TieBase* tie = TieBase::OfLink(link);
     audit.StillReferenced(tie->TearOffLabel(), tie->OwnCount());
+  }
   for (const HostObject* object : _liveObjects)
     if (object->Count() > 0) audit.StillReferenced(object->Label(), object->Count());
 }
