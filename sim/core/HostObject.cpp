@@ -80,6 +80,15 @@ QUVBaseUnknown* HostObject::MakeTearOff(const IID& iid, std::uint8_t interfaceIn
 }
 
 HRESULT HostObject::Cast(const IID& iid, void** out) {
+  // A tie kept in place is what the search would find first: while queries
+  // are plain and the object is live, it is handed out before the search.
+  if (PlainQueries() && !_freed) {
+    if (QUVBaseUnknown* tie = TieInPlace(iid)) {
+      *out = tie;
+      ++_count;
+      return S_OK;
+    }
+  }
   Touch();
   // The interface's place in the host's table, found once: what follows asks
   // small integers, not identifiers.
