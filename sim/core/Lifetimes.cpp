@@ -101,7 +101,6 @@ inline void Graveyard::BuryTearOff(TieBase* tie) {
   LiveLink& link = tie->_live;
   link.previous->next = link.next;
   link.next->previous = link.previous;
-  link = {nullptr, nullptr};
   --_liveTearOffCount;
   Keep(tie, nullptr);
 }

@@ -104,7 +104,7 @@ class TieBase {
   bool _ownerFreed() const { return _ownerObject->Freed(); }
   // Gives the tie's block back to the pool without its destructors, which do
   // nothing: the tombstone ring's eviction, at the rate of the casts.
-  void Discard() { BlockPool::Give(Pointer(), std::size_t{_blockGrains} * BlockPool::kAlignment); }
+  void Discard() { BlockPool::GiveGrains(Pointer(), _blockGrains); }
   void ReportUse() const;
   // The counts' long way, with the audit's reports and the journal's lines;
   // the short one serves a live tear-off with the journal off.

@@ -28,6 +28,7 @@ class Tie : public Interface, public TieBase {
  public:
   explicit Tie(Implementation& owner) : TieBase(owner) {
     static_assert(alignof(Tie) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
+    static_assert(sizeof(Tie) <= BlockPool::kLargest, "a tie is the pool's, never the allocator's");
     QUVBaseUnknown* pointer = static_cast<Interface*>(this);
     SetLayout(static_cast<std::size_t>(reinterpret_cast<char*>(static_cast<TieBase*>(this)) -
                                        reinterpret_cast<char*>(pointer)),
