@@ -84,7 +84,8 @@ class Host {
     auto object = std::make_unique<T>(*this, std::forward<Args>(args)...);
     T& made = *object;
     made.MarkPerCaller();
-    _graveyard.AdoptObject(std::move(object));
+    _graveyard.AdoptObject(made);
+    static_cast<void>(object.release());  // the graveyard's now
     return made;
   }
   // Real lifetimes (the default) or the host keeping every object.

@@ -23,20 +23,6 @@ void HostObject::RecordCount(const char* method) const {
   _host->GetJournal().Record(Label(), method, {}, std::to_string(_count));
 }
 
-ULONG HostObject::DropPerCaller() {
-  if (_freed || _count == 0) {
-    _host->GetAudit().OverRelease(Label());
-    return 0;
-  }
-  --_count;
-  if (_journal->On(Journal::References)) RecordCount("Release");
-  if (_count == 0) {
-    _freed = true;
-    _host->GetGraveyard().BuryObject(this);
-  }
-  return _count;
-}
-
 ULONG HostObject::OverRelease() const {
   _host->GetAudit().OverRelease(Label());
   return _count;

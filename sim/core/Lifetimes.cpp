@@ -76,11 +76,6 @@ Graveyard::~Graveyard() {
   for (HostObject* object : _liveObjects) delete object;
 }
 
-void Graveyard::AdoptObject(std::unique_ptr<HostObject> object) {
-  object->_liveSlot = static_cast<std::uint32_t>(_liveObjects.size());
-  _liveObjects.push_back(object.release());
-}
-
 // Inline where a tear-off is buried: that is at the rate of the casts.
 inline void Graveyard::Keep(TieBase* tearOff, HostObject* object) {
   ++_freed;
@@ -114,7 +109,7 @@ ULONG TieBase::DropOwn() {
   return 0;
 }
 
-void Graveyard::BuryObject(HostObject* object) {
+inline void Graveyard::Bury(HostObject* object) {
   const std::uint32_t slot = object->_liveSlot;
   if (slot == HostObject::kNotLive || slot >= _liveObjects.size() || _liveObjects[slot] != object)
     return;
@@ -124,6 +119,24 @@ void Graveyard::BuryObject(HostObject* object) {
   _liveObjects.pop_back();
   object->_liveSlot = HostObject::kNotLive;
   Keep(nullptr, object);
+}
+
+void Graveyard::BuryObject(HostObject* object) { Bury(object); }
+
+// Beside the burial, which it inlines: an identificator is freed at every
+// release of the library's.
+ULONG HostObject::DropPerCaller() {
+  if (_freed || _count == 0) {
+    _host->GetAudit().OverRelease(Label());
+    return 0;
+  }
+  --_count;
+  if (_journal->On(Journal::References)) RecordCount("Release");
+  if (_count == 0) {
+    _freed = true;
+    _host->GetGraveyard().Bury(this);
+  }
+  return _count;
 }
 
 void Graveyard::ReportLive(Audit& audit) const {

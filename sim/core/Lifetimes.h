@@ -148,8 +148,12 @@ class Graveyard {
     _liveTearOffs.next = &link;
     ++_liveTearOffCount;
   }
-  // A new per-caller host object, live until its last release.
-  void AdoptObject(std::unique_ptr<HostObject> object);
+  // A new per-caller host object, live until its last release: owned from
+  // here on. Inline, as one is made at every GetAdpIdentificator.
+  void AdoptObject(HostObject& object) {
+    object._liveSlot = static_cast<std::uint32_t>(_liveObjects.size());
+    _liveObjects.push_back(&object);
+  }
   // Frees an object: it becomes a tombstone.
   void BuryObject(HostObject* object);
 
@@ -164,6 +168,9 @@ class Graveyard {
 
  private:
   friend class TieBase;
+  friend class HostObject;
+  // BuryObject, inline where an object's last release buries it.
+  void Bury(HostObject* object);
   // Frees a tear-off at its last release: it becomes a tombstone. Inline in
   // the release, as tear-offs are freed at the rate of the casts.
   void BuryTearOff(TieBase* tie);
