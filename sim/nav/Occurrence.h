@@ -131,6 +131,11 @@ inline Occurrence* KnownOccurrence(QUVBaseUnknown* pointer) {
   using KeptNavigate = NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>>;
   if (!pointer) return nullptr;
   const std::type_info& type = typeid(*pointer);
+  // The addresses first: a redraw passes the one type, then the other, and
+  // a type_info's == compares the names' bytes when the addresses differ.
+  if (&type == &typeid(Occurrence)) return static_cast<Occurrence*>(pointer);
+  if (&type == &typeid(KeptNavigate)) return &static_cast<KeptNavigate*>(pointer)->OwnerForHost();
+  // Another copy of the same type_info: the names decide.
   if (type == typeid(Occurrence)) return static_cast<Occurrence*>(pointer);
   if (type == typeid(KeptNavigate)) return &static_cast<KeptNavigate*>(pointer)->OwnerForHost();
   return nullptr;
