@@ -32,7 +32,7 @@ void TreeView::SetExpanded(QUVBaseUnknown* object, bool expanded) {
   if (object) SetExpanded(object, ShownHostObject(object), expanded);
 }
 
-void TreeView::SetExpanded(QUVBaseUnknown* object, HostObject* hostObject, bool expanded) {
+void TreeView::SetExpandedAnew(QUVBaseUnknown* object, HostObject* hostObject, bool expanded) {
   if (!object) return;
   if (hostObject) {
     const std::size_t serial = hostObject->Serial();
