@@ -70,8 +70,7 @@ void NavObject::KnownToAnother(const StructureTree& tree) {
   if (!IsKnownTo(tree)) GetOverflow().moreTrees.push_back(&tree);
 }
 
-bool NavObject::IsKnownTo(const StructureTree& tree) const {
-  if (_firstTree == &tree) return true;
+bool NavObject::IsKnownToAnother(const StructureTree& tree) const {
   if (_overflow)
     for (const StructureTree* known : _overflow->moreTrees)
       if (known == &tree) return true;
@@ -90,7 +89,12 @@ HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString&
   ++_writes;
   const std::string& interned = GetHost().GetNavigator().TextName(name);
   const char* text = value.ConvertToChar();
-  const std::size_t index = IndexOf(interned);
+  // The texts in place scanned here: a push writes no others.
+  std::size_t index = 0;
+  if (_overflow)
+    index = IndexOf(interned);
+  else
+    while (index < _textCount && _texts[index].name != &interned) ++index;
   if (index < _textCount) {
     TextAt(index).text.Assign(text);
   } else if (index < kTextsInPlace) {
