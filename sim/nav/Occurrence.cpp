@@ -62,14 +62,7 @@ HRESULT Occurrence::QueryInterface(const IID& iid, void** out) {
              : Object::QueryInterface(iid, out);
 }
 
-QUVIImmOccurrenceNavigate* Occurrence::Navigate() {
-  // What the query would give, without its search: the tie in place, with
-  // one reference.
-  if (PlainQueries()) {
-    Touch();
-    Acquire();
-    return &_navigate;
-  }
+QUVIImmOccurrenceNavigate* Occurrence::NavigateTheLongWay() {
   void* out = nullptr;
   Query(IID_QUVIImmOccurrenceNavigate, &out);
   return static_cast<QUVIImmOccurrenceNavigate*>(out);
