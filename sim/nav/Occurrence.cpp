@@ -1,5 +1,7 @@
 #include "sim/nav/Occurrence.h"
 
+#include <type_traits>
+
 #include "QUVIImmContainedObject.h"
 #include "QUVIPLMCacheCustomization.h"
 #include "QUVIPLMNavVisuUpdate.h"
@@ -32,8 +34,11 @@ class VisuUpdateTie final : public Tie<QUVIPLMNavVisuUpdate, Occurrence> {
   using Tie::Tie;
 };
 
-// Gives out one reference on object through *out, or leaves it null.
-HRESULT HandOut(QUVBaseUnknown* object, QUVBaseUnknown** out) {
+// Gives out one reference on object through *out, or leaves it null; by
+// the object's own class, whose AddRef is then a direct call.
+template <class HostClass>
+HRESULT HandOut(HostClass* object, QUVBaseUnknown** out) {
+  static_assert(std::is_final<HostClass>::value, "a direct AddRef needs a final class");
   *out = object;
   if (!object) return E_FAIL;
   object->AddRef();
