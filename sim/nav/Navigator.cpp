@@ -105,7 +105,14 @@ void Navigator::BuildAll(Occurrence& top) {
     Occurrence* occurrence = pending.back();
     pending.pop_back();
     BuildIn(*occurrence, tree);
-    for (Occurrence* child : occurrence->Children()) pending.push_back(child);
+    for (Occurrence* child : occurrence->Children()) {
+      // A leaf, with no children and a reference of no instances, is
+      // built once marked: most occurrences of a structure are leaves.
+      if (child->Children().empty() && child->Reference().Instances().empty())
+        child->MarkBuilt();
+      else
+        pending.push_back(child);
+    }
   }
 }
 

@@ -56,6 +56,20 @@ TEST_F(NavigatorTest, ChildrenExistFromTheFirstExpand) {
   EXPECT_EQ(host.Find("Bike/Wheel.1/Rim.1"), nullptr);
 }
 
+TEST_F(NavigatorTest, BuildAllBuildsEveryLevelBelowWhatWasBuiltBefore) {
+  host.Expand("Bike");
+  host.Expand("Bike/Wheel.1");  // built before, its rim not yet
+  Navigator().BuildAll(host.At("Bike"));
+  for (const char* path :
+       {"Bike", "Bike/Wheel.1", "Bike/Wheel.1/Rim.1", "Bike/Wheel.2", "Bike/Wheel.2/Rim.1"}) {
+    ASSERT_NE(host.Find(path), nullptr) << path;
+    EXPECT_TRUE(host.Find(path)->Built()) << path;
+  }
+  EXPECT_EQ(host.At("Bike/Wheel.1").Children().size(), 1U) << "built once";
+  EXPECT_EQ(Navigator().OccurrenceCount(), 6U);
+  EXPECT_FALSE(host.At("Spare").Built()) << "another root is left as it was";
+}
+
 TEST_F(NavigatorTest, OneNavigatorObjectPerReferenceWithEveryOccurrenceInBuildOrder) {
   host.Expand("Bike");
   host.Expand("Bike/Wheel.2");
