@@ -85,7 +85,9 @@ HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrenc
   return S_OK;
 }
 
-HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString& value) {
+// Inline in its one caller, the tie, through which a push writes twice per
+// object.
+inline HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString& value) {
   ++_writes;
   const std::string& interned = GetHost().GetNavigator().TextName(name);
   const char* text = value.ConvertToChar();
