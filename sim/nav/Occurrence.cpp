@@ -73,9 +73,21 @@ QUVIImmOccurrenceNavigate* Occurrence::NavigateTheLongWay() {
   return static_cast<QUVIImmOccurrenceNavigate*>(out);
 }
 
+namespace {
+
+// Out of the listing's way: a walk lists every occurrence's children, and
+// most occurrences, the leaves, have none, which then need no frame for
+// this loop's registers.
+[[gnu::noinline]] void AppendObjects(const std::vector<Occurrence*>& objects,
+                                     QUVListValQUVBaseUnknown_var& list) {
+  for (Occurrence* object : objects) list.Append(QUVBaseUnknown_var(object));
+}
+
+}  // namespace
+
 HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) {
   if (_irregular != 0 || _lazy) return IrregularChildObjects(children, mode);
-  for (Occurrence* child : _children) children.Append(QUVBaseUnknown_var(child));
+  if (!_children.empty()) AppendObjects(_children, children);
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetChildObjects", _children.size(), mode);
   return S_OK;
