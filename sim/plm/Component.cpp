@@ -3,23 +3,12 @@
 #include <typeinfo>
 
 #include "QUVIAlias.h"
-#include "QUVIPLMComponent.h"
 #include "sim/Host.h"
 #include "sim/core/Tie.h"
 
 namespace sim {
 
 namespace {
-
-class ComponentTie final : public Tie<QUVIPLMComponent, Component> {
- public:
-  using Tie::Tie;
-  // For the host's own lookup, ComponentOf: a use of a freed one is reported.
-  Component& OwnerForHost() const { return Owner(); }
-  HRESULT GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator) override {
-    return Owner().GetAdpIdentificator(identificator);
-  }
-};
 
 class AliasTie final : public Tie<QUVIAlias, Component> {
  public:
@@ -124,12 +113,7 @@ Identificator* IdentificatorOf(QUVBaseUnknown* pointer) {
   return HostObjectAs<Identificator>(pointer);
 }
 
-Component* ComponentOf(QUVBaseUnknown* pointer) {
-  // Where the library passes a component, it passes the tear-off of its
-  // QUVIPLMComponent: known by its exact type, its owner is at hand without
-  // the virtual question that HostObjectOf asks.
-  if (pointer && typeid(*pointer) == typeid(ComponentTie))
-    return &static_cast<ComponentTie*>(pointer)->OwnerForHost();
+Component* ComponentBehindObject(QUVBaseUnknown* pointer) {
   return HostObjectAs<Component>(pointer);
 }
 

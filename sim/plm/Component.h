@@ -7,13 +7,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "QUVBaseUnknown.h"
 #include "QUVIAdpPLMIdentificator.h"
+#include "QUVIPLMComponent.h"
 #include "QUVPLMID.h"
 #include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
+#include "sim/core/Tie.h"
 
 namespace sim {
 
@@ -136,8 +139,32 @@ static_assert(alignof(Identificator) <= BlockPool::kAlignment, "the block pool a
 // kept in it known by its exact type, any other through HostObjectOf.
 Identificator* IdentificatorOf(QUVBaseUnknown* pointer);
 
+// The tear-off of a component's QUVIPLMComponent. Here, not in the
+// component's source, so that ComponentOf knows it inline: the operation
+// asks it of every component the library passes, eight times an occurrence.
+class ComponentTie final : public Tie<QUVIPLMComponent, Component> {
+ public:
+  using Tie::Tie;
+  // For the host's own lookup, ComponentOf: a use of a freed one is reported.
+  Component& OwnerForHost() const { return Owner(); }
+  HRESULT GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator) override {
+    return Owner().GetAdpIdentificator(identificator);
+  }
+};
+
+// The component behind any of its pointers other than its QUVIPLMComponent
+// tear-off, or null: through HostObjectOf.
+Component* ComponentBehindObject(QUVBaseUnknown* pointer);
+
 // The component behind a QUVIPLMComponent or any other of its pointers, or null.
-Component* ComponentOf(QUVBaseUnknown* pointer);
+inline Component* ComponentOf(QUVBaseUnknown* pointer) {
+  // Where the library passes a component, it passes the tear-off of its
+  // QUVIPLMComponent: known by its exact type, its owner is at hand without
+  // the virtual question that HostObjectOf asks.
+  if (pointer && typeid(*pointer) == typeid(ComponentTie))
+    return &static_cast<ComponentTie*>(pointer)->OwnerForHost();
+  return ComponentBehindObject(pointer);
+}
 
 }  // namespace sim
 
