@@ -18,7 +18,6 @@
 #ifndef SIM_HOST_H
 #define SIM_HOST_H
 
-#include <deque>
 #include <memory>
 #include <new>
 #include <string>
@@ -137,8 +136,10 @@ class Host {
   // Every object lives here; ~Host destroys them, then the arena goes.
   Arena _arena;
   // In the order of making; each lives in the arena, destroyed by ~Host.
-  // A deque: a million objects are never moved to make room.
-  std::deque<HostObject*> _objects;
+  // A vector: a push is a store inline, where a deque's went out of line
+  // and took a block of its own every 64 objects; moving pointers to make
+  // room costs less than those blocks.
+  std::vector<HostObject*> _objects;
   Lifetimes _lifetimes = Lifetimes::Real;
   // After the objects: what it holds refers to them, not they to it. On the
   // heap, not in the arena: what it holds is freed one by one.
