@@ -166,6 +166,15 @@ bool HostObject::CastToTearOff(Owner& owner, const IID& iid, const IID& tearOffI
   return true;
 }
 
+inline ULONG TieBase::DropOwn() {
+  Host& host = _ownerObject->GetHost();
+  if (_freed || host.GetJournal().On(Journal::References)) return DropOwnAudited();
+  if (--_own > 0) return _own;
+  _freed = true;
+  host.GetGraveyard().BuryTearOff(this);
+  return 0;
+}
+
 inline bool HostObject::GivesNull(NullCall call) const {
   return (_switches && (_switches->nullCalls & Bit(call)) != 0) || _host->GivesNull(call);
 }

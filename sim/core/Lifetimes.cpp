@@ -76,38 +76,7 @@ Graveyard::~Graveyard() {
   for (HostObject* object : _liveObjects) delete object;
 }
 
-// Inline where a tear-off is buried: that is at the rate of the casts.
-inline void Graveyard::Keep(TieBase* tearOff, HostObject* object) {
-  ++_freed;
-  // The oldest is deleted for real: a use of it now is the sanitizer's. A
-  // tombstone is a tear-off or an object, never both.
-  Tombstone& oldest = _tombstones[_nextTombstone];
-  if (oldest.tearOff)
-    oldest.tearOff->Discard();
-  else if (oldest.object)
-    DeleteObject(oldest.object);
-  oldest = {tearOff, object};
-  _nextTombstone = (_nextTombstone + 1) & (kTombstones - 1);
-}
-
 void Graveyard::DeleteObject(HostObject* object) { delete object; }
-
-inline void Graveyard::BuryTearOff(TieBase* tie) {
-  LiveLink& link = tie->_live;
-  link.previous->next = link.next;
-  link.next->previous = link.previous;
-  --_liveTearOffCount;
-  Keep(tie, nullptr);
-}
-
-// After the burial it inlines: a tear-off is freed at the rate of the casts.
-ULONG TieBase::DropOwn() {
-  if (_freed || JournalsReferences()) return DropOwnAudited();
-  if (--_own > 0) return _own;
-  _freed = true;
-  _ownerObject->GetHost().GetGraveyard().BuryTearOff(this);
-  return 0;
-}
 
 inline void Graveyard::Bury(HostObject* object) {
   const std::uint32_t slot = object->_liveSlot;

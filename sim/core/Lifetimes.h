@@ -95,8 +95,10 @@ class TieBase {
     if (_freed || _ownerFreed()) ReportUse();
   }
   ULONG AddOwn();
-  // -1 on the tear-off's count; frees it into the graveyard at 0.
-  ULONG DropOwn();
+  // -1 on the tear-off's count; frees it into the graveyard at 0. Inline in
+  // Host.h, which knows the host: a tear-off is freed at the rate of the
+  // casts, and the call to the burial cost as much as a third of it.
+  inline ULONG DropOwn();
 
  private:
   friend class Graveyard;
@@ -173,9 +175,26 @@ class Graveyard {
   void Bury(HostObject* object);
   // Frees a tear-off at its last release: it becomes a tombstone. Inline in
   // the release, as tear-offs are freed at the rate of the casts.
-  void BuryTearOff(TieBase* tie);
+  void BuryTearOff(TieBase* tie) {
+    LiveLink& link = tie->_live;
+    link.previous->next = link.next;
+    link.next->previous = link.previous;
+    --_liveTearOffCount;
+    Keep(tie, nullptr);
+  }
   // Takes ownership of one of them.
-  void Keep(TieBase* tearOff, HostObject* object);
+  void Keep(TieBase* tearOff, HostObject* object) {
+    ++_freed;
+    // The oldest is deleted for real: a use of it now is the sanitizer's. A
+    // tombstone is a tear-off or an object, never both.
+    Tombstone& oldest = _tombstones[_nextTombstone];
+    if (oldest.tearOff)
+      oldest.tearOff->Discard();
+    else if (oldest.object)
+      DeleteObject(oldest.object);
+    oldest = {tearOff, object};
+    _nextTombstone = (_nextTombstone + 1) & (kTombstones - 1);
+  }
   // Out of line: an object's eviction is rare beside a tear-off's.
   static void DeleteObject(HostObject* object);
 

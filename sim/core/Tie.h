@@ -17,6 +17,7 @@
 #include <cassert>
 #include <cstddef>
 
+#include "sim/Host.h"
 #include "sim/core/BlockPool.h"
 #include "sim/core/HostObject.h"
 #include "sim/core/Lifetimes.h"
