@@ -156,11 +156,17 @@ inline HostObject::HostObject(Host& host)
 
 template <class TearOff, class Owner>
 bool HostObject::CastToTearOff(Owner& owner, const IID& iid, const IID& tearOffIid, void** out) {
-  if (!out || iid != tearOffIid || !PlainQueries() || _freed || !_host->RealLifetimes())
-    return false;
-  TieBase* tie = new TearOff(owner);
   // The host numbers its identifiers in the order of its table.
-  tie->BecomeTearOff(static_cast<std::uint8_t>(tearOffIid.Data1 - kFirstInterfaceNumber));
+  return out && iid == tearOffIid && PlainQueries() &&
+         HandOutTearOff<TearOff>(
+             owner, static_cast<std::uint8_t>(tearOffIid.Data1 - kFirstInterfaceNumber), out);
+}
+
+template <class TearOff, class Owner>
+bool HostObject::HandOutTearOff(Owner& owner, std::uint8_t place, void** out) {
+  if (_freed || !_host->RealLifetimes()) return false;
+  TieBase* tie = new TearOff(owner);
+  tie->BecomeTearOff(place);
   _host->GetGraveyard().AdoptTearOff(tie);
   *out = tie->Pointer();
   return true;

@@ -140,10 +140,15 @@ class HostObject {
                             : iid == inPlaceIid       ? inPlace
                                                       : nullptr;
     if (!given) return false;
+    HandOutInPlace(given, out);
+    return true;
+  }
+  // Hands out the object itself or a tie kept in it with one reference,
+  // for a class's own short cast once PlainQueries() has said yes.
+  void HandOutInPlace(QUVBaseUnknown* given, void** out) {
     Touch();
     *out = given;
     Acquire();
-    return true;
   }
   // The cast of a class to one of its tear-off interfaces (tearOffIid, one
   // of IsTearOffInterface's): while queries are plain under real lifetimes
@@ -152,6 +157,12 @@ class HostObject {
   // other cast: it takes the query. Inline in Host.h, which knows the host.
   template <class TearOff, class Owner>
   bool CastToTearOff(Owner& owner, const IID& iid, const IID& tearOffIid, void** out);
+  // For a class's own short cast once PlainQueries() has said yes: under
+  // real lifetimes and for a live object, a new tear-off of class TearOff
+  // for the interface at that place of the host's table, with its one
+  // reference; false, with nothing handed out, otherwise. Inline in Host.h.
+  template <class TearOff, class Owner>
+  bool HandOutTearOff(Owner& owner, std::uint8_t place, void** out);
 
  private:
   friend class Graveyard;
@@ -266,6 +277,20 @@ inline std::uint8_t InterfaceIndex(const IID& iid) {
     return static_cast<std::uint8_t>(guess);
   return InterfaceIndexBySearch(iid);
 }
+// The place of one of the host's identifiers by its number alone, else
+// kNoInterface without InterfaceIndex's search: for a class's own short
+// cast, which leaves every other identifier to the general one. One look
+// at the place serves where a compare per interface would be as many.
+inline std::uint8_t InterfacePlaceByNumber(const IID& iid) {
+  const std::uint32_t guess = iid.Data1 - kFirstInterfaceNumber;
+  return guess < kKnownInterfaces && *kInterfaceIds[guess] == iid ? static_cast<std::uint8_t>(guess)
+                                                                  : kNoInterface;
+}
+// The places of the interfaces that classes cast the short way.
+constexpr std::uint8_t kBaseUnknownPlace = 0;
+constexpr std::uint8_t kOccurrenceNavigatePlace = 4;
+constexpr std::uint8_t kCacheCustomizationPlace = 11;
+constexpr std::uint8_t kNavVisuUpdatePlace = 12;
 const char* InterfaceNameAt(std::uint8_t index);
 // The identifier of the named interface, or null.
 const IID* InterfaceByName(const char* name);

@@ -65,6 +65,11 @@ constexpr NamedInterface kInterfaces[] = {
     {&IID_QUVIPLMNavVisuUpdate, "QUVIPLMNavVisuUpdate"},
 };
 constexpr std::size_t kInterfaceCount = sizeof(kInterfaces) / sizeof(kInterfaces[0]);
+static_assert(kInterfaces[kBaseUnknownPlace].iid == &IID_QUVBaseUnknown &&
+                  kInterfaces[kOccurrenceNavigatePlace].iid == &IID_QUVIImmOccurrenceNavigate &&
+                  kInterfaces[kCacheCustomizationPlace].iid == &IID_QUVIPLMCacheCustomization &&
+                  kInterfaces[kNavVisuUpdatePlace].iid == &IID_QUVIPLMNavVisuUpdate,
+              "the places of the short casts are those of the table");
 static_assert(kInterfaceCount <= 32, "a place in the table is a bit of a word");
 
 constexpr std::uint32_t TearOffPlaces() {

@@ -62,12 +62,28 @@ std::string Occurrence::Path() const {
 }
 
 HRESULT Occurrence::QueryInterface(const IID& iid, void** out) {
-  // A redraw casts to both tear-offs: made here without the search.
-  return CastInPlace(iid, IID_QUVIImmOccurrenceNavigate, &_navigate, out) ||
-                 CastToTearOff<CacheTie>(*this, iid, IID_QUVIPLMCacheCustomization, out) ||
-                 CastToTearOff<VisuUpdateTie>(*this, iid, IID_QUVIPLMNavVisuUpdate, out)
-             ? S_OK
-             : Object::QueryInterface(iid, out);
+  // A walk casts to the object and its navigation, a redraw to both
+  // tear-offs: one look at the identifier's place picks the short way,
+  // without the search.
+  if (out && PlainQueries()) {
+    switch (InterfacePlaceByNumber(iid)) {
+      case kBaseUnknownPlace:
+        HandOutInPlace(Self(), out);
+        return S_OK;
+      case kOccurrenceNavigatePlace:
+        HandOutInPlace(&_navigate, out);
+        return S_OK;
+      case kCacheCustomizationPlace:
+        if (HandOutTearOff<CacheTie>(*this, kCacheCustomizationPlace, out)) return S_OK;
+        break;
+      case kNavVisuUpdatePlace:
+        if (HandOutTearOff<VisuUpdateTie>(*this, kNavVisuUpdatePlace, out)) return S_OK;
+        break;
+      default:
+        break;
+    }
+  }
+  return Object::QueryInterface(iid, out);
 }
 
 QUVIImmOccurrenceNavigate* Occurrence::NavigateTheLongWay() {
