@@ -79,7 +79,11 @@ class ExportedByQUVHost QUVBaseUnknown_var {
  public:
   // The cast's reference on the object, or null.
   QUVBaseUnknown_var(QUVBaseUnknown* object = nullptr) : _pointer(Cast(object)) {}
-  QUVBaseUnknown_var(const QUVBaseUnknown_var& other);  // +1 on the object held
+  // +1 on the object held. Inline, as the destructor: handles are copied and
+  // dropped at every step of a walk.
+  QUVBaseUnknown_var(const QUVBaseUnknown_var& other) : _pointer(other._pointer) {
+    if (_pointer) _pointer->AddRef();
+  }
   QUVBaseUnknown_var& operator=(const QUVBaseUnknown_var& other);
   // Casts the object, then lets go of the one held.
   QUVBaseUnknown_var& operator=(QUVBaseUnknown* object) {
@@ -89,7 +93,9 @@ class ExportedByQUVHost QUVBaseUnknown_var {
     if (old) old->Release();
     return *this;
   }
-  ~QUVBaseUnknown_var();  // -1 on the object held
+  ~QUVBaseUnknown_var() {  // -1 on the object held
+    if (_pointer) _pointer->Release();
+  }
 
   // Calls ThrowErrorNullVar when null.
   QUVBaseUnknown* operator->() const;

@@ -81,9 +81,6 @@ void QUVListIndexOutOfRange(const char* listType, int index, int size) {
   std::abort();
 }
 
-QUVBaseUnknown_var::QUVBaseUnknown_var(const QUVBaseUnknown_var& other) : _pointer(other._pointer) {
-  if (_pointer) _pointer->AddRef();
-}
 QUVBaseUnknown_var& QUVBaseUnknown_var::operator=(const QUVBaseUnknown_var& other) {
   // A handle holds the object already: a copy takes a reference, no cast.
   if (other._pointer) other._pointer->AddRef();  // first, in case other holds the same
@@ -91,9 +88,6 @@ QUVBaseUnknown_var& QUVBaseUnknown_var::operator=(const QUVBaseUnknown_var& othe
   _pointer = other._pointer;
   if (old) old->Release();
   return *this;
-}
-QUVBaseUnknown_var::~QUVBaseUnknown_var() {
-  if (_pointer) _pointer->Release();
 }
 QUVBaseUnknown* QUVBaseUnknown_var::operator->() const {
   if (!_pointer) ThrowErrorNullVar("QUVBaseUnknown");
