@@ -8,6 +8,7 @@
 
 #include "QUVIAdpPLMIdentificator.h"
 #include "QUVIAlias.h"
+#include "QUVIImmContainedObject.h"
 #include "QUVIImmOccurrenceNavigate.h"
 #include "QUVIPLMCacheCustomization.h"
 #include "QUVIPLMComponent.h"
@@ -313,6 +314,41 @@ TEST_F(InterfaceTest, TearOffsOfEveryClassFollowTheSwitches) {
       target.object.DisagreeOnCast(target.iid, sim::CastFault::None);
     }
   }
+}
+
+// An occurrence hands out itself and its navigation the short way while
+// casts are plain; the journal of references, a cast fault and a null out
+// still take the general cast, as does an interface it has no short way to.
+TEST_F(InterfaceTest, AnOccurrencesShortCastsFollowTheSwitches) {
+  sim::Occurrence& bike = host.At("Bike");
+  QUVIImmOccurrenceNavigate_var navigate(&bike);  // a tie of the occurrence
+  for (const IID* iid : {&IID_QUVBaseUnknown, &IID_QUVIImmOccurrenceNavigate}) {
+    const std::string name = sim::InterfaceName(*iid);
+    SCOPED_TRACE(name);
+    EXPECT_EQ(navigate->QueryInterface(*iid, nullptr), E_INVALIDARG);
+
+    Journal().Enable(sim::Journal::References);
+    void* out = nullptr;
+    ASSERT_EQ(navigate->QueryInterface(*iid, &out), S_OK);
+    EXPECT_THAT(Journal().Lines(),
+                ::testing::ElementsAre("Occ(Bike).QueryInterface(" + name + ") -> S_OK",
+                                       "Occ(Bike).AddRef() -> 3"));
+    static_cast<QUVBaseUnknown*>(out)->Release();
+    Journal().Disable();
+    Journal().Clear();
+
+    bike.DisagreeOnCast(*iid, sim::CastFault::SucceedWithNull);
+    out = &bike;
+    EXPECT_EQ(navigate->QueryInterface(*iid, &out), S_OK);
+    EXPECT_EQ(out, nullptr);
+    bike.DisagreeOnCast(*iid, sim::CastFault::None);
+    EXPECT_EQ(bike.Count(), 2u);
+  }
+  void* contained = nullptr;
+  ASSERT_EQ(navigate->QueryInterface(IID_QUVIImmContainedObject, &contained), S_OK);
+  EXPECT_EQ(static_cast<QUVBaseUnknown*>(contained)->GetImpl(0), bike.Self());
+  static_cast<QUVBaseUnknown*>(contained)->Release();
+  EXPECT_EQ(bike.Count(), 2u);
 }
 
 TEST_F(InterfaceTest, UsingANullHandleIsFatal) {
