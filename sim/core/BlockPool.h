@@ -77,8 +77,10 @@ class BlockPool {
   static void* TakeSlowly(std::size_t size);
   static void GiveSlowly(void* block, std::size_t size) noexcept;
 
-  static State s_state;
-  static FreeBlock* s_free[kLargest / kAlignment];
+  // The host library's own, never another's: hidden, so that a Take and a
+  // Give reach them directly rather than through a load of their address.
+  [[gnu::visibility("hidden")]] static State s_state;
+  [[gnu::visibility("hidden")]] static FreeBlock* s_free[kLargest / kAlignment];
 };
 
 }  // namespace sim
