@@ -113,6 +113,10 @@ std::string KnowledgeParm::Label() const {
   return "Parm(" + _component->Id() + "." + GetHost().GetNames().Text(_attribute->name) + ")";
 }
 
+HRESULT KnowledgeParm::QueryInterface(const IID& iid, void** out) {
+  return CastInPlace(iid, IID_QUVIRuxParm, &_tie, out) ? S_OK : Object::QueryInterface(iid, out);
+}
+
 TieBase* KnowledgeParm::MakeTie(const IID& iid) {
   return iid == IID_QUVIRuxParm ? new ParmTie<Tie<QUVIRuxParm, KnowledgeParm>>(*this) : nullptr;
 }

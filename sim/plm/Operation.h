@@ -66,6 +66,12 @@ class KnowledgeParm final : public Object<QUVBaseUnknown> {
   // The operation moved the attribute into a longer run.
   void Moved(const StoredAttribute& attribute) { _attribute = &attribute; }
 
+  // The cast of every value that GetAttributes hands out, to its tie in
+  // place, answered without the query's search when the query would give
+  // just that (HostObject::PlainQueries).
+  using Object::QueryInterface;
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+
  protected:
   TieBase* MakeTie(const IID& iid) override;
   QUVBaseUnknown* TieInPlace(const IID& iid) const override;
