@@ -214,6 +214,14 @@ KnowledgeParm& Operation::Parm(const Component& component, std::size_t index) {
   return *attribute.parm;
 }
 
+inline const Operation::HeldName& Operation::HeldNameOf(std::string_view name) {
+  for (const HeldName& recent : _recentNames)
+    if (recent.text == name.data() && recent.size == name.size() && recent.interned &&
+        SameText(recent.interned->data(), name.data(), name.size()))
+      return recent;
+  return RememberName(name);
+}
+
 std::size_t Operation::Put(Component& component, std::string_view name, short value) {
   Entry& entry = EntryOf(component);
   const HeldName& held = HeldNameOf(name);
@@ -256,14 +264,6 @@ void Operation::IndexByName(Entry& entry) {
     for (std::size_t i = 0; i < entry.attributeCount; ++i)
       byName->emplace(entry.attributes[i].name, i);
   }
-}
-
-const Operation::HeldName& Operation::HeldNameOf(std::string_view name) {
-  for (const HeldName& recent : _recentNames)
-    if (recent.text == name.data() && recent.size == name.size() && recent.interned &&
-        std::memcmp(recent.interned->data(), name.data(), name.size()) == 0)
-      return recent;
-  return RememberName(name);
 }
 
 const Operation::HeldName& Operation::RememberName(std::string_view name) {

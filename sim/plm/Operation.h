@@ -222,7 +222,7 @@ class Operation final : public Object<QUVBaseUnknown> {
     const std::string* interned;
     std::uint32_t name;
   };
-  const HeldName& HeldNameOf(std::string_view name);
+  [[gnu::always_inline]] inline const HeldName& HeldNameOf(std::string_view name);
   [[gnu::cold]] const HeldName& RememberName(std::string_view name);
   // The journal lines and re-entrant publications of the calls, out of the
   // way of the calls themselves.
