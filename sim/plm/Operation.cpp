@@ -209,8 +209,11 @@ KnowledgeParm& Operation::Parm(const Component& component, std::size_t index) {
     std::fprintf(stderr, "host: fatal: %s has no attribute %zu\n", component.Id().c_str(), index);
     std::abort();
   }
-  StoredAttribute& attribute = entry.attributes[index];
-  if (!attribute.parm) attribute.parm = &GetHost().Make<KnowledgeParm>(attribute, component);
+  return ParmOf(entry.attributes[index], component);
+}
+
+KnowledgeParm& Operation::MakeParm(StoredAttribute& attribute, const Component& component) {
+  attribute.parm = &GetHost().Make<KnowledgeParm>(attribute, component);
   return *attribute.parm;
 }
 
@@ -279,8 +282,8 @@ void Operation::Hold(const std::string& name) {
   if (_held.insert(&name).second) _heldNames.push_back(&name);
 }
 
-void Operation::AppendParm(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm) {
-  if (parm.GetHost().GetJournal().On(Journal::References)) return AppendParmCopied(values, parm);
+void Operation::AppendParm(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm, bool copied) {
+  if (copied) return AppendParmCopied(values, parm);
   // The cast's reference goes into the list's own handle: a handle made
   // first and copied in would add a reference and take it back.
   values.Append(QUVIRuxParm_var());
@@ -434,18 +437,22 @@ HRESULT Operation::Update() {
 HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& names,
                                  QUVListValQUVIRuxParm_var& values) {
   Component* component = GetHost().GetPlm().ByPlmid(plmid);
-  if (component) {
-    const AttributeList attributes = Attributes(*component);
-    const std::size_t count = attributes.size();
-    const std::size_t valueCount =
-        count != 0 && Switched(_shortened, component) ? count - 1 : count;
+  Entry* entry = component ? FindEntry(*component) : nullptr;
+  if (entry && entry->attributeCount != 0) {
+    // The run stays where it is while the parameters are made.
+    StoredAttribute* attributes = entry->attributes;
+    const std::size_t count = entry->attributeCount;
+    const std::size_t valueCount = Switched(_shortened, component) ? count - 1 : count;
     const bool misaligned = Switched(_misaligned, component);
+    const bool copied = GetHost().GetJournal().On(Journal::References);
+    const Names& known = GetHost().GetNames();
     for (std::size_t i = 0; i < count; ++i) {
-      names.Append(GetHost().GetNames().HostText(attributes.Stored(i).name));
+      names.Append(known.HostText(attributes[i].name));
       const std::size_t from = misaligned ? count - 1 - i : i;
-      if (i < valueCount) AppendParm(values, Parm(*component, from));
+      if (i < valueCount) AppendParm(values, ParmOf(attributes[from], *component), copied);
     }
-    if (count != 0 && Switched(_lengthened, component)) AppendParm(values, Parm(*component, 0));
+    if (Switched(_lengthened, component))
+      AppendParm(values, ParmOf(attributes[0], *component), copied);
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())

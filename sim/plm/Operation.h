@@ -202,8 +202,15 @@ class Operation final : public Object<QUVBaseUnknown> {
                                    std::uint32_t name);
   // Adds the name to those held, unless it is there.
   void Hold(const std::string& name);
-  // Hands out one reference on the parameter, as GetAttributes lists it.
-  [[gnu::flatten]] static void AppendParm(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm);
+  // The attribute's parameter, made at its first hand-out.
+  KnowledgeParm& ParmOf(StoredAttribute& attribute, const Component& component) {
+    return attribute.parm ? *attribute.parm : MakeParm(attribute, component);
+  }
+  [[gnu::noinline]] KnowledgeParm& MakeParm(StoredAttribute& attribute, const Component& component);
+  // Hands out one reference on the parameter, as GetAttributes lists it;
+  // copied, as a handle made and appended, while references are journaled.
+  [[gnu::flatten]] static void AppendParm(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm,
+                                          bool copied);
   [[gnu::cold, gnu::noinline]] static void AppendParmCopied(QUVListValQUVIRuxParm_var& values,
                                                             KnowledgeParm& parm);
   // Sets the value; gives the attribute's index.
@@ -265,6 +272,9 @@ class Operation final : public Object<QUVBaseUnknown> {
   // The component's entry, made when missing, or null when it has none.
   Entry& EntryOf(const Component& component);
   const Entry* FindEntry(const Component& component) const;
+  Entry* FindEntry(const Component& component) {
+    return const_cast<Entry*>(static_cast<const Operation*>(this)->FindEntry(component));
+  }
   // Makes the entries up to that index, and a few beyond it.
   [[gnu::cold]] void GrowEntries(std::size_t index);
   // The entry's overflow, made when missing; or null when it has none.
