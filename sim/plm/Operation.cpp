@@ -31,11 +31,13 @@ const char* DecimalText(short value, char (&text)[8]) {
   return first;
 }
 
-// The texts of the values that the library writes most, made once: a copy
-// of a text costs less than a text made from its characters.
-const QUVUnicodeString* CommonValueText(short value) {
-  static const QUVUnicodeString texts[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-  return value >= 0 && value < 10 ? &texts[value] : nullptr;
+// The texts of the values that the library writes most, made once, at the
+// library's loading: a copy of a text costs less than a text made from its
+// characters, and a table made at its first use is asked at every use
+// whether it is made.
+const QUVUnicodeString kCommonValueTexts[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+inline const QUVUnicodeString* CommonValueText(short value) {
+  return value >= 0 && value < 10 ? &kCommonValueTexts[value] : nullptr;
 }
 
 }  // namespace
