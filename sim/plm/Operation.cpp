@@ -227,7 +227,12 @@ inline const Operation::HeldName& Operation::HeldNameOf(std::string_view name) {
   return RememberName(name);
 }
 
-std::size_t Operation::Put(Component& component, std::string_view name, short value) {
+inline StoredAttribute* Operation::NewRun(std::size_t room) {
+  return static_cast<StoredAttribute*>(
+      GetHost().GetArena().Allocate(room * sizeof(StoredAttribute), alignof(StoredAttribute)));
+}
+
+inline std::size_t Operation::Put(Component& component, std::string_view name, short value) {
   Entry& entry = EntryOf(component);
   const HeldName& held = HeldNameOf(name);
   const std::size_t index = IndexOf(entry, held.name);
@@ -237,7 +242,14 @@ std::size_t Operation::Put(Component& component, std::string_view name, short va
   }
   // Most values are never handed out as parameters: none is made here.
   const std::uint32_t count = entry.attributeCount;
-  if (count == 0 || (count >= 2 && (count & (count - 1)) == 0)) GrowRun(entry);  // the run is full
+  if (count == 0) {
+    // A component of the operation has "isViewToBeUpdated" and
+    // "duplicationStatus": room for both at the first, inline, as every
+    // component of a walk takes one.
+    entry.attributes = NewRun(2);
+  } else if (count >= 2 && (count & (count - 1)) == 0) {
+    GrowRun(entry);  // the run is full
+  }
   ::new (entry.attributes + count) StoredAttribute{nullptr, value, held.name};
   ++entry.attributeCount;
   if (entry.overflow || entry.attributeCount > kScannedAttributes) IndexByName(entry);
@@ -245,12 +257,8 @@ std::size_t Operation::Put(Component& component, std::string_view name, short va
 }
 
 void Operation::GrowRun(Entry& entry) {
-  // A component of the operation has "isViewToBeUpdated" and
-  // "duplicationStatus": room for both at the first.
   const std::uint32_t count = entry.attributeCount;
-  const std::uint32_t room = count == 0 ? 2 : 2 * count;
-  auto* run = static_cast<StoredAttribute*>(
-      GetHost().GetArena().Allocate(room * sizeof(StoredAttribute), alignof(StoredAttribute)));
+  StoredAttribute* run = NewRun(2 * count);
   for (std::uint32_t i = 0; i < count; ++i) {
     ::new (run + i) StoredAttribute(entry.attributes[i]);
     if (run[i].parm) run[i].parm->Moved(run[i]);

@@ -214,9 +214,12 @@ class Operation final : public Object<QUVBaseUnknown> {
   [[gnu::cold, gnu::noinline]] static void AppendParmCopied(QUVListValQUVIRuxParm_var& values,
                                                             KnowledgeParm& parm);
   // Sets the value; gives the attribute's index.
-  std::size_t Put(Component& component, std::string_view name, short value);
+  [[gnu::always_inline]] inline std::size_t Put(Component& component, std::string_view name,
+                                                short value);
   // A new run of attributes for the entry, twice as long, the old copied in.
   [[gnu::cold]] void GrowRun(Entry& entry);
+  // Room for that many attributes, in the host's arena.
+  inline StoredAttribute* NewRun(std::size_t room);
   // Hashes the attribute last added, with the others once they are many.
   [[gnu::cold]] void IndexByName(Entry& entry);
   // The name's number of a text that Put is given, the name held: the
