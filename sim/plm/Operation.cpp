@@ -59,10 +59,13 @@ template class ParmTie<Tie<QUVIRuxParm, KnowledgeParm>>;
 
 namespace {
 
+// The calls that the library makes per pair take the operation's body
+// inline (flatten): a forward of its own costs a tenth of the call.
 class OperationTie final : public Tie<QUVIPLMOperation, Operation> {
  public:
   using Tie::Tie;
-  HRESULT AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* instance) override {
+  [[gnu::flatten]] HRESULT AddComponent(QUVIPLMComponent* reference,
+                                        QUVIPLMComponent* instance) override {
     return Owner().AddComponent(reference, instance);
   }
   HRESULT RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent* instance) override {
@@ -72,17 +75,17 @@ class OperationTie final : public Tie<QUVIPLMOperation, Operation> {
                         QUVListPtrQUVIPLMComponent& instances, int filter) override {
     return Owner().GetComponents(references, instances, filter);
   }
-  HRESULT SetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
-                            short value) override {
+  [[gnu::flatten]] HRESULT SetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
+                                             short value) override {
     return Owner().SetAttributeValue(component, name, value);
   }
-  HRESULT GetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
-                            short& value) override {
+  [[gnu::flatten]] HRESULT GetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
+                                             short& value) override {
     return Owner().GetAttributeValue(component, name, value);
   }
   HRESULT Update() override { return Owner().Update(); }
-  HRESULT GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& names,
-                        QUVListValQUVIRuxParm_var& values) override {
+  [[gnu::flatten]] HRESULT GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& names,
+                                         QUVListValQUVIRuxParm_var& values) override {
     return Owner().GetAttributes(plmid, names, values);
   }
 };
