@@ -40,18 +40,27 @@ inline const QUVUnicodeString* CommonValueText(short value) {
   return value >= 0 && value < 10 ? &kCommonValueTexts[value] : nullptr;
 }
 
+// The text of any value, and its journal line, out of the way of the
+// common values' copy.
+[[gnu::noinline]] QUVUnicodeString ValueText(short value) {
+  char buffer[8];
+  return QUVUnicodeString(DecimalText(value, buffer));
+}
+
+[[gnu::cold, gnu::noinline]] void RecordValueAsString(const KnowledgeParm& parm, short value) {
+  char buffer[8];
+  parm.GetHost().GetJournal().Record(parm.Label(), "ValueAsString", {}, DecimalText(value, buffer));
+}
+
 }  // namespace
 
 template <class Base>
 QUVUnicodeString ParmTie<Base>::ValueAsString() {
   const KnowledgeParm& parm = this->Owner();
   const short value = parm.Value();
-  char buffer[8];
-  Journal& journal = parm.GetHost().GetJournal();
-  if (journal.On(Journal::Lookups))
-    journal.Record(parm.Label(), "ValueAsString", {}, DecimalText(value, buffer));
+  if (parm.GetHost().GetJournal().On(Journal::Lookups)) RecordValueAsString(parm, value);
   if (const QUVUnicodeString* common = CommonValueText(value)) return *common;
-  return QUVUnicodeString(DecimalText(value, buffer));
+  return ValueText(value);
 }
 // The parameter's own tie, and those of a host that hands out new ties.
 template class ParmTie<InPlaceTie<QUVIRuxParm, KnowledgeParm>>;
