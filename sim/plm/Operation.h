@@ -21,10 +21,10 @@
 #include "sim/core/InPlaceTie.h"
 #include "sim/core/Names.h"
 #include "sim/core/Object.h"
+#include "sim/plm/Component.h"
 
 namespace sim {
 
-class Component;
 class KnowledgeParm;
 class Operation;
 
@@ -286,9 +286,25 @@ class Operation final : public Object<QUVBaseUnknown> {
     return entry.overflow ? _overflows[entry.overflow - 1].get() : nullptr;
   }
 
-  // The pairs of a reference's entry (OperationPairs.cpp).
-  std::uint32_t FindPair(const Entry& entry, const Component* instance) const;
-  void AddPair(Entry& entry, const Component* instance, std::uint32_t slot);
+  // The pairs of a reference's entry: those of a reference of one pair at
+  // most, the most common, told inline; any in OperationPairs.cpp.
+  std::uint32_t FindPair(const Entry& entry, const Component* instance) const {
+    if (entry.overflow) return FindAnyPair(entry, instance);
+    return entry.firstSlot != kNoSlot && entry.firstInstance == KeyOf(instance) ? entry.firstSlot
+                                                                                : kNoSlot;
+  }
+  void AddPair(Entry& entry, const Component* instance, std::uint32_t slot) {
+    if (entry.overflow || entry.firstSlot != kNoSlot) return AddAnyPair(entry, instance, slot);
+    entry.firstInstance = KeyOf(instance);
+    entry.firstSlot = slot;
+  }
+  std::uint32_t FindAnyPair(const Entry& entry, const Component* instance) const;
+  void AddAnyPair(Entry& entry, const Component* instance, std::uint32_t slot);
+  // An instance as an entry keeps its first pair's: by key, 0 for none. Keys
+  // are dense from 1, and a structure has far fewer than 2^32 components.
+  static std::uint32_t KeyOf(const Component* instance) {
+    return instance ? static_cast<std::uint32_t>(instance->Plmid().Key()) : 0;
+  }
   // Takes the pair out of the entry; gives its slot, or kNoSlot.
   std::uint32_t TakePair(Entry& entry, const Component* instance);
   void MovePair(Entry& entry, const Component* instance, std::uint32_t slot);
