@@ -47,7 +47,7 @@ case "${1:-}" in
     deps
     cmake --preset dev >/dev/null
     cmake --build --preset dev --target plmcopy-sim -j "$(jobs)" >/dev/null
-    exec ./build/dev/tools/plmcopy-sim/plmcopy-sim --demo
+    exec ./build/dev/bin/plmcopy-sim --demo
     ;;
   test)
     deps

@@ -14,7 +14,7 @@ set -eu
 cd "$(dirname "$0")/.."
 k=${1:?usage: bench/instances-sim.sh K [BUILD_DIR]}
 build=${2:-build/release}
-sim=${SIM:-$build/tools/plmcopy-sim/plmcopy-sim}
+sim=${SIM:-$build/bin/plmcopy-sim}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -52,7 +52,7 @@ def run(sim, structure, command):
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    sim = os.environ.get("SIM") or os.path.join(build, "tools", "plmcopy-sim", "plmcopy-sim")
+    sim = os.environ.get("SIM") or os.path.join(build, "bin", "plmcopy-sim")
     inputs = tempfile.mkdtemp()
     subprocess.run([sys.executable, os.path.join(HERE, "make_inputs.py"), inputs], check=True)
     cases = [

@@ -5,9 +5,11 @@
 #   cmake -DBUILD_DIR=... -DCONSUMER_SOURCE=... -DWORK_DIR=... -DGENERATOR=...
 #         -DBUILD_TYPE=... -DCXX_COMPILER=... -DCXX_FLAGS=...
 #         -DEXE_LINKER_FLAGS=... -DSHARED_LINKER_FLAGS=... [-DSIMULATOR=ON]
+#         [-DREADELF=readelf]
 #         -P ConsumerBuild.cmake
 #
 # With SIMULATOR, the installed plmcopy-sim must run from the prefix too.
+# With READELF, the installed files' run paths are checked (RunPaths.cmake).
 foreach(variable BUILD_DIR CONSUMER_SOURCE WORK_DIR GENERATOR CXX_COMPILER)
   if(NOT ${variable})
     message(FATAL_ERROR "${variable} is not set")
@@ -34,6 +36,15 @@ foreach(header
     message(FATAL_ERROR "not installed: ${header}")
   endif()
 endforeach()
+if(READELF)
+  # Not through run(): its arguments would split the list of folders.
+  execute_process(COMMAND ${CMAKE_COMMAND} -DREADELF=${READELF}
+    "-DFOLDERS=${prefix}/bin;${prefix}/lib" -P ${CMAKE_CURRENT_LIST_DIR}/RunPaths.cmake
+    RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "run-paths failed: ${result}")
+  endif()
+endif()
 
 run(configure ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${build} -G ${GENERATOR}
   -DCMAKE_PREFIX_PATH=${prefix}

@@ -45,11 +45,14 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& arguments,
-                      const std::string& stdinFile, const std::string& stdoutFile) {
+namespace {
+
+ProgramRun Run(const std::string& program, const Scratch& scratch,
+               const std::vector<std::string>& arguments, const std::string& stdinFile,
+               const std::string& stdoutFile) {
   const std::string outPath = stdoutFile.empty() ? (scratch.Dir() / "stdout").string() : stdoutFile;
   const std::string errPath = (scratch.Dir() / "stderr").string();
-  std::vector<std::string> words{PLMCOPY_SIM};
+  std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   argv.reserve(words.size() + 1);
@@ -77,6 +80,18 @@ ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& ar
   if (stdoutFile.empty()) run.out = ReadFile(outPath);
   run.err = ReadFile(errPath);
   return run;
+}
+
+}  // namespace
+
+ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& arguments,
+                      const std::string& stdinFile, const std::string& stdoutFile) {
+  return Run(PLMCOPY_SIM, scratch, arguments, stdinFile, stdoutFile);
+}
+
+ProgramRun RunProgramAt(const std::string& program, const Scratch& scratch,
+                        const std::vector<std::string>& arguments) {
+  return Run(program, scratch, arguments, "/dev/null", std::string());
 }
 
 }  // namespace tooltest

@@ -38,6 +38,10 @@ ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& ar
                       const std::string& stdinFile = "/dev/null",
                       const std::string& stdoutFile = std::string());
 
+// The same with another copy of the program.
+ProgramRun RunProgramAt(const std::string& program, const Scratch& scratch,
+                        const std::vector<std::string>& arguments);
+
 std::string ReadFile(const std::string& path);
 
 // A file of the tests' data folder.

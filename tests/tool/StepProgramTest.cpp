@@ -223,5 +223,33 @@ TEST(StepModuleTest, OpenCascadeIsLoadedOnlyForAStepFile) {
   EXPECT_THAT(step.err, HasSubstr("libTKernel"));
 }
 
+// A reader module that the loader refuses is an error that names the file
+// and says why, with exit code 2 and nothing played. The program is copied
+// into an install of its own, whose lib holds the real libraries and a
+// reader that is not one: the program takes the module beside it first.
+TEST(StepModuleTest, AReaderThatCannotBeLoadedIsAnErrorThatSaysWhy) {
+  namespace fs = std::filesystem;
+  Scratch scratch;
+  const fs::path built = fs::path(PLMCOPY_SIM).parent_path() / ".." / "lib";
+  const fs::path bin = scratch.Dir() / "bin";
+  const fs::path lib = scratch.Dir() / "lib";
+  fs::create_directories(bin);
+  fs::create_directories(lib);
+  fs::copy_file(PLMCOPY_SIM, bin / "plmcopy-sim");
+  for (const char* library : {"libPLMCopyModelRLKNav.so.1", "libQUVHost.so.1"})
+    fs::create_symlink(fs::canonical(built / library), lib / library);
+  scratch.Write("lib/libplmcopy-step-reader.so", "not a shared object\n");
+  const std::string script = scratch.Write("run.script", "dump\n");
+
+  const ProgramRun run =
+      RunProgramAt((bin / "plmcopy-sim").string(), scratch,
+                   {"--structure", Example("as1-oc-214.stp"), "--script", script});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.err, HasSubstr("plmcopy-sim: " + Example("as1-oc-214.stp") +
+                                 ": the STEP reader cannot be loaded: "));
+  EXPECT_THAT(run.err, HasSubstr((lib / "libplmcopy-step-reader.so").string()));
+  EXPECT_THAT(run.out, IsEmpty());
+}
+
 }  // namespace
 }  // namespace tooltest
