@@ -272,7 +272,7 @@ inline std::size_t Operation::Put(Component& component, std::string_view name, s
 
 void Operation::GrowRun(Entry& entry) {
   const std::uint32_t count = entry.attributeCount;
-  StoredAttribute* run = NewRun(2 * count);
+  StoredAttribute* run = NewRun(std::size_t{2} * count);
   for (std::uint32_t i = 0; i < count; ++i) {
     ::new (run + i) StoredAttribute(entry.attributes[i]);
     if (run[i].parm) run[i].parm->Moved(run[i]);

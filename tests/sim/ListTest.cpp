@@ -47,9 +47,10 @@ TEST(ListTest, TextsInPlaceAndOnTheHeapCopyAndAssign) {
   for (std::size_t from : sizes) {
     const std::string text(from, 'x');
     const QUVString source(text);
-    const QUVString copy(source);
+    QUVString copy(source);
     EXPECT_EQ(std::string(copy.CastToCharPtr()), text) << from;
     EXPECT_EQ(copy.GetLengthInChar(), static_cast<int>(from));
+    copy = QUVString("z");
     for (std::size_t to : sizes) {
       QUVString assigned(std::string(to, 'y'));
       assigned = source;
