@@ -155,7 +155,7 @@ std::vector<Operation::Pair> Operation::Pairs() const {
 
 Operation::Entry& Operation::EntryOf(const Component& component) {
   const auto index = static_cast<std::size_t>(component.Plmid().Key() - 1);
-  if (index >= _entries.size()) GrowEntries(index);
+  if (index >= _entryCount) GrowEntries(index);
   return _entries[index];
 }
 
@@ -165,11 +165,12 @@ void Operation::GrowEntries(std::size_t index) {
   // beyond a component's own is an empty one, as good as none.
   constexpr std::size_t kEntriesAhead = 255;
   _entries.resize(index + 1 + kEntriesAhead);
+  _entryCount = _entries.size();
 }
 
 const Operation::Entry* Operation::FindEntry(const Component& component) const {
   const auto index = static_cast<std::size_t>(component.Plmid().Key() - 1);
-  return index < _entries.size() ? &_entries[index] : nullptr;
+  return index < _entryCount ? &_entries[index] : nullptr;
 }
 
 bool Operation::Holds(const Component* reference, const Component* instance) const {

@@ -321,6 +321,9 @@ class Operation final : public Object<QUVBaseUnknown> {
   std::vector<Pair> _pairs;
   std::size_t _livePairs = 0;
   std::vector<Entry> _entries;  // at key - 1
+  // Its size, kept: every call of the library asks it, and a size of
+  // entries of three words is a division.
+  std::size_t _entryCount = 0;
   std::vector<std::unique_ptr<Overflow>> _overflows;
   int _updates = 0;
   std::vector<const std::string*> _heldNames;
