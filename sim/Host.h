@@ -84,7 +84,8 @@ class Host {
     auto object = std::make_unique<T>(*this, std::forward<Args>(args)...);
     T& made = *object;
     made.MarkPerCaller();
-    _graveyard.AdoptObject(std::move(object));
+    _graveyard.AdoptObject(made);
+    static_cast<void>(object.release());  // the graveyard's now
     return made;
   }
   // Real lifetimes (the default) or the host keeping every object.
@@ -151,6 +152,18 @@ inline HostObject::HostObject(Host& host)
     : _host(&host),
       _journal(&host.GetJournal()),
       _serial(static_cast<std::uint32_t>(host.TakeSerial())) {}
+
+template <class TearOff, class Owner>
+bool HostObject::CastToTearOff(Owner& owner, const IID& iid, const IID& tearOffIid, void** out) {
+  if (!out || iid != tearOffIid || !PlainQueries() || _freed || !_host->RealLifetimes())
+    return false;
+  TieBase* tie = new TearOff(owner);
+  // The host numbers its identifiers in the order of its table.
+  tie->BecomeTearOff(static_cast<std::uint8_t>(tearOffIid.Data1 - kFirstInterfaceNumber));
+  _host->GetGraveyard().AdoptTearOff(tie);
+  *out = tie->Pointer();
+  return true;
+}
 
 inline bool HostObject::GivesNull(NullCall call) const {
   return (_switches && (_switches->nullCalls & Bit(call)) != 0) || _host->GivesNull(call);

@@ -47,6 +47,17 @@ class BlockPool {
     GiveSlowly(block, size);
   }
 
+  // Gives back a block that Take gave for grains steps of kAlignment, from
+  // 1 to kLargest / kAlignment: a tear-off's tombstone evicted at the rate
+  // of the casts, which knows its steps, needs no division and no range.
+  static void GiveGrains(void* block, std::size_t grains) noexcept {
+    if (s_state == State::On) {
+      s_free[grains - 1] = ::new (block) FreeBlock{s_free[grains - 1]};
+      return;
+    }
+    GiveSlowly(block, grains * kAlignment);
+  }
+
   // Sizes are served in steps of this. Steps of 8 would give a 72-byte
   // tear-off 72 bytes instead of 80, but made the C library's own blocks
   // beside the slabs cost it more: an expand of 100,000 children 2% more

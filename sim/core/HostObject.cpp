@@ -23,20 +23,6 @@ void HostObject::RecordCount(const char* method) const {
   _host->GetJournal().Record(Label(), method, {}, std::to_string(_count));
 }
 
-ULONG HostObject::DropPerCaller() {
-  if (_freed || _count == 0) {
-    _host->GetAudit().OverRelease(Label());
-    return 0;
-  }
-  --_count;
-  if (_journal->On(Journal::References)) RecordCount("Release");
-  if (_count == 0) {
-    _freed = true;
-    _host->GetGraveyard().BuryObject(this);
-  }
-  return _count;
-}
-
 ULONG HostObject::OverRelease() const {
   _host->GetAudit().OverRelease(Label());
   return _count;
@@ -79,16 +65,16 @@ QUVBaseUnknown* HostObject::MakeTearOff(const IID& iid, std::uint8_t interfaceIn
   return tie->Pointer();
 }
 
-HRESULT HostObject::Query(const IID& iid, void** out) {
-  if (!out) return E_INVALIDARG;
-  if (IsHostObjectIid(iid)) {
-    *out = this;
-    return S_OK;
-  }
-  return Cast(iid, out);
-}
-
 HRESULT HostObject::Cast(const IID& iid, void** out) {
+  // A tie kept in place is what the search would find first: while queries
+  // are plain and the object is live, it is handed out before the search.
+  if (PlainQueries() && !_freed) {
+    if (QUVBaseUnknown* tie = TieInPlace(iid)) {
+      *out = tie;
+      ++_count;
+      return S_OK;
+    }
+  }
   Touch();
   // The interface's place in the host's table, found once: what follows asks
   // small integers, not identifiers.

@@ -76,14 +76,12 @@ class HostObject {
   // tie for that interface, made at the first query; one reference either way.
   // The host's own identifier HostObjectIid() gives this HostObject, with no
   // reference and no journal line: that is how the host finds its objects.
-  HRESULT Query(const IID& iid, void** out);
+  // Asked of the object's own QueryInterface, so that a class's short way to
+  // its tear-offs serves the host's casts too.
+  HRESULT Query(const IID& iid, void** out) { return Self()->QueryInterface(iid, out); }
   // Query for a pointer whose own QueryInterface has answered the host's own
   // identifier already: out is not null, iid is not HostObjectIid().
   HRESULT Cast(const IID& iid, void** out);
-  // The QueryInterface of a tie of the object, after the tie's own check of
-  // its use: the host's own identifier gives this object, with no reference;
-  // any other goes to Cast.
-  HRESULT CastThroughTie(const IID& iid, void** out);
   // An object can be made to lack an interface it normally offers.
   void Withhold(const IID& iid, bool withheld = true);
   // An object can be made to hand out a new tie at each query, as a host
@@ -147,6 +145,13 @@ class HostObject {
     Acquire();
     return true;
   }
+  // The cast of a class to one of its tear-off interfaces (tearOffIid, one
+  // of IsTearOffInterface's): while queries are plain under real lifetimes
+  // and the object is live, a new tear-off of class TearOff with its one
+  // reference, without the search. False, with nothing handed out, for any
+  // other cast: it takes the query. Inline in Host.h, which knows the host.
+  template <class TearOff, class Owner>
+  bool CastToTearOff(Owner& owner, const IID& iid, const IID& tearOffIid, void** out);
 
  private:
   friend class Graveyard;
@@ -224,15 +229,6 @@ inline bool IsHostObjectIid(const IID& iid) {
   return iid == kHostObject;
 }
 
-inline HRESULT HostObject::CastThroughTie(const IID& iid, void** out) {
-  if (!out) return E_INVALIDARG;
-  if (IsHostObjectIid(iid)) {
-    *out = this;
-    return S_OK;
-  }
-  return Cast(iid, out);
-}
-
 // The host object behind a pointer (a tie or the object itself), or null
 // for null and for objects that the host did not make.
 HostObject* HostObjectOf(QUVBaseUnknown* pointer);
@@ -257,12 +253,15 @@ const char* InterfaceName(const IID& iid);
 constexpr std::uint8_t kNoInterface = 0xff;
 // The table's identifiers, in order; inline, as every cast asks for a place.
 constexpr std::size_t kKnownInterfaces = 13;
+// The first word of IID_QUVBaseUnknown, from which the host numbers its
+// identifiers: a constant, where the identifier itself is a load away.
+constexpr std::uint32_t kFirstInterfaceNumber = 0x51560000u;
 extern const IID* const kInterfaceIds[kKnownInterfaces];
 std::uint8_t InterfaceIndexBySearch(const IID& iid);
 inline std::uint8_t InterfaceIndex(const IID& iid) {
   // The host numbers its identifiers in their first word, in the table's
   // order: one compare finds the place, a search is left for the rest.
-  const std::uint32_t guess = iid.Data1 - IID_QUVBaseUnknown.Data1;
+  const std::uint32_t guess = iid.Data1 - kFirstInterfaceNumber;
   if (guess < kKnownInterfaces && *kInterfaceIds[guess] == iid)
     return static_cast<std::uint8_t>(guess);
   return InterfaceIndexBySearch(iid);

@@ -33,8 +33,9 @@ class InPlaceTie : public Interface {
   using Interface::QueryInterface;
   HRESULT QueryInterface(const IID& iid, void** out) override {
     Touch();
-    // The host's own question is answered there, as through a Tie.
-    return static_cast<HostObject&>(_owner).CastThroughTie(iid, out);
+    // The object's own cast answers, the host's own question included, as
+    // through a Tie: a class's short way to its tear-offs serves its ties.
+    return _owner.QueryInterface(iid, out);
   }
   ULONG AddRef() override { return _owner.Acquire(); }
   ULONG Release() override { return _owner.Drop(); }

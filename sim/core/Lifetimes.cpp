@@ -1,5 +1,7 @@
 #include "sim/core/Lifetimes.h"
 
+#include <type_traits>
+
 #include "QUVIAlias.h"
 #include "QUVIPLMCacheCustomization.h"
 #include "QUVIPLMComponent.h"
@@ -57,24 +59,21 @@ bool TieBase::JournalsReferences() const {
   return _ownerObject->GetHost().GetJournal().On(Journal::References);
 }
 
-Graveyard::Graveyard() : _tombstones(kTombstones, Tombstone{nullptr, nullptr}) {}
+static_assert(std::is_standard_layout<TieBase>::value, "OfLink needs the place first");
+
+Graveyard::Graveyard() = default;
 
 Graveyard::~Graveyard() {
   for (const Tombstone& tombstone : _tombstones) {
     if (tombstone.tearOff) delete tombstone.tearOff->Pointer();
     delete tombstone.object;
   }
-  while (_liveTearOffs) {
-    TieBase* tie = _liveTearOffs;
-    _liveTearOffs = tie->_liveNext;
-    delete tie->Pointer();
+  for (LiveLink* link = _liveTearOffs.next; link != &_liveTearOffs;) {
+    LiveLink* next = link->next;
+    delete TieBase::OfLink(link)->Pointer();
+    link = next;
   }
   for (HostObject* object : _liveObjects) delete object;
-}
-
-void Graveyard::AdoptObject(std::unique_ptr<HostObject> object) {
-  object->_liveSlot = static_cast<std::uint32_t>(_liveObjects.size());
-  _liveObjects.push_back(object.release());
 }
 
 // Inline where a tear-off is buried: that is at the rate of the casts.
@@ -88,18 +87,15 @@ inline void Graveyard::Keep(TieBase* tearOff, HostObject* object) {
   else if (oldest.object)
     DeleteObject(oldest.object);
   oldest = {tearOff, object};
-  if (++_nextTombstone == kTombstones) _nextTombstone = 0;
+  _nextTombstone = (_nextTombstone + 1) & (kTombstones - 1);
 }
 
 void Graveyard::DeleteObject(HostObject* object) { delete object; }
 
 inline void Graveyard::BuryTearOff(TieBase* tie) {
-  if (tie->_livePrevious)
-    tie->_livePrevious->_liveNext = tie->_liveNext;
-  else
-    _liveTearOffs = tie->_liveNext;
-  if (tie->_liveNext) tie->_liveNext->_livePrevious = tie->_livePrevious;
-  tie->_livePrevious = tie->_liveNext = nullptr;
+  LiveLink& link = tie->_live;
+  link.previous->next = link.next;
+  link.next->previous = link.previous;
   --_liveTearOffCount;
   Keep(tie, nullptr);
 }
@@ -113,7 +109,7 @@ ULONG TieBase::DropOwn() {
   return 0;
 }
 
-void Graveyard::BuryObject(HostObject* object) {
+inline void Graveyard::Bury(HostObject* object) {
   const std::uint32_t slot = object->_liveSlot;
   if (slot == HostObject::kNotLive || slot >= _liveObjects.size() || _liveObjects[slot] != object)
     return;
@@ -125,9 +121,29 @@ void Graveyard::BuryObject(HostObject* object) {
   Keep(nullptr, object);
 }
 
+void Graveyard::BuryObject(HostObject* object) { Bury(object); }
+
+// Beside the burial, which it inlines: an identificator is freed at every
+// release of the library's.
+ULONG HostObject::DropPerCaller() {
+  if (_freed || _count == 0) {
+    _host->GetAudit().OverRelease(Label());
+    return 0;
+  }
+  --_count;
+  if (_journal->On(Journal::References)) RecordCount("Release");
+  if (_count == 0) {
+    _freed = true;
+    _host->GetGraveyard().Bury(this);
+  }
+  return _count;
+}
+
 void Graveyard::ReportLive(Audit& audit) const {
-  for (const TieBase* tie = _liveTearOffs; tie; tie = tie->_liveNext)
+  for (const LiveLink* link = _liveTearOffs.next; link != &_liveTearOffs; link = link->next) {
+    const TieBase* tie = TieBase::OfLink(link);
     audit.StillReferenced(tie->TearOffLabel(), tie->OwnCount());
+  }
   for (const HostObject* object : _liveObjects)
     if (object->Count() > 0) audit.StillReferenced(object->Label(), object->Count());
 }

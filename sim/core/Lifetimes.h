@@ -41,6 +41,14 @@ inline bool IsTearOffInterfaceAt(std::uint8_t index) {
   return index < 32 && (kTearOffInterfaces >> index & 1u) != 0;
 }
 
+// A place in the graveyard's ring of live tear-offs, which runs through a
+// head in the graveyard: neither an adoption nor a burial asks whether a
+// neighbour is there.
+struct LiveLink {
+  LiveLink* previous;
+  LiveLink* next;
+};
+
 // The per-caller side of a tie: a tie that is a tear-off counts its own
 // references and is freed at its last release. Also tells a use of a tie
 // whose object is freed. A tear-off is made at every cast and 200,000 of them
@@ -96,7 +104,7 @@ class TieBase {
   bool _ownerFreed() const { return _ownerObject->Freed(); }
   // Gives the tie's block back to the pool without its destructors, which do
   // nothing: the tombstone ring's eviction, at the rate of the casts.
-  void Discard() { BlockPool::Give(Pointer(), std::size_t{_blockGrains} * BlockPool::kAlignment); }
+  void Discard() { BlockPool::GiveGrains(Pointer(), _blockGrains); }
   void ReportUse() const;
   // The counts' long way, with the audit's reports and the journal's lines;
   // the short one serves a live tear-off with the journal off.
@@ -104,10 +112,16 @@ class TieBase {
   ULONG AddOwnAudited();
   ULONG DropOwnAudited();
 
-  // The graveyard's list of live tear-offs, through the tear-offs
-  // themselves: no allocation and no hashing per cast.
-  TieBase* _livePrevious = nullptr;
-  TieBase* _liveNext = nullptr;
+  // The tear-off behind its place in the graveyard's ring: the place is
+  // its first field.
+  static TieBase* OfLink(LiveLink* link) { return reinterpret_cast<TieBase*>(link); }
+  static const TieBase* OfLink(const LiveLink* link) {
+    return reinterpret_cast<const TieBase*>(link);
+  }
+
+  // The graveyard's ring of live tear-offs, through the tear-offs
+  // themselves: no allocation and no hashing per cast. First, for OfLink.
+  LiveLink _live{nullptr, nullptr};
   HostObject* _ownerObject;
   std::uint32_t _own = 0;
   std::uint8_t _interface = kNotTornOff;
@@ -127,13 +141,19 @@ class Graveyard {
 
   // A new tear-off, live until its last release.
   void AdoptTearOff(TieBase* tie) {
-    tie->_liveNext = _liveTearOffs;
-    if (_liveTearOffs) _liveTearOffs->_livePrevious = tie;
-    _liveTearOffs = tie;
+    LiveLink& link = tie->_live;
+    link.previous = &_liveTearOffs;
+    link.next = _liveTearOffs.next;
+    _liveTearOffs.next->previous = &link;
+    _liveTearOffs.next = &link;
     ++_liveTearOffCount;
   }
-  // A new per-caller host object, live until its last release.
-  void AdoptObject(std::unique_ptr<HostObject> object);
+  // A new per-caller host object, live until its last release: owned from
+  // here on. Inline, as one is made at every GetAdpIdentificator.
+  void AdoptObject(HostObject& object) {
+    object._liveSlot = static_cast<std::uint32_t>(_liveObjects.size());
+    _liveObjects.push_back(&object);
+  }
   // Frees an object: it becomes a tombstone.
   void BuryObject(HostObject* object);
 
@@ -148,6 +168,9 @@ class Graveyard {
 
  private:
   friend class TieBase;
+  friend class HostObject;
+  // BuryObject, inline where an object's last release buries it.
+  void Bury(HostObject* object);
   // Frees a tear-off at its last release: it becomes a tombstone. Inline in
   // the release, as tear-offs are freed at the rate of the casts.
   void BuryTearOff(TieBase* tie);
@@ -161,14 +184,17 @@ class Graveyard {
     TieBase* tearOff;
     HostObject* object;
   };
-  TieBase* _liveTearOffs = nullptr;  // owned, linked through TieBase
+  // The ring's head, newest next; the tear-offs are owned.
+  LiveLink _liveTearOffs{&_liveTearOffs, &_liveTearOffs};
   std::size_t _liveTearOffCount = 0;
   // Owned; each knows its slot (HostObject::_liveSlot), so that its burial
   // is a swap with the last, not a search.
   std::vector<HostObject*> _liveObjects;
   // A ring of kTombstones, empty slots null: the slot taken next holds the
-  // oldest tombstone.
-  std::vector<Tombstone> _tombstones;
+  // oldest tombstone. In place, a power of two: a burial is at the rate of
+  // the casts.
+  static_assert((kTombstones & (kTombstones - 1)) == 0, "the ring wraps by a mask");
+  Tombstone _tombstones[kTombstones] = {};
   std::size_t _nextTombstone = 0;
   long _freed = 0;
 };

@@ -28,6 +28,7 @@ class Tie : public Interface, public TieBase {
  public:
   explicit Tie(Implementation& owner) : TieBase(owner) {
     static_assert(alignof(Tie) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
+    static_assert(sizeof(Tie) <= BlockPool::kLargest, "a tie is the pool's, never the allocator's");
     QUVBaseUnknown* pointer = static_cast<Interface*>(this);
     SetLayout(static_cast<std::size_t>(reinterpret_cast<char*>(static_cast<TieBase*>(this)) -
                                        reinterpret_cast<char*>(pointer)),
@@ -47,9 +48,9 @@ class Tie : public Interface, public TieBase {
   using Interface::QueryInterface;
   HRESULT QueryInterface(const IID& iid, void** out) override {
     Touch();
-    // The host's own question, asked of every pointer the library passes
-    // it, is answered there, as the object answers it.
-    return OwnerObject().CastThroughTie(iid, out);
+    // The object's own cast answers, the host's own question included: a
+    // class's short way to its tear-offs serves its ties too.
+    return OwnerImpl().QueryInterface(iid, out);
   }
   ULONG AddRef() override { return IsTearOff() ? AddOwn() : OwnerImpl().Acquire(); }
   ULONG Release() override { return IsTearOff() ? DropOwn() : OwnerImpl().Drop(); }

@@ -32,7 +32,7 @@ void TreeView::SetExpanded(QUVBaseUnknown* object, bool expanded) {
   if (object) SetExpanded(object, ShownHostObject(object), expanded);
 }
 
-void TreeView::SetExpanded(QUVBaseUnknown* object, HostObject* hostObject, bool expanded) {
+void TreeView::SetExpandedAnew(QUVBaseUnknown* object, HostObject* hostObject, bool expanded) {
   if (!object) return;
   if (hostObject) {
     const std::size_t serial = hostObject->Serial();
@@ -157,11 +157,22 @@ TreeView* Frame::CopyTreeView() {
 
 QUV3DNFrmWindow* QUVPLMCopyDlgMngt::s_pPLMCopyWindow = nullptr;
 
+namespace {
+
+// The journal's line of a lookup of the frame's, out of the way of the
+// lookup, which every redraw makes twice.
+[[gnu::noinline, gnu::cold]] void RecordLookup(sim::Journal& journal, const char* receiver,
+                                               const char* method, QUVBaseUnknown* result) {
+  journal.Record(receiver, method, {}, sim::LabelOf(result));
+}
+
+}  // namespace
+
 QUVFrmLayout* QUVFrmLayout::GetCurrentLayout() {
   sim::Host* host = sim::Host::Current();
   QUVFrmLayout* layout = host ? host->GetFrame().CurrentLayout() : nullptr;
   if (host && host->GetJournal().On(sim::Journal::Lookups))
-    host->GetJournal().Record("QUVFrmLayout", "GetCurrentLayout", {}, sim::LabelOf(layout));
+    RecordLookup(host->GetJournal(), "QUVFrmLayout", "GetCurrentLayout", layout);
   return layout;
 }
 
@@ -173,7 +184,7 @@ QUVFrmEditor*& QUVRLKNavUtilities::SelectedEditor() {
     return none;
   }
   if (host->GetJournal().On(sim::Journal::Lookups))
-    host->GetJournal().Record("QUVRLKNavUtilities", "SelectedEditor", {},
-                              sim::LabelOf(host->GetFrame().SelectedEditor()));
+    RecordLookup(host->GetJournal(), "QUVRLKNavUtilities", "SelectedEditor",
+                 host->GetFrame().SelectedEditor());
   return host->GetFrame().SelectedEditor();
 }

@@ -40,8 +40,16 @@ class TreeView final : public Object<QUVTreeView> {
 
   void SetExpanded(QUVBaseUnknown* object, bool expanded);
   // The same, for an object whose host object the caller has found already
-  // (null: not a host object).
-  void SetExpanded(QUVBaseUnknown* object, HostObject* hostObject, bool expanded);
+  // (null: not a host object). Inline for a host object that has its room,
+  // as every redraw's and every collapse's has.
+  void SetExpanded(QUVBaseUnknown* object, HostObject* hostObject, bool expanded) {
+    if (object && hostObject && hostObject->Serial() < _expandedHostObjects.size()) {
+      _expandedHostObjects[hostObject->Serial()] = expanded ? 1 : 0;
+      if (_delegate) _delegate->ExpandedChanged(object, expanded);
+      return;
+    }
+    SetExpandedAnew(object, hostObject, expanded);
+  }
   bool Expanded(QUVBaseUnknown* object) const;
   int Refreshes() const { return _refreshes; }
   // Borrowed; null: none.
@@ -53,6 +61,8 @@ class TreeView final : public Object<QUVTreeView> {
 
  private:
   static const void* Key(QUVBaseUnknown* object);
+  // SetExpanded for any other object.
+  void SetExpandedAnew(QUVBaseUnknown* object, HostObject* hostObject, bool expanded);
 
   std::string _name;
   // Host objects by serial number, 1 when expanded; other objects by their

@@ -70,8 +70,7 @@ void NavObject::KnownToAnother(const StructureTree& tree) {
   if (!IsKnownTo(tree)) GetOverflow().moreTrees.push_back(&tree);
 }
 
-bool NavObject::IsKnownTo(const StructureTree& tree) const {
-  if (_firstTree == &tree) return true;
+bool NavObject::IsKnownToAnother(const StructureTree& tree) const {
   if (_overflow)
     for (const StructureTree* known : _overflow->moreTrees)
       if (known == &tree) return true;
@@ -86,11 +85,18 @@ HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrenc
   return S_OK;
 }
 
-HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString& value) {
+// Inline in its one caller, the tie, through which a push writes twice per
+// object.
+inline HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString& value) {
   ++_writes;
   const std::string& interned = GetHost().GetNavigator().TextName(name);
   const char* text = value.ConvertToChar();
-  const std::size_t index = IndexOf(interned);
+  // The texts in place scanned here: a push writes no others.
+  std::size_t index = 0;
+  if (_overflow)
+    index = IndexOf(interned);
+  else
+    while (index < _textCount && _texts[index].name != &interned) ++index;
   if (index < _textCount) {
     TextAt(index).text.Assign(text);
   } else if (index < kTextsInPlace) {
@@ -121,7 +127,9 @@ void NavObject::AddOverflowText(const std::string& name, const char* text) {
 }
 
 HRESULT NavObject::QueryInterface(const IID& iid, void** out) {
-  return CastInPlace(iid, IID_QUVIImmReferenceNavigate, &_referenceTie, out)
+  // Every push casts to the tear-off: made here without the search.
+  return CastInPlace(iid, IID_QUVIImmReferenceNavigate, &_referenceTie, out) ||
+                 CastToTearOff<AttrWriteTie>(*this, iid, IID_QUVIRLKNavObjAttrWrite, out)
              ? S_OK
              : Object::QueryInterface(iid, out);
 }

@@ -57,7 +57,10 @@ class NavObject final : public Object<QUVBaseUnknown> {
     else if (_firstTree != &tree)
       KnownToAnother(tree);
   }
-  bool IsKnownTo(const StructureTree& tree) const;
+  // Inline for the first tree, which every lookup of a push asks.
+  bool IsKnownTo(const StructureTree& tree) const {
+    return _firstTree == &tree || IsKnownToAnother(tree);
+  }
 
   // QUVIImmReferenceNavigate
   HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences);
@@ -90,6 +93,7 @@ class NavObject final : public Object<QUVBaseUnknown> {
     std::vector<const StructureTree*> moreTrees;
   };
   void KnownToAnother(const StructureTree& tree);
+  bool IsKnownToAnother(const StructureTree& tree) const;
   // A text beyond those in place, hashed by name once there are many.
   void AddOverflowText(const std::string& name, const char* text);
   // The position of the name's text, or the count of texts when none.

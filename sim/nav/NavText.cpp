@@ -37,10 +37,8 @@ void NavText::Free() {
   _size = 0;
 }
 
-void NavText::Assign(const char* text) {
+void NavText::AssignAnew(const char* text) {
   Free();
-  // A byte at a time to the end: a pushed value is a byte or two, less than
-  // the calls of strlen and memcpy.
   std::size_t size = 0;
   for (; size < kInPlace && text[size] != '\0'; ++size) _bytes[size] = text[size];
   if (size < kInPlace || text[kInPlace] == '\0') {

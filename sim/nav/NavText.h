@@ -21,7 +21,16 @@ class NavText {
   NavText& operator=(NavText&& other) noexcept;
 
   // The text up to its first NUL, as a std::string assigned from it keeps it.
-  void Assign(const char* text);
+  // Inline for a text in place over one in place, as a push writes: a
+  // byte at a time to the end, a value being a byte or two, less than the
+  // calls of strlen and memcpy.
+  void Assign(const char* text) {
+    if (OnHeap()) return AssignAnew(text);
+    std::size_t size = 0;
+    for (; size < kInPlace && text[size] != '\0'; ++size) _bytes[size] = text[size];
+    if (size == kInPlace) return AssignAnew(text);
+    _size = static_cast<std::uint8_t>(size);
+  }
   std::string_view View() const;
 
  private:
@@ -29,6 +38,8 @@ class NavText {
   static constexpr std::uint8_t kOnHeap = 0xff;
   bool OnHeap() const { return _size == kOnHeap; }
   void Free();
+  // Assign for a text on the heap, before or after.
+  void AssignAnew(const char* text);
 
   // In place: the bytes; on the heap: the block's pointer and the length.
   char _bytes[kInPlace] = {};

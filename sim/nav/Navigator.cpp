@@ -1,8 +1,5 @@
 #include "sim/nav/Navigator.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "QUVOrloExpandServices.h"
 #include "sim/Host.h"
 #include "sim/nav/NavObject.h"
@@ -108,7 +105,14 @@ void Navigator::BuildAll(Occurrence& top) {
     Occurrence* occurrence = pending.back();
     pending.pop_back();
     BuildIn(*occurrence, tree);
-    for (Occurrence* child : occurrence->Children()) pending.push_back(child);
+    for (Occurrence* child : occurrence->Children()) {
+      // A leaf, with no children and a reference of no instances, is
+      // built once marked: most occurrences of a structure are leaves.
+      if (child->Children().empty() && child->Reference().Instances().empty())
+        child->MarkBuilt();
+      else
+        pending.push_back(child);
+    }
   }
 }
 
@@ -158,40 +162,12 @@ NavObject* Navigator::ObjectOf(const Component& reference) const {
   return reference.GetNavObject();
 }
 
-namespace {
-
-// Whether the bytes are equal, a word at a time: a name is a couple of
-// words, too short to be worth a call of memcmp.
-bool SameBytes(const char* left, const char* right, std::size_t size) {
-  std::size_t i = 0;
-  for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
-    std::uint64_t a;
-    std::uint64_t b;
-    std::memcpy(&a, left + i, sizeof a);
-    std::memcpy(&b, right + i, sizeof b);
-    if (a != b) return false;
-  }
-  for (; i < size; ++i)
-    if (left[i] != right[i]) return false;
-  return true;
-}
-
-}  // namespace
-
-const std::string& Navigator::TextName(const QUVString& name) {
-  const char* text = name.CastToCharPtr();
-  const auto size = static_cast<std::size_t>(name.GetLengthInChar());
-  // The names come in turn: the one after the last found is tried first.
-  for (std::size_t tried = 1; tried <= kTextNames; ++tried) {
-    const std::size_t slot = (_lastTextName + tried) % kTextNames;
-    const std::string* known = _textNames[slot];
-    if (known && known->size() == size && SameBytes(known->data(), text, size)) {
-      _lastTextName = slot;
-      return *known;
-    }
-  }
+const std::string& Navigator::TextNameAnew(const char* text, std::size_t size) {
+  // The names come in turn: the last one found is tried after the next.
+  const std::string* last = _textNames[_lastTextName];
+  if (last && SameText(*last, text, size)) return *last;
   const std::string& interned = _host.GetNames().Intern(text);
-  _lastTextName = (_lastTextName + 1) % kTextNames;
+  _lastTextName ^= 1;
   _textNames[_lastTextName] = &interned;
   return interned;
 }

@@ -5,6 +5,8 @@
 #ifndef SIM_NAV_NAVIGATOR_H
 #define SIM_NAV_NAVIGATOR_H
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -100,8 +102,19 @@ class Navigator {
   void SetEventManagerAvailable(bool available) { _eventManagerAvailable = available; }
 
   // The host's one copy (Names) of the name of a text written into a
-  // navigator object.
-  const std::string& TextName(const QUVString& name);
+  // navigator object. Inline for the name after the last one, which a push
+  // writes at every other call.
+  const std::string& TextName(const QUVString& name) {
+    const char* text = name.CastToCharPtr();
+    const auto size = static_cast<std::size_t>(name.GetLengthInChar());
+    const std::size_t next = _lastTextName ^ 1;
+    const std::string* known = _textNames[next];
+    if (known && SameText(*known, text, size)) {
+      _lastTextName = next;
+      return *known;
+    }
+    return TextNameAnew(text, size);
+  }
 
   // Publishes a tree notification for the object with that expand status.
   void PublishTree(QUVBaseUnknown* object, int status);
@@ -115,6 +128,27 @@ class Navigator {
   void BuildIn(Occurrence& occurrence, StructureTree& tree);
 
   Occurrence* ChildOf(Occurrence& father, const std::string& instanceId) const;
+
+  // Whether the text of that size is the name, a word at a time, the last
+  // word overlapping the one before: a name is a couple of words, too short
+  // to be worth a call of memcmp.
+  static bool SameText(const std::string& name, const char* text, std::size_t size) {
+    if (name.size() != size) return false;
+    const char* known = name.data();
+    if (size < sizeof(std::uint64_t)) return std::memcmp(known, text, size) == 0;
+    std::uint64_t a;
+    std::uint64_t b;
+    for (std::size_t i = 0; i + sizeof a < size; i += sizeof a) {
+      std::memcpy(&a, known + i, sizeof a);
+      std::memcpy(&b, text + i, sizeof b);
+      if (a != b) return false;
+    }
+    std::memcpy(&a, known + size - sizeof a, sizeof a);
+    std::memcpy(&b, text + size - sizeof b, sizeof b);
+    return a == b;
+  }
+  // TextName for any name but the one after the last.
+  const std::string& TextNameAnew(const char* text, std::size_t size);
 
   Host& _host;
   EventManager* _eventManager;
@@ -132,8 +166,7 @@ class Navigator {
   // The names of the last texts written: a push writes the same two names
   // into every object, and comparing their bytes costs less than a lookup
   // in the table of names.
-  static constexpr std::size_t kTextNames = 2;
-  const std::string* _textNames[kTextNames] = {};
+  const std::string* _textNames[2] = {};
   std::size_t _lastTextName = 0;  // the slot of the last name found or added
 };
 

@@ -1,5 +1,7 @@
 #include "sim/nav/Occurrence.h"
 
+#include <type_traits>
+
 #include "QUVIImmContainedObject.h"
 #include "QUVIPLMCacheCustomization.h"
 #include "QUVIPLMNavVisuUpdate.h"
@@ -32,8 +34,11 @@ class VisuUpdateTie final : public Tie<QUVIPLMNavVisuUpdate, Occurrence> {
   using Tie::Tie;
 };
 
-// Gives out one reference on object through *out, or leaves it null.
-HRESULT HandOut(QUVBaseUnknown* object, QUVBaseUnknown** out) {
+// Gives out one reference on object through *out, or leaves it null; by
+// the object's own class, whose AddRef is then a direct call.
+template <class HostClass>
+HRESULT HandOut(HostClass* object, QUVBaseUnknown** out) {
+  static_assert(std::is_final<HostClass>::value, "a direct AddRef needs a final class");
   *out = object;
   if (!object) return E_FAIL;
   object->AddRef();
@@ -57,27 +62,35 @@ std::string Occurrence::Path() const {
 }
 
 HRESULT Occurrence::QueryInterface(const IID& iid, void** out) {
-  return CastInPlace(iid, IID_QUVIImmOccurrenceNavigate, &_navigate, out)
+  // A redraw casts to both tear-offs: made here without the search.
+  return CastInPlace(iid, IID_QUVIImmOccurrenceNavigate, &_navigate, out) ||
+                 CastToTearOff<CacheTie>(*this, iid, IID_QUVIPLMCacheCustomization, out) ||
+                 CastToTearOff<VisuUpdateTie>(*this, iid, IID_QUVIPLMNavVisuUpdate, out)
              ? S_OK
              : Object::QueryInterface(iid, out);
 }
 
-QUVIImmOccurrenceNavigate* Occurrence::Navigate() {
-  // What the query would give, without its search: the tie in place, with
-  // one reference.
-  if (PlainQueries()) {
-    Touch();
-    Acquire();
-    return &_navigate;
-  }
+QUVIImmOccurrenceNavigate* Occurrence::NavigateTheLongWay() {
   void* out = nullptr;
   Query(IID_QUVIImmOccurrenceNavigate, &out);
   return static_cast<QUVIImmOccurrenceNavigate*>(out);
 }
 
+namespace {
+
+// Out of the listing's way: a walk lists every occurrence's children, and
+// most occurrences, the leaves, have none, which then need no frame for
+// this loop's registers.
+[[gnu::noinline]] void AppendObjects(const std::vector<Occurrence*>& objects,
+                                     QUVListValQUVBaseUnknown_var& list) {
+  for (Occurrence* object : objects) list.Append(QUVBaseUnknown_var(object));
+}
+
+}  // namespace
+
 HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) {
   if (_irregular != 0 || _lazy) return IrregularChildObjects(children, mode);
-  for (Occurrence* child : _children) children.Append(QUVBaseUnknown_var(child));
+  if (!_children.empty()) AppendObjects(_children, children);
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetChildObjects", _children.size(), mode);
   return S_OK;

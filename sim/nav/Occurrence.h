@@ -90,8 +90,15 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   // QUVIPLMCacheCustomization
   HRESULT Customize(int mode);
 
-  // Hands out one reference on the occurrence's QUVIImmOccurrenceNavigate.
-  QUVIImmOccurrenceNavigate* Navigate();
+  // Hands out one reference on the occurrence's QUVIImmOccurrenceNavigate:
+  // inline, what the query would give without its search, the tie in place
+  // with one reference, while queries are plain.
+  QUVIImmOccurrenceNavigate* Navigate() {
+    if (!PlainQueries()) return NavigateTheLongWay();
+    Touch();
+    Acquire();
+    return &_navigate;
+  }
 
   // The casts that every listing and every walk makes of each occurrence,
   // to the object and to its navigate tie, answered without the query's
@@ -104,6 +111,8 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   QUVBaseUnknown* TieInPlace(const IID& iid) const override;
 
  private:
+  // Navigate by the query.
+  QUVIImmOccurrenceNavigate* NavigateTheLongWay();
   // The listings under ListChildren.
   HRESULT IrregularChildObjects(QUVListValQUVBaseUnknown_var& children, int mode);
   HRESULT IrregularChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);
@@ -131,6 +140,11 @@ inline Occurrence* KnownOccurrence(QUVBaseUnknown* pointer) {
   using KeptNavigate = NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>>;
   if (!pointer) return nullptr;
   const std::type_info& type = typeid(*pointer);
+  // The addresses first: a redraw passes the one type, then the other, and
+  // a type_info's == compares the names' bytes when the addresses differ.
+  if (&type == &typeid(Occurrence)) return static_cast<Occurrence*>(pointer);
+  if (&type == &typeid(KeptNavigate)) return &static_cast<KeptNavigate*>(pointer)->OwnerForHost();
+  // Another copy of the same type_info: the names decide.
   if (type == typeid(Occurrence)) return static_cast<Occurrence*>(pointer);
   if (type == typeid(KeptNavigate)) return &static_cast<KeptNavigate*>(pointer)->OwnerForHost();
   return nullptr;

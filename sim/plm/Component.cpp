@@ -42,6 +42,14 @@ class IdentificatorTie final : public Tie<QUVIAdpPLMIdentificator, Identificator
 Component::Component(Host& host, Kind kind, std::string id, unsigned long long key)
     : Object(host), _id(std::move(id)), _key(key), _kind(kind) {}
 
+HRESULT Component::QueryInterface(const IID& iid, void** out) {
+  // The walk and the operation's lists cast every component to its
+  // QUVIPLMComponent, a tear-off: made here without the search.
+  return CastToTearOff<ComponentTie>(*this, iid, IID_QUVIPLMComponent, out)
+             ? S_OK
+             : Object::QueryInterface(iid, out);
+}
+
 void Component::SetAlias(std::optional<std::string> alias) {
   _aliasIsId = alias && *alias == _id;
   _alias = alias && !_aliasIsId ? std::make_unique<const std::string>(std::move(*alias)) : nullptr;
@@ -70,11 +78,9 @@ HRESULT Component::HandOutIdentificator(QUVIAdpPLMIdentificator** identificator)
   Identificator& handed = GetHost().RealLifetimes()
                               ? GetHost().MakePerCaller<Identificator>(*this, _identificator)
                               : GetIdentificator();
-  void* out = nullptr;
-  const HRESULT status = handed.Query(IID_QUVIAdpPLMIdentificator, &out);
-  *identificator = static_cast<QUVIAdpPLMIdentificator*>(out);
+  const HRESULT status = handed.HandOut(identificator);
   // One that no caller took is freed at once.
-  if (!out && handed.PerCaller()) GetHost().GetGraveyard().BuryObject(&handed);
+  if (!*identificator && handed.PerCaller()) GetHost().GetGraveyard().BuryObject(&handed);
   return status;
 }
 
@@ -82,6 +88,20 @@ TieBase* Component::MakeTie(const IID& iid) {
   if (iid == IID_QUVIPLMComponent) return new ComponentTie(*this);
   if (iid == IID_QUVIAlias && Alias()) return new AliasTie(*this);
   return nullptr;
+}
+
+HRESULT Identificator::HandOut(QUVIAdpPLMIdentificator** identificator) {
+  // One is made at every GetAdpIdentificator: while queries are plain, what
+  // the query would give, the interface kept in it, without the search.
+  if (PlainQueries() && OffersIdentificator()) {
+    Acquire();
+    *identificator = &_tie;
+    return S_OK;
+  }
+  void* out = nullptr;
+  const HRESULT status = Query(IID_QUVIAdpPLMIdentificator, &out);
+  *identificator = static_cast<QUVIAdpPLMIdentificator*>(out);
+  return status;
 }
 
 bool Identificator::OffersIdentificator() const {

@@ -66,6 +66,9 @@ class Component final : public Object<QUVBaseUnknown> {
   NavObject* GetNavObject() const { return _navObject; }
   void SetNavObject(NavObject* navObject) { _navObject = navObject; }
 
+  using Object::QueryInterface;
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+
   // QUVIPLMComponent
   HRESULT GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator);
   // Hands out one reference on an identificator of the component: under
@@ -108,6 +111,9 @@ class Identificator final : public Object<QUVBaseUnknown> {
 
   std::string Label() const override { return "Id(" + _component.Id() + ")"; }
   Component& GetComponent() const { return _component; }
+  // Hands out one reference on its QUVIAdpPLMIdentificator, as a query for
+  // it would: null where it lacks it.
+  HRESULT HandOut(QUVIAdpPLMIdentificator** identificator);
 
  protected:
   TieBase* MakeTie(const IID& iid) override;

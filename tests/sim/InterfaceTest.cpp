@@ -2,11 +2,18 @@
 // query, when asked), sharing the object's count, GetImpl giving the object,
 // interfaces that can be withheld; under real lifetimes, tear-offs with a
 // count of their own, freed at their last release.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "PLMCopyBrowseServices.h"
 #include "QUVIAdpPLMIdentificator.h"
 #include "QUVIAlias.h"
 #include "QUVIImmOccurrenceNavigate.h"
+#include "QUVIPLMCacheCustomization.h"
 #include "QUVIPLMComponent.h"
+#include "QUVIPLMNavVisuUpdate.h"
+#include "QUVIRLKNavObjAttrWrite.h"
 #include "QUVPLMID.h"
 #include "support/HostTest.h"
 
@@ -114,6 +121,35 @@ TEST_F(InterfaceTest, ThePlmServicesJournalWhatTheyAnswer) {
   identificator->Release();
 }
 
+// A GetAdpIdentificator hands out what a query of the identificator would,
+// the journal of references and the kept one's switches included.
+TEST_F(InterfaceTest, AnIdentificatorIsHandedOutAsItsQueryWould) {
+  sim::Component& rim = Component("Rim");
+  Journal().Enable(sim::Journal::References);
+  QUVIAdpPLMIdentificator* journaled = nullptr;
+  ASSERT_EQ(rim.GetAdpIdentificator(&journaled), S_OK);
+  EXPECT_THAT(JournalWith({"QueryInterface"}),
+              ::testing::ElementsAre("Id(Rim).QueryInterface(QUVIAdpPLMIdentificator) -> S_OK"));
+  journaled->Release();
+  Journal().Disable();
+
+  host.SetLifetimes(sim::Lifetimes::Kept);
+  QUVIAdpPLMIdentificator* first = nullptr;
+  QUVIAdpPLMIdentificator* second = nullptr;
+  ASSERT_EQ(rim.GetAdpIdentificator(&first), S_OK);
+  ASSERT_EQ(rim.GetAdpIdentificator(&second), S_OK);
+  EXPECT_EQ(first, second) << "the one kept";
+  EXPECT_EQ(rim.GetIdentificator().Count(), 3u);
+  first->Release();
+  second->Release();
+  rim.GetIdentificator().DisagreeOnCast(IID_QUVIAdpPLMIdentificator,
+                                        sim::CastFault::SucceedWithNull);
+  QUVIAdpPLMIdentificator* none = nullptr;
+  EXPECT_EQ(rim.GetAdpIdentificator(&none), S_OK);
+  EXPECT_EQ(none, nullptr);
+  EXPECT_EQ(rim.GetIdentificator().Count(), 1u);
+}
+
 TEST_F(InterfaceTest, AnObjectCanHandOutANewPointerAtEachQuery) {
   host.SetLifetimes(sim::Lifetimes::Kept);  // under real lifetimes a tear-off is new anyway
   sim::Component& rim = Component("Rim");
@@ -216,6 +252,92 @@ TEST_F(InterfaceTest, AnyObjectHandleCastsToTheObjectItself) {
   object = &rim;
   EXPECT_TRUE(!object);
   EXPECT_EQ(rim.Count(), 1u);
+}
+
+// Each class makes its tear-offs without the search while casts are plain:
+// through the object, its ties and the host's own query alike, and each
+// switch still takes the long way.
+TEST_F(InterfaceTest, TearOffsOfEveryClassFollowTheSwitches) {
+  enum Expected { NewTearOff, KeptTie, Null };
+  struct Switch {
+    const char* name;
+    std::function<void(sim::HostObject&, const IID&)> set;
+    HRESULT status;
+    Expected expected;
+    std::size_t queryLines;
+  };
+  const std::vector<Switch> switches = {
+      {"plain", [](sim::HostObject&, const IID&) {}, S_OK, NewTearOff, 0},
+      {"withheld", [](sim::HostObject& o, const IID& iid) { o.Withhold(iid); }, E_NOINTERFACE, Null,
+       0},
+      {"cast fault",
+       [](sim::HostObject& o, const IID& iid) {
+         o.DisagreeOnCast(iid, sim::CastFault::SucceedWithNull);
+       },
+       S_OK, Null, 0},
+      {"journal of references",
+       [this](sim::HostObject&, const IID&) { Journal().Enable(sim::Journal::References); }, S_OK,
+       NewTearOff, 2},
+      {"kept lifetimes",
+       [this](sim::HostObject&, const IID&) { host.SetLifetimes(sim::Lifetimes::Kept); }, S_OK,
+       KeptTie, 0},
+  };
+  sim::Occurrence& bike = host.At("Bike");
+  QUVIImmOccurrenceNavigate_var navigate(&bike);  // a tie of the occurrence
+  sim::NavObject& nav = Nav("Bike");
+  sim::Component& rim = Component("Rim");
+  struct Target {
+    sim::HostObject& object;
+    QUVBaseUnknown* castFrom;  // the object, or a tie of it
+    const IID& iid;
+    std::string label;
+  };
+  const std::vector<Target> targets = {
+      {rim, &rim, IID_QUVIPLMComponent, "QUVIPLMComponent(Rim)"},
+      {bike, navigate.Get(), IID_QUVIPLMCacheCustomization, "QUVIPLMCacheCustomization(Occ(Bike))"},
+      {bike, &bike, IID_QUVIPLMNavVisuUpdate, "QUVIPLMNavVisuUpdate(Occ(Bike))"},
+      {nav, &nav, IID_QUVIRLKNavObjAttrWrite, "QUVIRLKNavObjAttrWrite(Nav(Bike))"},
+  };
+  for (const Target& target : targets) {
+    for (const Switch& s : switches) {
+      SCOPED_TRACE(target.label + ", " + s.name);
+      const ULONG count = target.object.Count();
+      s.set(target.object, target.iid);
+      void* first = nullptr;
+      void* second = nullptr;
+      EXPECT_EQ(target.castFrom->QueryInterface(target.iid, &first), s.status);
+      target.object.Query(target.iid, &second);
+      if (s.expected == Null) {
+        EXPECT_EQ(first, nullptr);
+        EXPECT_EQ(second, nullptr);
+        EXPECT_EQ(target.object.Count(), count);
+      } else {
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        auto* pointer = static_cast<QUVBaseUnknown*>(first);
+        EXPECT_EQ(pointer->GetImpl(0), target.object.Self());
+        EXPECT_EQ(first == second, s.expected == KeptTie);
+        EXPECT_EQ(target.object.Count(), s.expected == KeptTie ? count + 2 : count);
+        static_cast<QUVBaseUnknown*>(second)->Release();
+        pointer->Release();
+        if (s.expected == NewTearOff) {
+          pointer->Release();  // once too often: the audit names the tear-off
+          EXPECT_THAT(host.GetAudit().Reports(),
+                      ::testing::ElementsAre("released once too often: " + target.label));
+          host.GetAudit().Clear();
+        }
+      }
+      EXPECT_EQ(JournalWith({std::string("QueryInterface(") + sim::InterfaceName(target.iid) + ")"})
+                    .size(),
+                s.queryLines);
+      EXPECT_EQ(host.GetGraveyard().Live(), 0u);
+      Journal().Disable();
+      Journal().Clear();
+      host.SetLifetimes(sim::Lifetimes::Real);
+      target.object.Withhold(target.iid, false);
+      target.object.DisagreeOnCast(target.iid, sim::CastFault::None);
+    }
+  }
 }
 
 TEST_F(InterfaceTest, UsingANullHandleIsFatal) {

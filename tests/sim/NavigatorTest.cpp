@@ -2,6 +2,8 @@
 // object per reference and finds it in the trees that show it.
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "QUVIAdpPLMIdentificator.h"
@@ -52,6 +54,20 @@ TEST_F(NavigatorTest, ChildrenExistFromTheFirstExpand) {
   ASSERT_EQ(after.Size(), 2);
   EXPECT_EQ(sim::LabelOf(after[2]), "Occ(Bike/Wheel.2)");
   EXPECT_EQ(host.Find("Bike/Wheel.1/Rim.1"), nullptr);
+}
+
+TEST_F(NavigatorTest, BuildAllBuildsEveryLevelBelowWhatWasBuiltBefore) {
+  host.Expand("Bike");
+  host.Expand("Bike/Wheel.1");  // built before, its rim not yet
+  Navigator().BuildAll(host.At("Bike"));
+  for (const char* path :
+       {"Bike", "Bike/Wheel.1", "Bike/Wheel.1/Rim.1", "Bike/Wheel.2", "Bike/Wheel.2/Rim.1"}) {
+    ASSERT_NE(host.Find(path), nullptr) << path;
+    EXPECT_TRUE(host.Find(path)->Built()) << path;
+  }
+  EXPECT_EQ(host.At("Bike/Wheel.1").Children().size(), 1U) << "built once";
+  EXPECT_EQ(Navigator().OccurrenceCount(), 6U);
+  EXPECT_FALSE(host.At("Spare").Built()) << "another root is left as it was";
 }
 
 TEST_F(NavigatorTest, OneNavigatorObjectPerReferenceWithEveryOccurrenceInBuildOrder) {
@@ -355,21 +371,29 @@ TEST_F(NavigatorTest, ManyTextsKeepTheirOrderAndTheirLastWrite) {
 }
 
 TEST_F(NavigatorTest, NamesOfOneLengthKeepTextsOfTheirOwn) {
-  // Written in turn, as a push writes its names: names of one length that
-  // differ in the first word, a later word or the last bytes only.
-  const std::vector<std::string> names = {
-      "isViewToBeUpdated", "isViewToBeUpdatex", "xsViewToBeUpdated", "isViewToBxUpdated", "a", "b"};
+  // Each pair written in turn, twice, as a push writes its two names: names
+  // of one length that differ in the last byte, the first word, a later
+  // word or the one byte that only the middle word covers; names of a word
+  // and of a byte.
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"isViewToBeUpdated", "isViewToBeUpdatex"},
+      {"isViewToBeUpdated", "xsViewToBeUpdated"},
+      {"isViewToBeUpdated", "isViewToBxUpdated"},
+      {"isViewToBeUpdated", "isViewToXeUpdated"},
+      {"oneWord8", "oneWordX"},
+      {"a", "b"}};
   QUVIRLKNavObjAttrWrite_var bike(&Nav("Bike"));
   ASSERT_TRUE(bike != nullptr);
-  for (std::size_t round = 0; round < 2; ++round)
-    for (std::size_t i = 0; i < names.size(); ++i)
-      bike->SetStringValue(names[i].c_str(), std::to_string(10 * round + i).c_str());
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::optional<std::string> shown = Nav("Bike").Value(names[i]);
-    ASSERT_TRUE(shown) << names[i];
-    EXPECT_EQ(*shown, std::to_string(10 + i)) << names[i];
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    const auto& [first, second] = pairs[i];
+    for (int round = 0; round < 2; ++round) {
+      bike->SetStringValue(first.c_str(), ("f" + std::to_string(i)).c_str());
+      bike->SetStringValue(second.c_str(), ("s" + std::to_string(i)).c_str());
+    }
+    EXPECT_EQ(Nav("Bike").Value(first), "f" + std::to_string(i)) << first;
+    EXPECT_EQ(Nav("Bike").Value(second), "s" + std::to_string(i)) << second;
   }
-  EXPECT_EQ(Nav("Bike").Values().size(), names.size());
+  EXPECT_EQ(Nav("Bike").Values().size(), 9U);
 }
 
 }  // namespace
