@@ -83,7 +83,8 @@ void Navigator::Build(Occurrence& occurrence) {
   if (!occurrence.Built()) BuildIn(occurrence, occurrence.Tree());
 }
 
-void Navigator::BuildIn(Occurrence& occurrence, StructureTree& tree) {
+void Navigator::BuildIn(Occurrence& occurrence, StructureTree& tree,
+                        std::vector<Occurrence*>* below) {
   if (occurrence.Built()) return;
   occurrence.MarkBuilt();
   const std::vector<Component*>& instances = occurrence.Reference().Instances();
@@ -97,6 +98,14 @@ void Navigator::BuildIn(Occurrence& occurrence, StructureTree& tree) {
     Component& reference = *instance->Of();
     Occurrence& child = _host.Make<Occurrence>(occurrence, *instance);
     *next++ = &Register(child, reference, tree);
+    // Here, where the child's reference is at hand, rather than in a second
+    // pass over the children.
+    if (below) {
+      if (reference.Instances().empty())
+        child.MarkBuilt();
+      else
+        below->push_back(&child);
+    }
   }
   occurrence.SetChildren(children, static_cast<std::uint32_t>(instances.size()));
 }
@@ -108,7 +117,11 @@ void Navigator::BuildAll(Occurrence& top) {
   while (!pending.empty()) {
     Occurrence* occurrence = pending.back();
     pending.pop_back();
-    BuildIn(*occurrence, tree);
+    if (!occurrence->Built()) {
+      BuildIn(*occurrence, tree, &pending);
+      continue;
+    }
+    // Built before, by an expand: its children may not be.
     for (Occurrence* child : occurrence->Children()) {
       // A leaf, with no children and a reference of no instances, is
       // built once marked: most occurrences of a structure are leaves.
