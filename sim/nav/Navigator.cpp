@@ -91,8 +91,10 @@ void Navigator::BuildIn(Occurrence& occurrence, StructureTree& tree,
   if (instances.empty()) return;
   // Every child at once, in the host's arena, where the children live too:
   // no heap block per father, none grown.
-  auto** children = static_cast<Occurrence**>(
-      _host.GetArena().Allocate(instances.size() * sizeof(Occurrence*), alignof(Occurrence*)));
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): the room is for pointers, as meant
+  const std::size_t bytes = instances.size() * sizeof(Occurrence*);
+  auto** children =
+      static_cast<Occurrence**>(_host.GetArena().Allocate(bytes, alignof(Occurrence*)));
   Occurrence** next = children;
   for (Component* instance : instances) {
     Component& reference = *instance->Of();
