@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <vector>
+#include <memory>
 
 #include "QUVListFatal.h"
 
@@ -26,7 +26,7 @@ class QUVRawCollPV {
   void RemoveAll(int releaseAllocation = 1) {
     _size = 0;
     if (releaseAllocation) {
-      std::vector<void*>().swap(_heap);
+      _heap.reset();
       _items = _inPlace;
       _room = kInPlace;
     }
@@ -57,11 +57,13 @@ class QUVRawCollPV {
   // Past the pointers in place, a first block room for this many.
   static constexpr std::size_t kFirstHeapRoom = 16;
 
+  // The new block is not filled: past _size nothing is read before Add
+  // writes it.
   void Grow(std::size_t room) {
-    std::vector<void*> bigger(room);
-    std::copy(_items, _items + _size, bigger.begin());
-    _heap.swap(bigger);
-    _items = _heap.data();
+    std::unique_ptr<void*[]> bigger(new void*[room]);
+    std::copy(_items, _items + _size, bigger.get());
+    _heap = std::move(bigger);
+    _items = _heap.get();
     _room = room;
   }
   // _items already points at this list's own storage.
@@ -77,7 +79,7 @@ class QUVRawCollPV {
   std::size_t _room = kInPlace;
   void** _items = _inPlace;  // _inPlace, or the block of _heap
   void* _inPlace[kInPlace] = {};
-  std::vector<void*> _heap;
+  std::unique_ptr<void*[]> _heap;
 };
 
 // Typed view of the raw collection: each QUVListPtr... is one of these.

@@ -19,6 +19,24 @@
 
 namespace sim {
 
+// Whether two texts of that size hold the same bytes. Inline, a word at a
+// time and without a loop up to four words: the attribute names compared
+// at every call of the library are a couple of words, and a call of memcmp
+// costs more than such a compare.
+inline bool SameText(const char* left, const char* right, std::size_t size) {
+  const auto word = [](const char* at) {
+    std::uint64_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  };
+  const auto differ = [&](std::size_t at) { return word(left + at) ^ word(right + at); };
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  if (size < kWord || size > 4 * kWord) return std::memcmp(left, right, size) == 0;
+  // The first words and the last, which may overlap them.
+  if (size <= 2 * kWord) return (differ(0) | differ(size - kWord)) == 0;
+  return (differ(0) | differ(kWord) | differ(size - 2 * kWord) | differ(size - kWord)) == 0;
+}
+
 class Names {
  public:
   static constexpr std::uint32_t kNoName = ~std::uint32_t{0};
@@ -78,7 +96,7 @@ class Names {
     for (const Recent& recent : _recent)
       if (recent.text == name.data() && recent.size == name.size() && recent.name &&
           (recent.name->data() == name.data() ||
-           std::memcmp(recent.name->data(), name.data(), name.size()) == 0))
+           SameText(recent.name->data(), name.data(), name.size())))
         return &recent;
     return nullptr;
   }

@@ -4,7 +4,9 @@
 #include "QUVString.h"
 #include "QUVUnicodeString.h"
 
-void QUVString::Assign(const char* text, std::size_t size) {
+// Out of line: the copy of a text in place, which every list of names makes,
+// then saves no registers for it.
+[[gnu::noinline]] void QUVString::Assign(const char* text, std::size_t size) {
   _text = size < kInPlace ? _inPlace : new char[size + 1];
   std::memcpy(_text, text, size);
   _text[size] = '\0';

@@ -31,11 +31,25 @@ const char* DecimalText(short value, char (&text)[8]) {
   return first;
 }
 
-// The texts of the values that the library writes most, made once: a copy
-// of a text costs less than a text made from its characters.
-const QUVUnicodeString* CommonValueText(short value) {
-  static const QUVUnicodeString texts[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-  return value >= 0 && value < 10 ? &texts[value] : nullptr;
+// The texts of the values that the library writes most, made once, at the
+// library's loading: a copy of a text costs less than a text made from its
+// characters, and a table made at its first use is asked at every use
+// whether it is made.
+const QUVUnicodeString kCommonValueTexts[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+inline const QUVUnicodeString* CommonValueText(short value) {
+  return value >= 0 && value < 10 ? &kCommonValueTexts[value] : nullptr;
+}
+
+// The text of any value, and its journal line, out of the way of the
+// common values' copy.
+[[gnu::noinline]] QUVUnicodeString ValueText(short value) {
+  char buffer[8];
+  return QUVUnicodeString(DecimalText(value, buffer));
+}
+
+[[gnu::cold, gnu::noinline]] void RecordValueAsString(const KnowledgeParm& parm, short value) {
+  char buffer[8];
+  parm.GetHost().GetJournal().Record(parm.Label(), "ValueAsString", {}, DecimalText(value, buffer));
 }
 
 }  // namespace
@@ -44,12 +58,9 @@ template <class Base>
 QUVUnicodeString ParmTie<Base>::ValueAsString() {
   const KnowledgeParm& parm = this->Owner();
   const short value = parm.Value();
-  char buffer[8];
-  Journal& journal = parm.GetHost().GetJournal();
-  if (journal.On(Journal::Lookups))
-    journal.Record(parm.Label(), "ValueAsString", {}, DecimalText(value, buffer));
+  if (parm.GetHost().GetJournal().On(Journal::Lookups)) RecordValueAsString(parm, value);
   if (const QUVUnicodeString* common = CommonValueText(value)) return *common;
-  return QUVUnicodeString(DecimalText(value, buffer));
+  return ValueText(value);
 }
 // The parameter's own tie, and those of a host that hands out new ties.
 template class ParmTie<InPlaceTie<QUVIRuxParm, KnowledgeParm>>;
@@ -57,10 +68,13 @@ template class ParmTie<Tie<QUVIRuxParm, KnowledgeParm>>;
 
 namespace {
 
+// The calls that the library makes per pair take the operation's body
+// inline (flatten): a forward of its own costs a tenth of the call.
 class OperationTie final : public Tie<QUVIPLMOperation, Operation> {
  public:
   using Tie::Tie;
-  HRESULT AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* instance) override {
+  [[gnu::flatten]] HRESULT AddComponent(QUVIPLMComponent* reference,
+                                        QUVIPLMComponent* instance) override {
     return Owner().AddComponent(reference, instance);
   }
   HRESULT RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent* instance) override {
@@ -70,17 +84,17 @@ class OperationTie final : public Tie<QUVIPLMOperation, Operation> {
                         QUVListPtrQUVIPLMComponent& instances, int filter) override {
     return Owner().GetComponents(references, instances, filter);
   }
-  HRESULT SetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
-                            short value) override {
+  [[gnu::flatten]] HRESULT SetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
+                                             short value) override {
     return Owner().SetAttributeValue(component, name, value);
   }
-  HRESULT GetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
-                            short& value) override {
+  [[gnu::flatten]] HRESULT GetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
+                                             short& value) override {
     return Owner().GetAttributeValue(component, name, value);
   }
   HRESULT Update() override { return Owner().Update(); }
-  HRESULT GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& names,
-                        QUVListValQUVIRuxParm_var& values) override {
+  [[gnu::flatten]] HRESULT GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& names,
+                                         QUVListValQUVIRuxParm_var& values) override {
     return Owner().GetAttributes(plmid, names, values);
   }
 };
@@ -102,8 +116,10 @@ std::string_view NameOf(const QUVString& name) {
 // Hands out one reference on the component's QUVIPLMComponent, or null.
 QUVIPLMComponent* ComponentInterface(Component* component) {
   if (!component) return nullptr;
+  // Not the host's own identifier, and a place to answer in: the cast
+  // itself, without the query's checks of them.
   void* out = nullptr;
-  component->Query(IID_QUVIPLMComponent, &out);
+  component->Cast(IID_QUVIPLMComponent, &out);
   return static_cast<QUVIPLMComponent*>(out);
 }
 
@@ -111,6 +127,10 @@ QUVIPLMComponent* ComponentInterface(Component* component) {
 
 std::string KnowledgeParm::Label() const {
   return "Parm(" + _component->Id() + "." + GetHost().GetNames().Text(_attribute->name) + ")";
+}
+
+HRESULT KnowledgeParm::QueryInterface(const IID& iid, void** out) {
+  return CastInPlace(iid, IID_QUVIRuxParm, &_tie, out) ? S_OK : Object::QueryInterface(iid, out);
 }
 
 TieBase* KnowledgeParm::MakeTie(const IID& iid) {
@@ -135,7 +155,7 @@ std::vector<Operation::Pair> Operation::Pairs() const {
 
 Operation::Entry& Operation::EntryOf(const Component& component) {
   const auto index = static_cast<std::size_t>(component.Plmid().Key() - 1);
-  if (index >= _entries.size()) GrowEntries(index);
+  if (index >= _entryCount) GrowEntries(index);
   return _entries[index];
 }
 
@@ -145,11 +165,12 @@ void Operation::GrowEntries(std::size_t index) {
   // beyond a component's own is an empty one, as good as none.
   constexpr std::size_t kEntriesAhead = 255;
   _entries.resize(index + 1 + kEntriesAhead);
+  _entryCount = _entries.size();
 }
 
 const Operation::Entry* Operation::FindEntry(const Component& component) const {
   const auto index = static_cast<std::size_t>(component.Plmid().Key() - 1);
-  return index < _entries.size() ? &_entries[index] : nullptr;
+  return index < _entryCount ? &_entries[index] : nullptr;
 }
 
 bool Operation::Holds(const Component* reference, const Component* instance) const {
@@ -205,12 +226,28 @@ KnowledgeParm& Operation::Parm(const Component& component, std::size_t index) {
     std::fprintf(stderr, "host: fatal: %s has no attribute %zu\n", component.Id().c_str(), index);
     std::abort();
   }
-  StoredAttribute& attribute = entry.attributes[index];
-  if (!attribute.parm) attribute.parm = &GetHost().Make<KnowledgeParm>(attribute, component);
+  return ParmOf(entry.attributes[index], component);
+}
+
+KnowledgeParm& Operation::MakeParm(StoredAttribute& attribute, const Component& component) {
+  attribute.parm = &GetHost().Make<KnowledgeParm>(attribute, component);
   return *attribute.parm;
 }
 
-std::size_t Operation::Put(Component& component, std::string_view name, short value) {
+inline const Operation::HeldName& Operation::HeldNameOf(std::string_view name) {
+  for (const HeldName& recent : _recentNames)
+    if (recent.text == name.data() && recent.size == name.size() && recent.interned &&
+        SameText(recent.interned->data(), name.data(), name.size()))
+      return recent;
+  return RememberName(name);
+}
+
+inline StoredAttribute* Operation::NewRun(std::size_t room) {
+  return static_cast<StoredAttribute*>(
+      GetHost().GetArena().Allocate(room * sizeof(StoredAttribute), alignof(StoredAttribute)));
+}
+
+inline std::size_t Operation::Put(Component& component, std::string_view name, short value) {
   Entry& entry = EntryOf(component);
   const HeldName& held = HeldNameOf(name);
   const std::size_t index = IndexOf(entry, held.name);
@@ -220,7 +257,14 @@ std::size_t Operation::Put(Component& component, std::string_view name, short va
   }
   // Most values are never handed out as parameters: none is made here.
   const std::uint32_t count = entry.attributeCount;
-  if (count == 0 || (count >= 2 && (count & (count - 1)) == 0)) GrowRun(entry);  // the run is full
+  if (count == 0) {
+    // A component of the operation has "isViewToBeUpdated" and
+    // "duplicationStatus": room for both at the first, inline, as every
+    // component of a walk takes one.
+    entry.attributes = NewRun(2);
+  } else if (count >= 2 && (count & (count - 1)) == 0) {
+    GrowRun(entry);  // the run is full
+  }
   ::new (entry.attributes + count) StoredAttribute{nullptr, value, held.name};
   ++entry.attributeCount;
   if (entry.overflow || entry.attributeCount > kScannedAttributes) IndexByName(entry);
@@ -228,12 +272,8 @@ std::size_t Operation::Put(Component& component, std::string_view name, short va
 }
 
 void Operation::GrowRun(Entry& entry) {
-  // A component of the operation has "isViewToBeUpdated" and
-  // "duplicationStatus": room for both at the first.
   const std::uint32_t count = entry.attributeCount;
-  const std::uint32_t room = count == 0 ? 2 : 2 * count;
-  auto* run = static_cast<StoredAttribute*>(
-      GetHost().GetArena().Allocate(room * sizeof(StoredAttribute), alignof(StoredAttribute)));
+  StoredAttribute* run = NewRun(std::size_t{2} * count);
   for (std::uint32_t i = 0; i < count; ++i) {
     ::new (run + i) StoredAttribute(entry.attributes[i]);
     if (run[i].parm) run[i].parm->Moved(run[i]);
@@ -254,14 +294,6 @@ void Operation::IndexByName(Entry& entry) {
   }
 }
 
-const Operation::HeldName& Operation::HeldNameOf(std::string_view name) {
-  for (const HeldName& recent : _recentNames)
-    if (recent.text == name.data() && recent.size == name.size() && recent.interned &&
-        std::memcmp(recent.interned->data(), name.data(), name.size()) == 0)
-      return recent;
-  return RememberName(name);
-}
-
 const Operation::HeldName& Operation::RememberName(std::string_view name) {
   const Names::Interned interned = GetHost().GetNames().InternNumbered(name);
   Hold(*interned.text);
@@ -275,8 +307,8 @@ void Operation::Hold(const std::string& name) {
   if (_held.insert(&name).second) _heldNames.push_back(&name);
 }
 
-void Operation::AppendParm(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm) {
-  if (parm.GetHost().GetJournal().On(Journal::References)) return AppendParmCopied(values, parm);
+void Operation::AppendParm(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm, bool copied) {
+  if (copied) return AppendParmCopied(values, parm);
   // The cast's reference goes into the list's own handle: a handle made
   // first and copied in would add a reference and take it back.
   values.Append(QUVIRuxParm_var());
@@ -430,18 +462,22 @@ HRESULT Operation::Update() {
 HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& names,
                                  QUVListValQUVIRuxParm_var& values) {
   Component* component = GetHost().GetPlm().ByPlmid(plmid);
-  if (component) {
-    const AttributeList attributes = Attributes(*component);
-    const std::size_t count = attributes.size();
-    const std::size_t valueCount =
-        count != 0 && Switched(_shortened, component) ? count - 1 : count;
+  Entry* entry = component ? FindEntry(*component) : nullptr;
+  if (entry && entry->attributeCount != 0) {
+    // The run stays where it is while the parameters are made.
+    StoredAttribute* attributes = entry->attributes;
+    const std::size_t count = entry->attributeCount;
+    const std::size_t valueCount = Switched(_shortened, component) ? count - 1 : count;
     const bool misaligned = Switched(_misaligned, component);
+    const bool copied = GetHost().GetJournal().On(Journal::References);
+    const Names& known = GetHost().GetNames();
     for (std::size_t i = 0; i < count; ++i) {
-      names.Append(GetHost().GetNames().HostText(attributes.Stored(i).name));
+      names.Append(known.HostText(attributes[i].name));
       const std::size_t from = misaligned ? count - 1 - i : i;
-      if (i < valueCount) AppendParm(values, Parm(*component, from));
+      if (i < valueCount) AppendParm(values, ParmOf(attributes[from], *component), copied);
     }
-    if (count != 0 && Switched(_lengthened, component)) AppendParm(values, Parm(*component, 0));
+    if (Switched(_lengthened, component))
+      AppendParm(values, ParmOf(attributes[0], *component), copied);
   }
   Journal& journal = GetHost().GetJournal();
   if (journal.On())

@@ -21,10 +21,10 @@
 #include "sim/core/InPlaceTie.h"
 #include "sim/core/Names.h"
 #include "sim/core/Object.h"
+#include "sim/plm/Component.h"
 
 namespace sim {
 
-class Component;
 class KnowledgeParm;
 class Operation;
 
@@ -65,6 +65,12 @@ class KnowledgeParm final : public Object<QUVBaseUnknown> {
   short Value() const { return _attribute->value; }
   // The operation moved the attribute into a longer run.
   void Moved(const StoredAttribute& attribute) { _attribute = &attribute; }
+
+  // The cast of every value that GetAttributes hands out, to its tie in
+  // place, answered without the query's search when the query would give
+  // just that (HostObject::PlainQueries).
+  using Object::QueryInterface;
+  HRESULT QueryInterface(const IID& iid, void** out) override;
 
  protected:
   TieBase* MakeTie(const IID& iid) override;
@@ -196,14 +202,24 @@ class Operation final : public Object<QUVBaseUnknown> {
                                    std::uint32_t name);
   // Adds the name to those held, unless it is there.
   void Hold(const std::string& name);
-  // Hands out one reference on the parameter, as GetAttributes lists it.
-  [[gnu::flatten]] static void AppendParm(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm);
+  // The attribute's parameter, made at its first hand-out.
+  KnowledgeParm& ParmOf(StoredAttribute& attribute, const Component& component) {
+    return attribute.parm ? *attribute.parm : MakeParm(attribute, component);
+  }
+  [[gnu::noinline]] KnowledgeParm& MakeParm(StoredAttribute& attribute, const Component& component);
+  // Hands out one reference on the parameter, as GetAttributes lists it;
+  // copied, as a handle made and appended, while references are journaled.
+  [[gnu::flatten]] static void AppendParm(QUVListValQUVIRuxParm_var& values, KnowledgeParm& parm,
+                                          bool copied);
   [[gnu::cold, gnu::noinline]] static void AppendParmCopied(QUVListValQUVIRuxParm_var& values,
                                                             KnowledgeParm& parm);
   // Sets the value; gives the attribute's index.
-  std::size_t Put(Component& component, std::string_view name, short value);
+  [[gnu::always_inline]] inline std::size_t Put(Component& component, std::string_view name,
+                                                short value);
   // A new run of attributes for the entry, twice as long, the old copied in.
   [[gnu::cold]] void GrowRun(Entry& entry);
+  // Room for that many attributes, in the host's arena.
+  inline StoredAttribute* NewRun(std::size_t room);
   // Hashes the attribute last added, with the others once they are many.
   [[gnu::cold]] void IndexByName(Entry& entry);
   // The name's number of a text that Put is given, the name held: the
@@ -216,7 +232,7 @@ class Operation final : public Object<QUVBaseUnknown> {
     const std::string* interned;
     std::uint32_t name;
   };
-  const HeldName& HeldNameOf(std::string_view name);
+  [[gnu::always_inline]] inline const HeldName& HeldNameOf(std::string_view name);
   [[gnu::cold]] const HeldName& RememberName(std::string_view name);
   // The journal lines and re-entrant publications of the calls, out of the
   // way of the calls themselves.
@@ -259,6 +275,9 @@ class Operation final : public Object<QUVBaseUnknown> {
   // The component's entry, made when missing, or null when it has none.
   Entry& EntryOf(const Component& component);
   const Entry* FindEntry(const Component& component) const;
+  Entry* FindEntry(const Component& component) {
+    return const_cast<Entry*>(static_cast<const Operation*>(this)->FindEntry(component));
+  }
   // Makes the entries up to that index, and a few beyond it.
   [[gnu::cold]] void GrowEntries(std::size_t index);
   // The entry's overflow, made when missing; or null when it has none.
@@ -267,9 +286,25 @@ class Operation final : public Object<QUVBaseUnknown> {
     return entry.overflow ? _overflows[entry.overflow - 1].get() : nullptr;
   }
 
-  // The pairs of a reference's entry (OperationPairs.cpp).
-  std::uint32_t FindPair(const Entry& entry, const Component* instance) const;
-  void AddPair(Entry& entry, const Component* instance, std::uint32_t slot);
+  // The pairs of a reference's entry: those of a reference of one pair at
+  // most, the most common, told inline; any in OperationPairs.cpp.
+  std::uint32_t FindPair(const Entry& entry, const Component* instance) const {
+    if (entry.overflow) return FindAnyPair(entry, instance);
+    return entry.firstSlot != kNoSlot && entry.firstInstance == KeyOf(instance) ? entry.firstSlot
+                                                                                : kNoSlot;
+  }
+  void AddPair(Entry& entry, const Component* instance, std::uint32_t slot) {
+    if (entry.overflow || entry.firstSlot != kNoSlot) return AddAnyPair(entry, instance, slot);
+    entry.firstInstance = KeyOf(instance);
+    entry.firstSlot = slot;
+  }
+  std::uint32_t FindAnyPair(const Entry& entry, const Component* instance) const;
+  void AddAnyPair(Entry& entry, const Component* instance, std::uint32_t slot);
+  // An instance as an entry keeps its first pair's: by key, 0 for none. Keys
+  // are dense from 1, and a structure has far fewer than 2^32 components.
+  static std::uint32_t KeyOf(const Component* instance) {
+    return instance ? static_cast<std::uint32_t>(instance->Plmid().Key()) : 0;
+  }
   // Takes the pair out of the entry; gives its slot, or kNoSlot.
   std::uint32_t TakePair(Entry& entry, const Component* instance);
   void MovePair(Entry& entry, const Component* instance, std::uint32_t slot);
@@ -286,6 +321,9 @@ class Operation final : public Object<QUVBaseUnknown> {
   std::vector<Pair> _pairs;
   std::size_t _livePairs = 0;
   std::vector<Entry> _entries;  // at key - 1
+  // Its size, kept: every call of the library asks it, and a size of
+  // entries of three words is a division.
+  std::size_t _entryCount = 0;
   std::vector<std::unique_ptr<Overflow>> _overflows;
   int _updates = 0;
   std::vector<const std::string*> _heldNames;

@@ -14,12 +14,6 @@ constexpr std::size_t kScannedPairs = 8;
 // than this: a removal then costs a constant on average.
 constexpr std::size_t kHolesKept = 64;
 
-// An instance as an entry keeps its first pair's: by key, 0 for none. Keys
-// are dense from 1, and a structure has far fewer than 2^32 components.
-std::uint32_t KeyOf(const Component* instance) {
-  return instance ? static_cast<std::uint32_t>(instance->Plmid().Key()) : 0;
-}
-
 }  // namespace
 
 Operation::Overflow& Operation::OverflowOf(Entry& entry) {
@@ -30,7 +24,7 @@ Operation::Overflow& Operation::OverflowOf(Entry& entry) {
   return *MoreOf(entry);
 }
 
-std::uint32_t Operation::FindPair(const Entry& entry, const Component* instance) const {
+std::uint32_t Operation::FindAnyPair(const Entry& entry, const Component* instance) const {
   const Overflow* more = MoreOf(entry);
   if (more && more->pairIndex) {
     auto found = more->pairIndex->find(instance);
@@ -44,7 +38,7 @@ std::uint32_t Operation::FindPair(const Entry& entry, const Component* instance)
   return kNoSlot;
 }
 
-void Operation::AddPair(Entry& entry, const Component* instance, std::uint32_t slot) {
+void Operation::AddAnyPair(Entry& entry, const Component* instance, std::uint32_t slot) {
   if (Overflow* more = MoreOf(entry); more && more->pairIndex) {
     more->pairIndex->emplace(instance, slot);
     return;

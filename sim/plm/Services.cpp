@@ -12,6 +12,28 @@
 #include "sim/plm/Component.h"
 #include "sim/plm/Plm.h"
 
+namespace {
+
+// The journal lines of the calls that the library makes per pair, out of
+// the way of the calls themselves.
+[[gnu::cold, gnu::noinline]] void RecordPlmidLookup(sim::Journal& journal,
+                                                    QUVIAdpPLMIdentificator* identificator,
+                                                    const sim::Identificator* id) {
+  journal.Record("QUVPLMID", "GetPLMIDFromAdpIdentificator", {sim::LabelOf(identificator)},
+                 id ? id->GetComponent().Id() : "E_INVALIDARG");
+}
+
+[[gnu::cold, gnu::noinline]] void RecordIsFolder(sim::Journal& journal,
+                                                 const sim::Component& target) {
+  using Test = sim::Component::FolderTest;
+  journal.Record("PLMCopyBrowseServices", "IsFolder", {target.Id()},
+                 std::to_string(target.FolderFirst()) + "," +
+                     std::to_string(target.FolderSecond()) +
+                     (target.GetFolderTest() == Test::Succeeds ? "" : ", E_FAIL"));
+}
+
+}  // namespace
+
 QUVPLMDeskSession* QUVPLMDeskSession::Get(int) {
   sim::Host* host = sim::Host::Current();
   QUVPLMDeskSession* session = host ? host->GetPlm().Session() : nullptr;
@@ -26,9 +48,7 @@ HRESULT QUVPLMID::GetPLMIDFromAdpIdentificator(QUVIAdpPLMIdentificator* identifi
   if (id) plmid = id->GetComponent().Plmid();
   sim::Host* host = sim::Host::Current();
   if (host && host->GetJournal().On(sim::Journal::Lookups))
-    host->GetJournal().Record("QUVPLMID", "GetPLMIDFromAdpIdentificator",
-                              {sim::LabelOf(identificator)},
-                              id ? id->GetComponent().Id() : "E_INVALIDARG");
+    RecordPlmidLookup(host->GetJournal(), identificator, id);
   return id ? S_OK : E_INVALIDARG;
 }
 
@@ -74,11 +94,7 @@ HRESULT PLMCopyBrowseServices::IsFolder(QUVIPLMComponent* component, QUVBoolean&
     if (target->FolderSecond()) second = target->FolderFlagValue();
   }
   sim::Journal& journal = target->GetHost().GetJournal();
-  if (journal.On())
-    journal.Record("PLMCopyBrowseServices", "IsFolder", {target->Id()},
-                   std::to_string(target->FolderFirst()) + "," +
-                       std::to_string(target->FolderSecond()) +
-                       (test == Test::Succeeds ? "" : ", E_FAIL"));
+  if (journal.On()) RecordIsFolder(journal, *target);
   return test == Test::Succeeds ? S_OK : E_FAIL;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PLMCopyBrowseServices.h"
 #include "QUVIAdpPLMIdentificator.h"
 #include "QUVIAlias.h"
 #include "QUVIImmOccurrenceNavigate.h"
@@ -94,6 +95,30 @@ TEST_F(InterfaceTest, IdentificatorsAreMadeForOneCallerAndFreed) {
   EXPECT_LT(rim.GetAdpIdentificator(&none), 0);
   EXPECT_EQ(none, nullptr);
   EXPECT_EQ(host.GetGraveyard().Live(), 0u);
+}
+
+TEST_F(InterfaceTest, ThePlmServicesJournalWhatTheyAnswer) {
+  sim::Component& rim = Component("Rim");
+  rim.SetFolder(true, false);
+  rim.SetFolderTest(sim::Component::FolderTest::FailsAfterWriting);
+  QUVIAdpPLMIdentificator* identificator = nullptr;
+  ASSERT_EQ(rim.GetAdpIdentificator(&identificator), S_OK);
+  QUVIPLMComponent_var component(&rim);
+  Journal().Enable(sim::Journal::Calls | sim::Journal::Lookups);
+  QUVPLMID plmid;
+  QUVPLMID::GetPLMIDFromAdpIdentificator(identificator, plmid);
+  QUVPLMID::GetPLMIDFromAdpIdentificator(nullptr, plmid);
+  QUVBoolean first = 0;
+  QUVBoolean second = 0;
+  PLMCopyBrowseServices::IsFolder(component, first, second);
+  Journal().Enable(0);
+  EXPECT_THAT(Journal().Lines(),
+              ::testing::ElementsAre("QUVPLMID.GetPLMIDFromAdpIdentificator(Id(Rim)) -> Rim",
+                                     "QUVPLMID.GetPLMIDFromAdpIdentificator(null) -> E_INVALIDARG",
+                                     "PLMCopyBrowseServices.IsFolder(Rim) -> 1,0, E_FAIL"));
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(plmid, rim.Plmid());
+  identificator->Release();
 }
 
 // A GetAdpIdentificator hands out what a query of the identificator would,

@@ -39,6 +39,28 @@ TEST(ListTest, PointerListEntriesCanBeNulledAndEmptied) {
   EXPECT_EQ(components.Size(), 0);
 }
 
+// A text lies inside its string up to a size and on the heap beyond: a
+// copy and an assignment between any two sizes give the text, null ended,
+// and leave the source as it was.
+TEST(ListTest, TextsInPlaceAndOnTheHeapCopyAndAssign) {
+  const std::vector<std::size_t> sizes = {0, 1, 39, 40, 41, 100};
+  for (std::size_t from : sizes) {
+    const std::string text(from, 'x');
+    const QUVString source(text);
+    QUVString copy(source);
+    EXPECT_EQ(std::string(copy.CastToCharPtr()), text) << from;
+    EXPECT_EQ(copy.GetLengthInChar(), static_cast<int>(from));
+    copy = QUVString("z");
+    for (std::size_t to : sizes) {
+      QUVString assigned(std::string(to, 'y'));
+      assigned = source;
+      EXPECT_EQ(std::string(assigned.CastToCharPtr()), text) << to << " <- " << from;
+      EXPECT_TRUE(assigned == source);
+    }
+    EXPECT_EQ(std::string(source.CastToCharPtr()), text);
+  }
+}
+
 // A list keeps its first few elements inside itself and moves them to the
 // heap when it outgrows them: every size around that step keeps the
 // elements and their order, through copies, assignments and emptying.

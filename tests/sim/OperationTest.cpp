@@ -269,6 +269,42 @@ TEST_F(OperationTest, GetAttributesJournalsTheReferencesOfEachValueHandedOut) {
   EXPECT_EQ(Operation().Parm(Component("Rim"), 1).Count(), 2u) << "the host's and the list's";
 }
 
+TEST_F(OperationTest, GetAttributesHandsOutEachValueAsItsParameterCasts) {
+  // What a cast of the parameter gives is what the list holds: its one tie
+  // while nothing is switched, a new tie per query, or a null handle where
+  // the cast fails.
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  op->SetAttributeValue(rim, "isViewToBeUpdated", 1);
+  op->SetAttributeValue(rim, "duplicationStatus", 2);
+  sim::KnowledgeParm& view = Operation().Parm(Component("Rim"), 0);
+  sim::KnowledgeParm& status = Operation().Parm(Component("Rim"), 1);
+  const auto handedOut = [&] {
+    QUVListValQUVString names;
+    QUVListValQUVIRuxParm_var values;
+    op->GetAttributes(Component("Rim").Plmid(), names, values);
+    return values;
+  };
+  const QUVListValQUVIRuxParm_var plain = handedOut();
+  ASSERT_EQ(plain.Size(), 2);
+  EXPECT_EQ(plain[1]->GetImpl(0), static_cast<QUVBaseUnknown*>(&view));
+  EXPECT_EQ(handedOut()[1].Get(), plain[1].Get()) << "its one tie";
+
+  view.HandOutNewTies();
+  status.DisagreeOnCast(IID_QUVIRuxParm, sim::CastFault::FailWithPointer);
+  const QUVListValQUVIRuxParm_var switched = handedOut();
+  ASSERT_EQ(switched.Size(), 2);
+  ASSERT_NE(switched[1].Get(), nullptr);
+  EXPECT_NE(switched[1].Get(), plain[1].Get()) << "a new tie";
+  EXPECT_EQ(switched[1]->GetImpl(0), static_cast<QUVBaseUnknown*>(&view));
+  EXPECT_EQ(switched[1]->ValueAsString(), QUVUnicodeString("1"));
+  EXPECT_EQ(switched[2].Get(), nullptr) << "a failed cast";
+
+  status.DisagreeOnCast(IID_QUVIRuxParm, sim::CastFault::None);
+  status.Withhold(IID_QUVIRuxParm);
+  EXPECT_EQ(handedOut()[2].Get(), nullptr) << "a withheld interface";
+  EXPECT_EQ(status.Count(), 2u) << "the host's and the first list's";
+}
+
 TEST_F(OperationTest, EachComponentListsItsNamesInTheOrderItsOwnWereSet) {
   QUVIPLMComponent_var rim(&Component("Rim"));
   QUVIPLMComponent_var bike(&Component("Bike"));
