@@ -11,11 +11,12 @@ namespace sim {
 HRESULT Occurrence::IrregularChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) {
   if (_lazy) GetHost().GetNavigator().Build(*this);
   if (_irregular & NullChild) children.Append(QUVBaseUnknown_var());
+  const OccurrenceSpan built = Children();
   if (_irregular & ObjectsReversed)
-    for (auto child = _children.rbegin(); child != _children.rend(); ++child)
+    for (auto child = built.rbegin(); child != built.rend(); ++child)
       children.Append(QUVBaseUnknown_var(*child));
   else
-    for (Occurrence* child : _children) children.Append(QUVBaseUnknown_var(child));
+    for (Occurrence* child : built) children.Append(QUVBaseUnknown_var(child));
   // The reference's component: an object of the navigator that is no occurrence.
   if (_irregular & ForeignChild) children.Append(QUVBaseUnknown_var(&Reference()));
   Journal& journal = GetHost().GetJournal();
@@ -29,7 +30,7 @@ HRESULT Occurrence::IrregularChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigat
                                               int mode) {
   if (_lazy) GetHost().GetNavigator().Build(*this);
   if (_irregular & NullChild) children.Append(nullptr);
-  std::size_t count = _children.size();
+  std::size_t count = _childCount;
   if ((_irregular & OccurrencesShort) && count > 0) --count;
   for (std::size_t i = 0; i < count; ++i) children.Append(_children[i]->Navigate());
   Journal& journal = GetHost().GetJournal();

@@ -83,18 +83,33 @@ void Navigator::Build(Occurrence& occurrence) {
   if (!occurrence.Built()) BuildIn(occurrence, occurrence.Tree());
 }
 
-void Navigator::BuildIn(Occurrence& occurrence, StructureTree& tree) {
+void Navigator::BuildIn(Occurrence& occurrence, StructureTree& tree,
+                        std::vector<Occurrence*>* below) {
   if (occurrence.Built()) return;
   occurrence.MarkBuilt();
-  // Room for every child at once: a root of 100,000 children leaves no
-  // vector of twice that behind.
   const std::vector<Component*>& instances = occurrence.Reference().Instances();
-  occurrence.Children().reserve(occurrence.Children().size() + instances.size());
+  if (instances.empty()) return;
+  // Every child at once, in the host's arena, where the children live too:
+  // no heap block per father, none grown.
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): the room is for pointers, as meant
+  const std::size_t bytes = instances.size() * sizeof(Occurrence*);
+  auto** children =
+      static_cast<Occurrence**>(_host.GetArena().Allocate(bytes, alignof(Occurrence*)));
+  Occurrence** next = children;
   for (Component* instance : instances) {
     Component& reference = *instance->Of();
     Occurrence& child = _host.Make<Occurrence>(occurrence, *instance);
-    occurrence.Children().push_back(&Register(child, reference, tree));
+    *next++ = &Register(child, reference, tree);
+    // Here, where the child's reference is at hand, rather than in a second
+    // pass over the children.
+    if (below) {
+      if (reference.Instances().empty())
+        child.MarkBuilt();
+      else
+        below->push_back(&child);
+    }
   }
+  occurrence.SetChildren(children, static_cast<std::uint32_t>(instances.size()));
 }
 
 void Navigator::BuildAll(Occurrence& top) {
@@ -104,7 +119,11 @@ void Navigator::BuildAll(Occurrence& top) {
   while (!pending.empty()) {
     Occurrence* occurrence = pending.back();
     pending.pop_back();
-    BuildIn(*occurrence, tree);
+    if (!occurrence->Built()) {
+      BuildIn(*occurrence, tree, &pending);
+      continue;
+    }
+    // Built before, by an expand: its children may not be.
     for (Occurrence* child : occurrence->Children()) {
       // A leaf, with no children and a reference of no instances, is
       // built once marked: most occurrences of a structure are leaves.
@@ -145,7 +164,7 @@ Occurrence* Navigator::Find(const std::string& path) const {
 Occurrence* Navigator::ChildOf(Occurrence& father, const std::string& instanceId) const {
   // Built children stand in the order of their reference's instances, so
   // that a path is found in one step per level however wide a level is.
-  const std::vector<Occurrence*>& children = father.Children();
+  const OccurrenceSpan children = father.Children();
   if (Component* instance = _host.GetPlm().Find(instanceId)) {
     const std::size_t position = instance->Position();
     if (position < children.size() && children[position] &&
@@ -153,7 +172,7 @@ Occurrence* Navigator::ChildOf(Occurrence& father, const std::string& instanceId
       return children[position];
   }
   // A child that was not built here: the first one of that instance.
-  for (Occurrence* child : father.Children())
+  for (Occurrence* child : children)
     if (child->Instance() && child->Instance()->Id() == instanceId) return child;
   return nullptr;
 }

@@ -125,7 +125,10 @@ class Navigator {
   // Gives the occurrence its navigator object, known to the tree.
   Occurrence& Register(Occurrence& occurrence, Component& reference, StructureTree& tree);
   // Builds the children of an occurrence of the tree, unless built already.
-  void BuildIn(Occurrence& occurrence, StructureTree& tree);
+  // With below, a whole structure's building: each new child that is a
+  // leaf is marked built, and each other goes there to be built next.
+  void BuildIn(Occurrence& occurrence, StructureTree& tree,
+               std::vector<Occurrence*>* below = nullptr);
 
   Occurrence* ChildOf(Occurrence& father, const std::string& instanceId) const;
 

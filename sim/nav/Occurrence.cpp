@@ -97,8 +97,7 @@ namespace {
 // Out of the listing's way: a walk lists every occurrence's children, and
 // most occurrences, the leaves, have none, which then need no frame for
 // this loop's registers.
-[[gnu::noinline]] void AppendObjects(const std::vector<Occurrence*>& objects,
-                                     QUVListValQUVBaseUnknown_var& list) {
+[[gnu::noinline]] void AppendObjects(OccurrenceSpan objects, QUVListValQUVBaseUnknown_var& list) {
   for (Occurrence* object : objects) list.Append(QUVBaseUnknown_var(object));
 }
 
@@ -106,17 +105,17 @@ namespace {
 
 HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) {
   if (_irregular != 0 || _lazy) return IrregularChildObjects(children, mode);
-  if (!_children.empty()) AppendObjects(_children, children);
+  if (_childCount != 0) AppendObjects(Children(), children);
   Journal& journal = GetHost().GetJournal();
-  if (journal.On()) RecordCall(journal, *this, "GetChildObjects", _children.size(), mode);
+  if (journal.On()) RecordCall(journal, *this, "GetChildObjects", Children().size(), mode);
   return S_OK;
 }
 
 HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode) {
   if (_irregular != 0 || _lazy) return IrregularChildOccurrences(children, mode);
-  for (Occurrence* child : _children) children.Append(child->Navigate());
+  for (Occurrence* child : Children()) children.Append(child->Navigate());
   Journal& journal = GetHost().GetJournal();
-  if (journal.On()) RecordCall(journal, *this, "GetChildOccurrences", _children.size(), mode);
+  if (journal.On()) RecordCall(journal, *this, "GetChildOccurrences", Children().size(), mode);
   return S_OK;
 }
 

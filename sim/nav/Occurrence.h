@@ -4,13 +4,14 @@
 #ifndef SIM_NAV_OCCURRENCE_H
 #define SIM_NAV_OCCURRENCE_H
 
+#include <cstdint>
 #include <string>
 #include <typeinfo>
-#include <vector>
 
 #include "QUVIImmOccurrenceNavigate.h"
 #include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
+#include "sim/nav/OccurrenceSpan.h"
 
 namespace sim {
 
@@ -63,7 +64,14 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   StructureTree& Tree() const { return _tree; }
   bool Built() const { return _built; }
   void MarkBuilt() { _built = true; }
-  std::vector<Occurrence*>& Children() { return _children; }
+  // In the order of the reference's instances; empty until built.
+  OccurrenceSpan Children() const { return {_children, _childCount}; }
+  // The children that the navigator built, all at once: room that lives as
+  // long as the host, as the children do.
+  void SetChildren(Occurrence* const* children, std::uint32_t count) {
+    _children = children;
+    _childCount = count;
+  }
   int Redraws() const { return _redraws; }
   void CountRedraw() { ++_redraws; }
   int Customizations() const { return _customizations; }
@@ -122,7 +130,9 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   // is the occurrence's: one word for both.
   Component* _component;
   StructureTree& _tree;
-  std::vector<Occurrence*> _children;
+  // Built once and never changed: no vector, no heap block per father.
+  Occurrence* const* _children = nullptr;
+  std::uint32_t _childCount = 0;
   int _redraws = 0;
   int _customizations = 0;
   // The small fields together, after the large: no padding between them.

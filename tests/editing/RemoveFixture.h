@@ -67,7 +67,7 @@ class RemoveTest : public ManagerTest {
       QUVIPLMComponent_var reference(&occurrence->Reference());
       QUVIPLMComponent_var instance(occurrence->Instance());
       if (reference != nullptr) operation->AddComponent(reference, instance);
-      auto& children = occurrence->Children();
+      const auto children = occurrence->Children();
       for (auto child = children.rbegin(); child != children.rend(); ++child)
         pending.push_back(*child);
     }

@@ -14,8 +14,8 @@ namespace plmgui {
 
 namespace {
 
-const std::vector<sim::Occurrence*>& ChildrenOf(sim::Host& host, sim::Occurrence* father) {
-  return father ? father->Children() : host.GetNavigator().Roots();
+sim::OccurrenceSpan ChildrenOf(sim::Host& host, sim::Occurrence* father) {
+  return father ? father->Children() : sim::OccurrenceSpan(host.GetNavigator().Roots());
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -75,7 +75,7 @@ void NavigatorModel::MakeRows(sim::Occurrence* father, const QModelIndex& parent
   if (_insertingRows || (father && !RowOf(father))) return;
   const int missing = MissingRows(father);
   if (missing <= 0) return;
-  const std::vector<sim::Occurrence*>& children = ChildrenOf(*_host, father);
+  const sim::OccurrenceSpan children = ChildrenOf(*_host, father);
   // Entries of an unordered map stay in place while others are added.
   int& made = father ? _rows.at(father).childRows : _rootRows;
   const int first = made;

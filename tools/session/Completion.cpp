@@ -32,7 +32,7 @@ Completions Paths(sim::Host& host, const std::string& word) {
   } else {
     prefix = word.substr(0, slash + 1);
     sim::Occurrence* father = host.Find(word.substr(0, slash));
-    if (father) places = father->Children();
+    if (father) places.assign(father->Children().begin(), father->Children().end());
   }
   sim::Occurrence* last = nullptr;
   for (sim::Occurrence* place : places) {
