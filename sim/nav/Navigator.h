@@ -15,6 +15,7 @@
 #include "QUVImmNavRemoveBranchNotif.h"
 #include "QUVImmNavTreeNotification.h"
 #include "QUVString.h"
+#include "sim/core/Names.h"
 #include "sim/core/Object.h"
 
 namespace sim {
@@ -132,23 +133,10 @@ class Navigator {
 
   Occurrence* ChildOf(Occurrence& father, const std::string& instanceId) const;
 
-  // Whether the text of that size is the name, a word at a time, the last
-  // word overlapping the one before: a name is a couple of words, too short
-  // to be worth a call of memcmp.
+  // Whether the text of that size is the name: the names compared at every
+  // call are a couple of words, compared inline (Names' SameText).
   static bool SameText(const std::string& name, const char* text, std::size_t size) {
-    if (name.size() != size) return false;
-    const char* known = name.data();
-    if (size < sizeof(std::uint64_t)) return std::memcmp(known, text, size) == 0;
-    std::uint64_t a;
-    std::uint64_t b;
-    for (std::size_t i = 0; i + sizeof a < size; i += sizeof a) {
-      std::memcpy(&a, known + i, sizeof a);
-      std::memcpy(&b, text + i, sizeof b);
-      if (a != b) return false;
-    }
-    std::memcpy(&a, known + size - sizeof a, sizeof a);
-    std::memcpy(&b, text + size - sizeof b, sizeof b);
-    return a == b;
+    return name.size() == size && sim::SameText(name.data(), text, size);
   }
   // TextName for any name but the one after the last.
   const std::string& TextNameAnew(const char* text, std::size_t size);
