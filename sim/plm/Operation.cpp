@@ -116,10 +116,10 @@ std::string_view NameOf(const QUVString& name) {
 // Hands out one reference on the component's QUVIPLMComponent, or null.
 QUVIPLMComponent* ComponentInterface(Component* component) {
   if (!component) return nullptr;
-  // Not the host's own identifier, and a place to answer in: the cast
-  // itself, without the query's checks of them.
+  // The component's own query, which makes the tear-off without the search
+  // while queries are plain and casts the long way otherwise.
   void* out = nullptr;
-  component->Cast(IID_QUVIPLMComponent, &out);
+  component->QueryInterface(IID_QUVIPLMComponent, &out);
   return static_cast<QUVIPLMComponent*>(out);
 }
 
