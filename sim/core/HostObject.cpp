@@ -23,6 +23,20 @@ void HostObject::RecordCount(const char* method) const {
   _host->GetJournal().Record(Label(), method, {}, std::to_string(_count));
 }
 
+ULONG HostObject::AcquireAudited() {
+  Touch();
+  ++_count;
+  if (_journal->On(Journal::References)) RecordCount("AddRef");
+  return _count;
+}
+
+ULONG HostObject::DropAudited() {
+  if (_count <= 1) return OverRelease();
+  --_count;
+  if (_journal->On(Journal::References)) RecordCount("Release");
+  return _count;
+}
+
 ULONG HostObject::OverRelease() const {
   _host->GetAudit().OverRelease(Label());
   return _count;

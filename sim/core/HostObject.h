@@ -45,19 +45,18 @@ class HostObject {
   virtual QUVBaseUnknown* Self() = 0;
 
   // AddRef and Release, audited; inline, as every interface call of the
-  // library makes a pair of them.
+  // library makes a pair of them. Each tests first for all that its audited
+  // way serves (a freed object, a last reference, the journal), so that the
+  // common call is a test and a count, with no frame kept for a call that
+  // does not come.
   ULONG Acquire() {
-    Touch();
-    ++_count;
-    if (_journal->On(Journal::References)) RecordCount("AddRef");
-    return _count;
+    if (_freed || _journal->On(Journal::References)) return AcquireAudited();
+    return ++_count;
   }
   ULONG Drop() {
     if (_perCaller) return DropPerCaller();
-    if (_count <= 1) return OverRelease();
-    --_count;
-    if (_journal->On(Journal::References)) RecordCount("Release");
-    return _count;
+    if (_count <= 1 || _journal->On(Journal::References)) return DropAudited();
+    return --_count;
   }
   ULONG Count() const { return _count; }
   // References held by others than the host.
@@ -181,6 +180,9 @@ class HostObject {
   };
   static_assert(alignof(TieEntry) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
   void RecordCount(const char* method) const;
+  // Acquire and Drop with the audit's reports and the journal's lines.
+  ULONG AcquireAudited();
+  ULONG DropAudited();
   void RecordGetImpl(int flag) const;
   void RecordQuery(const IID& iid, HRESULT status, bool pointer) const;
   ULONG OverRelease() const;

@@ -82,6 +82,23 @@ TEST_F(AuditTest, AFreedIdentificatorHandedBackToTheHostIsReportedByName) {
               ::testing::ElementsAre("used after its last release: Id(Rim)"));
 }
 
+// A count taken and given back on a freed identificator is reported each
+// time, however many references the tombstone was given after its freeing.
+TEST_F(AuditTest, ReferencesCountedOnAFreedIdentificatorAreReportedByName) {
+  QUVIAdpPLMIdentificator* identificator = nullptr;
+  ASSERT_EQ(Component("Rim").GetAdpIdentificator(&identificator), S_OK);
+  identificator->Release();
+  EXPECT_TRUE(host.GetAudit().Clean());
+  identificator->AddRef();
+  identificator->AddRef();
+  identificator->Release();
+  identificator->Release();
+  EXPECT_THAT(host.GetAudit().Reports(),
+              ::testing::ElementsAre(
+                  "used after its last release: Id(Rim)", "used after its last release: Id(Rim)",
+                  "released once too often: Id(Rim)", "released once too often: Id(Rim)"));
+}
+
 // Keeps the notification it is given, as a faulty handler would.
 class Keeper : public QUVBaseUnknown {
  public:
