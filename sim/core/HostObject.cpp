@@ -8,7 +8,7 @@
 
 namespace sim {
 
-HostObject::~HostObject() {
+void HostObject::DeleteTies() {
   // Each tie is the heap's; the chain is the arena's for a kept object, the
   // heap's for one made for a caller, whose memory all goes at its freeing.
   for (TieEntry* entry = _ties; entry;) {

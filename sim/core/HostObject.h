@@ -34,7 +34,11 @@ class HostObject {
  public:
   // Inline in Host.h, which knows the host: a structure makes a million.
   explicit HostObject(Host& host);
-  virtual ~HostObject();
+  // Inline: an identificator is made and freed at every GetAdpIdentificator,
+  // and most objects have neither ties in a chain nor switches to free.
+  virtual ~HostObject() {
+    if (_ties) DeleteTies();
+  }
   HostObject(const HostObject&) = delete;
   HostObject& operator=(const HostObject&) = delete;
 
@@ -179,6 +183,8 @@ class HostObject {
     TieEntry* next;
   };
   static_assert(alignof(TieEntry) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
+  // The chain of ties and the ties, for the destructor.
+  void DeleteTies();
   void RecordCount(const char* method) const;
   // Acquire and Drop with the audit's reports and the journal's lines.
   ULONG AcquireAudited();
