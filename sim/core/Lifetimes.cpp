@@ -78,10 +78,8 @@ Graveyard::~Graveyard() {
 
 void Graveyard::DeleteObject(HostObject* object) { delete object; }
 
-inline void Graveyard::Bury(HostObject* object) {
+inline void Graveyard::BuryLive(HostObject* object) {
   const std::uint32_t slot = object->_liveSlot;
-  if (slot == HostObject::kNotLive || slot >= _liveObjects.size() || _liveObjects[slot] != object)
-    return;
   HostObject* last = _liveObjects.back();
   _liveObjects[slot] = last;
   last->_liveSlot = slot;
@@ -90,7 +88,12 @@ inline void Graveyard::Bury(HostObject* object) {
   Keep(nullptr, object);
 }
 
-void Graveyard::BuryObject(HostObject* object) { Bury(object); }
+void Graveyard::BuryObject(HostObject* object) {
+  const std::uint32_t slot = object->_liveSlot;
+  if (slot == HostObject::kNotLive || slot >= _liveObjects.size() || _liveObjects[slot] != object)
+    return;
+  BuryLive(object);
+}
 
 // Beside the burial, which it inlines: an identificator is freed at every
 // release of the library's.
@@ -103,7 +106,7 @@ ULONG HostObject::DropPerCaller() {
   if (_journal->On(Journal::References)) RecordCount("Release");
   if (_count == 0) {
     _freed = true;
-    _host->GetGraveyard().Bury(this);
+    _host->GetGraveyard().BuryLive(this);
   }
   return _count;
 }

@@ -171,8 +171,9 @@ class Graveyard {
  private:
   friend class TieBase;
   friend class HostObject;
-  // BuryObject, inline where an object's last release buries it.
-  void Bury(HostObject* object);
+  // BuryObject for an object known to be live, inline where its last
+  // release buries it: one that is not freed yet is still in its slot.
+  void BuryLive(HostObject* object);
   // Frees a tear-off at its last release: it becomes a tombstone. Inline in
   // the release, as tear-offs are freed at the rate of the casts.
   void BuryTearOff(TieBase* tie) {
