@@ -147,11 +147,16 @@ class HostObject {
     return true;
   }
   // Hands out the object itself or a tie kept in it with one reference,
-  // for a class's own short cast once PlainQueries() has said yes.
+  // for a class's own short cast once PlainQueries() has said yes: the
+  // journal of references is off, so a live object's reference is a count.
   void HandOutInPlace(QUVBaseUnknown* given, void** out) {
-    Touch();
     *out = given;
-    Acquire();
+    if (_freed) {
+      ReportUse();
+      AcquireAudited();
+      return;
+    }
+    ++_count;
   }
   // The cast of a class to one of its tear-off interfaces (tearOffIid, one
   // of IsTearOffInterface's): while queries are plain under real lifetimes
