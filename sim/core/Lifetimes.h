@@ -187,14 +187,17 @@ class Graveyard {
   void Keep(TieBase* tearOff, HostObject* object) {
     ++_freed;
     // The oldest is deleted for real: a use of it now is the sanitizer's. A
-    // tombstone is a tear-off or an object, never both.
-    Tombstone& oldest = _tombstones[_nextTombstone];
+    // tombstone is a tear-off or an object, never both. Its slot is taken
+    // first, so that its deletion is the last thing done, with nothing
+    // left to keep across the call that may make it.
+    Tombstone& slot = _tombstones[_nextTombstone];
+    const Tombstone oldest = slot;
+    slot = {tearOff, object};
+    _nextTombstone = (_nextTombstone + 1) & (kTombstones - 1);
     if (oldest.tearOff)
       oldest.tearOff->Discard();
     else if (oldest.object)
       DeleteObject(oldest.object);
-    oldest = {tearOff, object};
-    _nextTombstone = (_nextTombstone + 1) & (kTombstones - 1);
   }
   // Out of line: an object's eviction is rare beside a tear-off's.
   static void DeleteObject(HostObject* object);
