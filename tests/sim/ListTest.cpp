@@ -1,5 +1,6 @@
 // Lists are indexed from 1; any other index is a fatal error that names the
 // list type and the index.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,10 @@ TEST(ListTest, ElementsSurviveTheStepToTheHeapCopiesAndEmptying) {
     pointers.Append(nullptr);
     pointersCopy.Append(nullptr);
     EXPECT_EQ(names[1], QUVString("again"));
+    // Filled again past its place: the block kept from before takes them.
+    for (int i = 2; i <= size + 1; ++i) names.Append(std::to_string(i));
+    ASSERT_EQ(names.Size(), std::max(size + 1, 1));
+    for (int i = 2; i <= size + 1; ++i) EXPECT_EQ(names[i], QUVString(std::to_string(i).c_str()));
     EXPECT_EQ(pointers.Size(), 1);
     EXPECT_EQ(pointersCopy.Size(), 1);
   }
