@@ -78,7 +78,7 @@ class QUVRawCollPV {
   std::size_t _size = 0;
   std::size_t _room = kInPlace;
   void** _items = _inPlace;  // _inPlace, or the block of _heap
-  void* _inPlace[kInPlace] = {};
+  void* _inPlace[kInPlace];  // past _size, never read before Add writes it
   std::unique_ptr<void*[]> _heap;
 };
 
