@@ -45,6 +45,21 @@ class QUVListVal {
     }
     GrowBlock(value);
   }
+  // Room for that many values in all, so that a caller who knows how many
+  // come fills the list without its steps to larger blocks.
+  void Reserve(int count) {
+    const unsigned wanted = count > 0 ? static_cast<unsigned>(count) : 0u;
+    if (wanted <= _room) return;
+    if (_block && _blockRoom >= wanted) return MoveToBlock();  // the values are in place
+    Value* bigger = std::allocator<Value>().allocate(wanted);
+    for (unsigned i = 0; i < _size; ++i) ::new (static_cast<void*>(bigger + i)) Value(_items[i]);
+    for (unsigned i = 0; i < _size; ++i) _items[i].~Value();
+    if (_block) std::allocator<Value>().deallocate(_block, _blockRoom);
+    _block = bigger;
+    _blockRoom = wanted;
+    _items = _block;
+    _room = wanted;
+  }
   // Empties the list; a heap block stays for the values to come.
   void RemoveAll() {
     DestroyAll();

@@ -22,6 +22,11 @@ class QUVRawCollPV {
   ~QUVRawCollPV() = default;
 
   int Size() const { return static_cast<int>(_size); }
+  // Room for that many entries in all, so that a caller who knows how many
+  // come fills the list without its steps to larger blocks.
+  void Reserve(int count) {
+    if (count > 0 && static_cast<std::size_t>(count) > _room) Grow(static_cast<std::size_t>(count));
+  }
   // Drops every entry; the argument says whether to free the storage too.
   void RemoveAll(int releaseAllocation = 1) {
     _size = 0;
