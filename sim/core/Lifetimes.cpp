@@ -76,6 +76,12 @@ Graveyard::~Graveyard() {
   for (HostObject* object : _liveObjects) delete object;
 }
 
+std::size_t Graveyard::Live() const {
+  std::size_t live = _liveObjects.size();
+  for (const LiveLink* link = _liveTearOffs.next; link != &_liveTearOffs; link = link->next) ++live;
+  return live;
+}
+
 void Graveyard::DeleteObject(HostObject* object) { delete object; }
 
 inline void Graveyard::BuryLive(HostObject* object) {

@@ -148,7 +148,6 @@ class Graveyard {
     link.next = _liveTearOffs.next;
     _liveTearOffs.next->previous = &link;
     _liveTearOffs.next = &link;
-    ++_liveTearOffCount;
   }
   // A new per-caller host object, live until its last release: owned from
   // here on. Inline, as one is made at every GetAdpIdentificator.
@@ -161,7 +160,9 @@ class Graveyard {
 
   // Labels, with references, of what callers made and never released.
   void ReportLive(Audit& audit) const;
-  std::size_t Live() const { return _liveTearOffCount + _liveObjects.size(); }
+  // Counted here, where it is asked at an audit, rather than at every
+  // adoption and burial of a tear-off.
+  std::size_t Live() const;
   // Frees made since the host began.
   long Freed() const { return _freed; }
 
@@ -180,7 +181,6 @@ class Graveyard {
     LiveLink& link = tie->_live;
     link.previous->next = link.next;
     link.next->previous = link.previous;
-    --_liveTearOffCount;
     Keep(tie, nullptr);
   }
   // Takes ownership of one of them.
@@ -209,7 +209,6 @@ class Graveyard {
   };
   // The ring's head, newest next; the tear-offs are owned.
   LiveLink _liveTearOffs{&_liveTearOffs, &_liveTearOffs};
-  std::size_t _liveTearOffCount = 0;
   // Owned; each knows its slot (HostObject::_liveSlot), so that its burial
   // is a swap with the last, not a search.
   std::vector<HostObject*> _liveObjects;
