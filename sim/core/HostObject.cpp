@@ -8,7 +8,7 @@
 
 namespace sim {
 
-HostObject::~HostObject() {
+void HostObject::DeleteTies() {
   // Each tie is the heap's; the chain is the arena's for a kept object, the
   // heap's for one made for a caller, whose memory all goes at its freeing.
   for (TieEntry* entry = _ties; entry;) {
@@ -21,6 +21,20 @@ HostObject::~HostObject() {
 
 void HostObject::RecordCount(const char* method) const {
   _host->GetJournal().Record(Label(), method, {}, std::to_string(_count));
+}
+
+ULONG HostObject::AcquireAudited() {
+  Touch();
+  ++_count;
+  if (_journal->On(Journal::References)) RecordCount("AddRef");
+  return _count;
+}
+
+ULONG HostObject::DropAudited() {
+  if (_count <= 1) return OverRelease();
+  --_count;
+  if (_journal->On(Journal::References)) RecordCount("Release");
+  return _count;
 }
 
 ULONG HostObject::OverRelease() const {

@@ -34,7 +34,11 @@ class HostObject {
  public:
   // Inline in Host.h, which knows the host: a structure makes a million.
   explicit HostObject(Host& host);
-  virtual ~HostObject();
+  // Inline: an identificator is made and freed at every GetAdpIdentificator,
+  // and most objects have neither ties in a chain nor switches to free.
+  virtual ~HostObject() {
+    if (_ties) DeleteTies();
+  }
   HostObject(const HostObject&) = delete;
   HostObject& operator=(const HostObject&) = delete;
 
@@ -45,19 +49,18 @@ class HostObject {
   virtual QUVBaseUnknown* Self() = 0;
 
   // AddRef and Release, audited; inline, as every interface call of the
-  // library makes a pair of them.
+  // library makes a pair of them. Each tests first for all that its audited
+  // way serves (a freed object, a last reference, the journal), so that the
+  // common call is a test and a count, with no frame kept for a call that
+  // does not come.
   ULONG Acquire() {
-    Touch();
-    ++_count;
-    if (_journal->On(Journal::References)) RecordCount("AddRef");
-    return _count;
+    if (_freed || _journal->On(Journal::References)) return AcquireAudited();
+    return ++_count;
   }
   ULONG Drop() {
     if (_perCaller) return DropPerCaller();
-    if (_count <= 1) return OverRelease();
-    --_count;
-    if (_journal->On(Journal::References)) RecordCount("Release");
-    return _count;
+    if (_count <= 1 || _journal->On(Journal::References)) return DropAudited();
+    return --_count;
   }
   ULONG Count() const { return _count; }
   // References held by others than the host.
@@ -144,11 +147,16 @@ class HostObject {
     return true;
   }
   // Hands out the object itself or a tie kept in it with one reference,
-  // for a class's own short cast once PlainQueries() has said yes.
+  // for a class's own short cast once PlainQueries() has said yes: the
+  // journal of references is off, so a live object's reference is a count.
   void HandOutInPlace(QUVBaseUnknown* given, void** out) {
-    Touch();
     *out = given;
-    Acquire();
+    if (_freed) {
+      ReportUse();
+      AcquireAudited();
+      return;
+    }
+    ++_count;
   }
   // The cast of a class to one of its tear-off interfaces (tearOffIid, one
   // of IsTearOffInterface's): while queries are plain under real lifetimes
@@ -180,7 +188,12 @@ class HostObject {
     TieEntry* next;
   };
   static_assert(alignof(TieEntry) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
+  // The chain of ties and the ties, for the destructor.
+  void DeleteTies();
   void RecordCount(const char* method) const;
+  // Acquire and Drop with the audit's reports and the journal's lines.
+  ULONG AcquireAudited();
+  ULONG DropAudited();
   void RecordGetImpl(int flag) const;
   void RecordQuery(const IID& iid, HRESULT status, bool pointer) const;
   ULONG OverRelease() const;

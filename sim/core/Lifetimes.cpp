@@ -76,12 +76,16 @@ Graveyard::~Graveyard() {
   for (HostObject* object : _liveObjects) delete object;
 }
 
+std::size_t Graveyard::Live() const {
+  std::size_t live = _liveObjects.size();
+  for (const LiveLink* link = _liveTearOffs.next; link != &_liveTearOffs; link = link->next) ++live;
+  return live;
+}
+
 void Graveyard::DeleteObject(HostObject* object) { delete object; }
 
-inline void Graveyard::Bury(HostObject* object) {
+inline void Graveyard::BuryLive(HostObject* object) {
   const std::uint32_t slot = object->_liveSlot;
-  if (slot == HostObject::kNotLive || slot >= _liveObjects.size() || _liveObjects[slot] != object)
-    return;
   HostObject* last = _liveObjects.back();
   _liveObjects[slot] = last;
   last->_liveSlot = slot;
@@ -90,7 +94,12 @@ inline void Graveyard::Bury(HostObject* object) {
   Keep(nullptr, object);
 }
 
-void Graveyard::BuryObject(HostObject* object) { Bury(object); }
+void Graveyard::BuryObject(HostObject* object) {
+  const std::uint32_t slot = object->_liveSlot;
+  if (slot == HostObject::kNotLive || slot >= _liveObjects.size() || _liveObjects[slot] != object)
+    return;
+  BuryLive(object);
+}
 
 // Beside the burial, which it inlines: an identificator is freed at every
 // release of the library's.
@@ -103,7 +112,7 @@ ULONG HostObject::DropPerCaller() {
   if (_journal->On(Journal::References)) RecordCount("Release");
   if (_count == 0) {
     _freed = true;
-    _host->GetGraveyard().Bury(this);
+    _host->GetGraveyard().BuryLive(this);
   }
   return _count;
 }

@@ -148,7 +148,6 @@ class Graveyard {
     link.next = _liveTearOffs.next;
     _liveTearOffs.next->previous = &link;
     _liveTearOffs.next = &link;
-    ++_liveTearOffCount;
   }
   // A new per-caller host object, live until its last release: owned from
   // here on. Inline, as one is made at every GetAdpIdentificator.
@@ -161,7 +160,9 @@ class Graveyard {
 
   // Labels, with references, of what callers made and never released.
   void ReportLive(Audit& audit) const;
-  std::size_t Live() const { return _liveTearOffCount + _liveObjects.size(); }
+  // Counted here, where it is asked at an audit, rather than at every
+  // adoption and burial of a tear-off.
+  std::size_t Live() const;
   // Frees made since the host began.
   long Freed() const { return _freed; }
 
@@ -171,29 +172,32 @@ class Graveyard {
  private:
   friend class TieBase;
   friend class HostObject;
-  // BuryObject, inline where an object's last release buries it.
-  void Bury(HostObject* object);
+  // BuryObject for an object known to be live, inline where its last
+  // release buries it: one that is not freed yet is still in its slot.
+  void BuryLive(HostObject* object);
   // Frees a tear-off at its last release: it becomes a tombstone. Inline in
   // the release, as tear-offs are freed at the rate of the casts.
   void BuryTearOff(TieBase* tie) {
     LiveLink& link = tie->_live;
     link.previous->next = link.next;
     link.next->previous = link.previous;
-    --_liveTearOffCount;
     Keep(tie, nullptr);
   }
   // Takes ownership of one of them.
   void Keep(TieBase* tearOff, HostObject* object) {
     ++_freed;
     // The oldest is deleted for real: a use of it now is the sanitizer's. A
-    // tombstone is a tear-off or an object, never both.
-    Tombstone& oldest = _tombstones[_nextTombstone];
+    // tombstone is a tear-off or an object, never both. Its slot is taken
+    // first, so that its deletion is the last thing done, with nothing
+    // left to keep across the call that may make it.
+    Tombstone& slot = _tombstones[_nextTombstone];
+    const Tombstone oldest = slot;
+    slot = {tearOff, object};
+    _nextTombstone = (_nextTombstone + 1) & (kTombstones - 1);
     if (oldest.tearOff)
       oldest.tearOff->Discard();
     else if (oldest.object)
       DeleteObject(oldest.object);
-    oldest = {tearOff, object};
-    _nextTombstone = (_nextTombstone + 1) & (kTombstones - 1);
   }
   // Out of line: an object's eviction is rare beside a tear-off's.
   static void DeleteObject(HostObject* object);
@@ -205,7 +209,6 @@ class Graveyard {
   };
   // The ring's head, newest next; the tear-offs are owned.
   LiveLink _liveTearOffs{&_liveTearOffs, &_liveTearOffs};
-  std::size_t _liveTearOffCount = 0;
   // Owned; each knows its slot (HostObject::_liveSlot), so that its burial
   // is a swap with the last, not a search.
   std::vector<HostObject*> _liveObjects;

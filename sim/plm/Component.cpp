@@ -106,10 +106,7 @@ QUVBaseUnknown* Identificator::TieInPlace(const IID& iid) const {
   return iid == IID_QUVIAdpPLMIdentificator && OffersIdentificator() ? &_tie : nullptr;
 }
 
-Identificator* IdentificatorOf(QUVBaseUnknown* pointer) {
-  using Kept = InPlaceTie<QUVIAdpPLMIdentificator, Identificator>;
-  if (pointer && typeid(*pointer) == typeid(Kept))
-    return &static_cast<Kept*>(pointer)->OwnerForHost();
+Identificator* IdentificatorBehindObject(QUVBaseUnknown* pointer) {
   return HostObjectAs<Identificator>(pointer);
 }
 

@@ -135,9 +135,19 @@ class Identificator final : public Object<QUVBaseUnknown> {
 
 static_assert(alignof(Identificator) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
 
+// The identificator behind any pointer other than the QUVIAdpPLMIdentificator
+// kept in it, or null: through HostObjectOf.
+Identificator* IdentificatorBehindObject(QUVBaseUnknown* pointer);
+
 // The identificator behind its QUVIAdpPLMIdentificator, or null: the one
-// kept in it known by its exact type, any other through HostObjectOf.
-Identificator* IdentificatorOf(QUVBaseUnknown* pointer);
+// kept in it known by its exact type, inline, as every pair's push asks it
+// twice; any other through HostObjectOf.
+inline Identificator* IdentificatorOf(QUVBaseUnknown* pointer) {
+  using Kept = InPlaceTie<QUVIAdpPLMIdentificator, Identificator>;
+  if (pointer && typeid(*pointer) == typeid(Kept))
+    return &static_cast<Kept*>(pointer)->OwnerForHost();
+  return IdentificatorBehindObject(pointer);
+}
 
 // The tear-off of a component's QUVIPLMComponent. Here, not in the
 // component's source, so that ComponentOf knows it inline: the operation

@@ -82,6 +82,42 @@ TEST_F(AuditTest, AFreedIdentificatorHandedBackToTheHostIsReportedByName) {
               ::testing::ElementsAre("used after its last release: Id(Rim)"));
 }
 
+// A count taken and given back on a freed identificator is reported each
+// time, however many references the tombstone was given after its freeing.
+TEST_F(AuditTest, ReferencesCountedOnAFreedIdentificatorAreReportedByName) {
+  QUVIAdpPLMIdentificator* identificator = nullptr;
+  ASSERT_EQ(Component("Rim").GetAdpIdentificator(&identificator), S_OK);
+  identificator->Release();
+  EXPECT_TRUE(host.GetAudit().Clean());
+  identificator->AddRef();
+  identificator->AddRef();
+  identificator->Release();
+  identificator->Release();
+  EXPECT_THAT(host.GetAudit().Reports(),
+              ::testing::ElementsAre(
+                  "used after its last release: Id(Rim)", "used after its last release: Id(Rim)",
+                  "released once too often: Id(Rim)", "released once too often: Id(Rim)"));
+}
+
+// A freed tear-off stays a tombstone until the ring has come round to it:
+// the identificators freed after it evict their oldest, never it. (Were it
+// deleted, its release would be a sanitizer's report, or a crash.)
+TEST_F(AuditTest, AFreedTearOffStaysATombstoneWhileNewerOnesAreFreed) {
+  void* out = nullptr;
+  ASSERT_EQ(Component("Rim").QueryInterface(IID_QUVIPLMComponent, &out), S_OK);
+  auto* first = static_cast<QUVIPLMComponent*>(out);
+  first->Release();
+  for (std::size_t i = 1; i < sim::Graveyard::kTombstones; ++i) {
+    QUVIAdpPLMIdentificator* identificator = nullptr;
+    ASSERT_EQ(Component("Rim").GetAdpIdentificator(&identificator), S_OK);
+    identificator->Release();
+  }
+  EXPECT_TRUE(host.GetAudit().Clean());
+  first->Release();
+  EXPECT_THAT(host.GetAudit().Reports(),
+              ::testing::ElementsAre("released once too often: QUVIPLMComponent(Rim)"));
+}
+
 // Keeps the notification it is given, as a faulty handler would.
 class Keeper : public QUVBaseUnknown {
  public:
