@@ -63,6 +63,27 @@ sim::ProductStructure ExpandStructure(int occurrences, int places) {
   return structure;
 }
 
+sim::ProductStructure WideStructure(int children) {
+  sim::ProductStructure structure;
+  sim::ReferenceSpec root;
+  root.id = "Root";
+  root.alias = root.id;
+  root.instances.reserve(static_cast<std::size_t>(children));
+  for (int i = 0; i < children; ++i) {
+    const std::string child = "C" + std::to_string(i);
+    root.instances.push_back({child + ".1", child, true});
+  }
+  structure.references.push_back(std::move(root));
+  for (int i = 0; i < children; ++i) {
+    sim::ReferenceSpec child;
+    child.id = "C" + std::to_string(i);
+    child.alias = child.id;
+    structure.references.push_back(std::move(child));
+  }
+  structure.roots.push_back({"Root", "Main"});
+  return structure;
+}
+
 sim::ProductStructure InstancesStructure(int instances) {
   sim::ProductStructure structure;
   sim::ReferenceSpec assembly;

@@ -40,6 +40,10 @@ std::string AppendFanOut(sim::ProductStructure& structure, const std::string& pr
 // occurrences.
 sim::ProductStructure ExpandStructure(int occurrences, int places);
 
+// A root, Root, with `children` children, each a reference of its own
+// without children: the structure of the simulator's wide-N.json.
+sim::ProductStructure WideStructure(int children);
+
 // A root, Assembly, with `instances` instances of one part, Part, that has
 // no children: Part is in `instances` pairs of the operation and has that
 // many occurrences.

@@ -1,11 +1,12 @@
 // One expand of a synthetic structure, for instruction counts:
 //
-//   expand_once N [PLACES | instances]
+//   expand_once N [PLACES | instances | wide]
 //
 // loads a structure of N occurrences (fan-out 8, one root tree; PLACES 1:
 // a reference of its own per occurrence, the default; 8: each reference
-// shown at 8 places), or with "instances" a root that holds N instances of
-// one part, builds its occurrences as the host's expands would, then
+// shown at 8 places), with "instances" a root that holds N instances of
+// one part, or with "wide" a root with N children, each a reference of its
+// own (the simulator's wide-N.json), builds its occurrences as the host's expands would, then
 // publishes one tree notification on the root, which the manager handles
 // with its attribute push. Loading is setup: count instructions inside
 // sim::Navigator::BuildAll and sim::Navigator::PublishTree only (callgrind's
@@ -24,19 +25,23 @@
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: %s N [PLACES | instances]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s N [PLACES | instances | wide]\n", argv[0]);
     return 2;
   }
   const int n = std::atoi(argv[1]);
-  const bool instances = argc == 3 && std::string(argv[2]) == "instances";
-  const int places = argc == 3 && !instances ? std::atoi(argv[2]) : 1;
+  const std::string shape = argc == 3 ? argv[2] : "1";
+  const bool instances = shape == "instances";
+  const bool wide = shape == "wide";
+  const int places = instances || wide ? 1 : std::atoi(shape.c_str());
   if (n < 1 || (places != 1 && places != bench::kFanOut)) {
-    std::fprintf(stderr, "%s: N must be positive and PLACES 1, 8 or instances\n", argv[0]);
+    std::fprintf(stderr, "%s: N must be positive and PLACES 1, 8, instances or wide\n", argv[0]);
     return 2;
   }
   bench::QuietTrace();
-  bench::Session session(
-      instances ? bench::InstancesStructure(n) : bench::ExpandStructure(n, places), false);
+  bench::Session session(instances ? bench::InstancesStructure(n)
+                         : wide    ? bench::WideStructure(n)
+                                   : bench::ExpandStructure(n, places),
+                         false);
   sim::Occurrence& root = session.Root();
   using Clock = std::chrono::steady_clock;
   const auto milliseconds = [](Clock::duration duration) {

@@ -1,11 +1,13 @@
 #!/bin/sh
 # Instruction counts of one expand with its attribute push, under callgrind.
 #
-#   bench/instructions.sh [BUILD_DIR] [PLACES]
+#   bench/instructions.sh [BUILD_DIR] [PLACES | instances | wide]
 #
 # Runs the driver bench/expand_once for N = 10,000 and N = 100,000
-# occurrences (PLACES 1, the default: a reference of its own per occurrence;
-# 8: each reference shown at 8 places) and prints for each the instructions
+# occurrences (PLACES 1, the default: fan-out 8, a reference of its own per
+# occurrence; 8: each reference shown at 8 places; instances: a root with N
+# instances of one part; wide: a root with N children, each a reference of
+# its own, as the simulator's wide-N.json) and prints for each the instructions
 # executed in building the occurrences and inside the tree notification, the
 # instructions per occurrence, and how they split by object: the library's
 # own code (libPLMCopyModelRLKNav), the substitute host's (libQUVHost) and

@@ -3,9 +3,9 @@
 #define QUVListVal_h
 
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <utility>
-#include <vector>
 
 #include "QUVListFatal.h"
 
@@ -20,33 +20,51 @@ class QUVListVal {
     }
     return *this;
   }
-  ~QUVListVal() { DestroyInPlace(); }
-
-  int Size() const {
-    return static_cast<int>(_onHeap ? _heap.size() : static_cast<std::size_t>(_inPlaceCount));
+  ~QUVListVal() {
+    DestroyAll();
+    if (_block) std::allocator<Value>().deallocate(_block, _blockRoom);
   }
+
+  int Size() const { return static_cast<int>(_size); }
   // Index from 1 to Size(); anything else ends the process.
-  Value& operator[](int index) { return Items()[Check(index)]; }
-  const Value& operator[](int index) const { return Items()[Check(index)]; }
+  Value& operator[](int index) { return _items[Check(index)]; }
+  const Value& operator[](int index) const { return _items[Check(index)]; }
   void Append(const Value& value) {
-    if (!_onHeap) {
-      if (_inPlaceCount < kInPlace) {
-        ::new (static_cast<void*>(InPlace() + _inPlaceCount)) Value(value);
-        ++_inPlaceCount;
-        return;
-      }
-      // The value may be one of the list's own, which the move would take.
-      Value copy(value);
-      MoveToHeap();
-      _heap.push_back(std::move(copy));
+    if (_size < _room) {
+      ::new (static_cast<void*>(_items + _size)) Value(value);
+      ++_size;
       return;
     }
-    _heap.push_back(value);
+    if (_items == InPlace()) {
+      // The value may be one of the list's own, which the step would take.
+      Value copy(value);
+      MoveToBlock();
+      ::new (static_cast<void*>(_items + _size)) Value(std::move(copy));
+      ++_size;
+      return;
+    }
+    GrowBlock(value);
   }
+  // Room for that many values in all, so that a caller who knows how many
+  // come fills the list without its steps to larger blocks.
+  void Reserve(int count) {
+    const unsigned wanted = count > 0 ? static_cast<unsigned>(count) : 0u;
+    if (wanted <= _room) return;
+    if (_block && _blockRoom >= wanted) return MoveToBlock();  // the values are in place
+    Value* bigger = std::allocator<Value>().allocate(wanted);
+    for (unsigned i = 0; i < _size; ++i) ::new (static_cast<void*>(bigger + i)) Value(_items[i]);
+    for (unsigned i = 0; i < _size; ++i) _items[i].~Value();
+    if (_block) std::allocator<Value>().deallocate(_block, _blockRoom);
+    _block = bigger;
+    _blockRoom = wanted;
+    _items = _block;
+    _room = wanted;
+  }
+  // Empties the list; a heap block stays for the values to come.
   void RemoveAll() {
-    DestroyInPlace();
-    _heap.clear();
-    _onHeap = false;
+    DestroyAll();
+    _items = InPlace();
+    _room = kInPlace;
   }
 
  protected:
@@ -57,40 +75,61 @@ class QUVListVal {
   // attributes: those stay inside the list, with no heap block to take and
   // give back at every call.
   static constexpr unsigned kInPlace = 4;
-  // Past the values in place, a first block room for this many.
-  static constexpr std::size_t kFirstHeapRoom = std::size_t{4} * kInPlace;
+  // Past the values in place, a first block room for this many; a full
+  // block is followed by one twice as large.
+  static constexpr unsigned kFirstBlockRoom = 4 * kInPlace;
 
   std::size_t Check(int index) const {
     if (index < 1 || index > Size()) QUVListIndexOutOfRange(_listType, index, Size());
     return static_cast<std::size_t>(index - 1);
   }
   Value* InPlace() { return std::launder(reinterpret_cast<Value*>(_inPlace)); }
-  const Value* InPlace() const { return std::launder(reinterpret_cast<const Value*>(_inPlace)); }
-  Value* Items() { return _onHeap ? _heap.data() : InPlace(); }
-  const Value* Items() const { return _onHeap ? _heap.data() : InPlace(); }
   void AppendAll(const QUVListVal& other) {
-    const Value* items = other.Items();
-    const int size = other.Size();
-    for (int i = 0; i < size; ++i) Append(items[i]);
+    const Value* items = other._items;
+    const unsigned size = other._size;
+    for (unsigned i = 0; i < size; ++i) Append(items[i]);
   }
-  void MoveToHeap() {
-    _heap.reserve(kFirstHeapRoom);
-    Value* items = InPlace();
-    for (unsigned i = 0; i < _inPlaceCount; ++i) _heap.push_back(std::move(items[i]));
-    DestroyInPlace();
-    _onHeap = true;
+  // The values in place go to the heap block, made when there is none;
+  // each is copied there, then those in place are destroyed, in order.
+  void MoveToBlock() {
+    if (!_block) {
+      _block = std::allocator<Value>().allocate(kFirstBlockRoom);
+      _blockRoom = kFirstBlockRoom;
+    }
+    Value* items = _items;
+    for (unsigned i = 0; i < _size; ++i) ::new (static_cast<void*>(_block + i)) Value(items[i]);
+    for (unsigned i = 0; i < _size; ++i) items[i].~Value();
+    _items = _block;
+    _room = _blockRoom;
   }
-  void DestroyInPlace() {
-    Value* items = InPlace();
-    for (unsigned i = 0; i < _inPlaceCount; ++i) items[i].~Value();
-    _inPlaceCount = 0;
+  // A block twice as large: the new value first, which may be one of the
+  // list's own, then the old values copied over and destroyed, in order.
+  void GrowBlock(const Value& value) {
+    const unsigned room = 2 * _size;
+    Value* bigger = std::allocator<Value>().allocate(room);
+    ::new (static_cast<void*>(bigger + _size)) Value(value);
+    for (unsigned i = 0; i < _size; ++i) ::new (static_cast<void*>(bigger + i)) Value(_block[i]);
+    for (unsigned i = 0; i < _size; ++i) _block[i].~Value();
+    std::allocator<Value>().deallocate(_block, _blockRoom);
+    _block = bigger;
+    _blockRoom = room;
+    _items = _block;
+    _room = room;
+    ++_size;
+  }
+  void DestroyAll() {
+    Value* items = _items;
+    for (unsigned i = 0; i < _size; ++i) items[i].~Value();
+    _size = 0;
   }
 
   const char* _listType;
-  unsigned _inPlaceCount = 0;
-  bool _onHeap = false;  // the values are in _heap, none in place
+  unsigned _size = 0;
+  unsigned _room = kInPlace;  // of the storage that _items points at
+  Value* _items = InPlace();  // the values in place, or those of _block
+  Value* _block = nullptr;    // on the heap, once the list has outgrown its place
+  unsigned _blockRoom = 0;
   alignas(Value) unsigned char _inPlace[kInPlace * sizeof(Value)];
-  std::vector<Value> _heap;
 };
 
 #endif

@@ -22,6 +22,11 @@ class QUVRawCollPV {
   ~QUVRawCollPV() = default;
 
   int Size() const { return static_cast<int>(_size); }
+  // Room for that many entries in all, so that a caller who knows how many
+  // come fills the list without its steps to larger blocks.
+  void Reserve(int count) {
+    if (count > 0 && static_cast<std::size_t>(count) > _room) Grow(static_cast<std::size_t>(count));
+  }
   // Drops every entry; the argument says whether to free the storage too.
   void RemoveAll(int releaseAllocation = 1) {
     _size = 0;
@@ -78,7 +83,7 @@ class QUVRawCollPV {
   std::size_t _size = 0;
   std::size_t _room = kInPlace;
   void** _items = _inPlace;  // _inPlace, or the block of _heap
-  void* _inPlace[kInPlace] = {};
+  void* _inPlace[kInPlace];  // past _size, never read before Add writes it
   std::unique_ptr<void*[]> _heap;
 };
 

@@ -98,6 +98,7 @@ namespace {
 // most occurrences, the leaves, have none, which then need no frame for
 // this loop's registers.
 [[gnu::noinline]] void AppendObjects(OccurrenceSpan objects, QUVListValQUVBaseUnknown_var& list) {
+  list.Reserve(list.Size() + static_cast<int>(objects.size()));
   for (Occurrence* object : objects) list.Append(QUVBaseUnknown_var(object));
 }
 

@@ -443,6 +443,8 @@ HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent
 
 HRESULT Operation::GetComponents(QUVListPtrQUVIPLMComponent& references,
                                  QUVListPtrQUVIPLMComponent& instances, int filter) {
+  references.Reserve(references.Size() + static_cast<int>(_livePairs));
+  instances.Reserve(instances.Size() + static_cast<int>(_livePairs));
   for (const Pair& pair : _pairs) {
     if (!pair.reference) continue;  // removed
     references.Append(ComponentInterface(pair.reference));

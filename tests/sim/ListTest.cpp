@@ -1,5 +1,6 @@
 // Lists are indexed from 1; any other index is a fatal error that names the
 // list type and the index.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,8 +116,62 @@ TEST(ListTest, ElementsSurviveTheStepToTheHeapCopiesAndEmptying) {
     pointers.Append(nullptr);
     pointersCopy.Append(nullptr);
     EXPECT_EQ(names[1], QUVString("again"));
+    // Filled again past its place: the block kept from before takes them.
+    for (int i = 2; i <= size + 1; ++i) names.Append(std::to_string(i));
+    ASSERT_EQ(names.Size(), std::max(size + 1, 1));
+    for (int i = 2; i <= size + 1; ++i) EXPECT_EQ(names[i], QUVString(std::to_string(i).c_str()));
     EXPECT_EQ(pointers.Size(), 1);
     EXPECT_EQ(pointersCopy.Size(), 1);
+  }
+}
+
+// Room reserved ahead, from every state a list can be in (empty, values in
+// place, values in its block, emptied with its block kept, too small or
+// large enough), keeps the values and their order, and the list grows past
+// that room as before.
+TEST(ListTest, ReservedRoomKeepsTheValuesAndGrowsPastIt) {
+  struct Case {
+    int before;    // values appended first
+    bool emptied;  // then emptied, and that many appended again
+    int again;
+    int reserved;
+    int after;  // values appended past the reservation
+  };
+  const std::vector<Case> cases = {
+      {0, false, 0, 3, 2},    {0, false, 0, 8, 9},  {3, false, 0, 8, 6},   {5, false, 0, 8, 20},
+      {20, false, 0, 50, 40}, {20, true, 0, 10, 3}, {20, true, 2, 10, 30}, {20, true, 3, 100, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("before " + std::to_string(c.before) + ", reserved " + std::to_string(c.reserved));
+    QUVListValQUVString names;
+    QUVListPtrQUVIPLMComponent pointers(0);
+    std::vector<int> slots(200);
+    std::vector<std::string> expected;
+    int serial = 0;  // texts never repeat, so that a value left behind shows
+    const auto append = [&](int count) {
+      for (int i = 0; i < count; ++i) {
+        expected.push_back("value " + std::to_string(serial++));
+        names.Append(expected.back());
+        pointers.Append(reinterpret_cast<QUVIPLMComponent*>(&slots[expected.size() - 1]));
+      }
+    };
+    append(c.before);
+    if (c.emptied) {
+      names.RemoveAll();
+      pointers.RemoveAll(0);
+      expected.clear();
+      append(c.again);
+    }
+    names.Reserve(c.reserved);
+    pointers.Reserve(c.reserved);
+    append(c.after);
+    ASSERT_EQ(names.Size(), static_cast<int>(expected.size()));
+    ASSERT_EQ(pointers.Size(), static_cast<int>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const int index = static_cast<int>(i) + 1;
+      EXPECT_EQ(names[index], QUVString(expected[i].c_str()));
+      EXPECT_EQ(static_cast<const void*>(pointers[index]), &slots[i]);
+    }
   }
 }
 
@@ -133,6 +188,9 @@ TEST_F(ListOfHandlesTest, HandlesHoldOneReferenceWhereverTheyLie) {
     {
       QUVListValQUVBaseUnknown_var handles;
       for (int i = 0; i < size; ++i) handles.Append(QUVBaseUnknown_var(&component));
+      // Reserved room past them moves what is in place; none is lost or kept twice.
+      handles.Reserve(size + 8);
+      EXPECT_EQ(component.Count(), before + static_cast<ULONG>(size));
       EXPECT_EQ(component.Count(), before + static_cast<ULONG>(size));
       QUVListValQUVBaseUnknown_var copy(handles);
       EXPECT_EQ(component.Count(), before + 2 * static_cast<ULONG>(size));
