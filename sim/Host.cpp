@@ -76,6 +76,7 @@ void Host::Load(const ProductStructure& structure) {
   std::size_t count = plm.Components().size() + structure.references.size();
   for (const ReferenceSpec& spec : structure.references) count += spec.instances.size();
   plm.Reserve(count);
+  GetNavigator().ReserveObjects(structure.references.size());
   std::vector<Component*> references;
   references.reserve(structure.references.size());
   for (const ReferenceSpec& spec : structure.references) {

@@ -93,10 +93,17 @@ QUVViewBase* Window::GetView(int number) {
 }
 
 void Window::RefreshObject(QUVBaseUnknown* object) {
-  // One lookup of the host object serves the count and the tree view.
-  HostObject* hostObject = ShownHostObject(object);
-  if (hostObject && typeid(*hostObject) == typeid(Occurrence))
+  // One lookup of the host object serves the count and the tree view; an
+  // occurrence known by its type, as every redraw passes, needs no second
+  // test of its type.
+  HostObject* hostObject = KnownOccurrence(object);
+  if (hostObject) {
     static_cast<Occurrence*>(hostObject)->CountRedraw();
+  } else {
+    hostObject = HostObjectOf(object);
+    if (hostObject && typeid(*hostObject) == typeid(Occurrence))
+      static_cast<Occurrence*>(hostObject)->CountRedraw();
+  }
   if (TreeView* view = ShownTreeView()) view->SetExpanded(object, hostObject, true);
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) RecordCall(journal, *this, "RefreshObject", NoResult{}, object);

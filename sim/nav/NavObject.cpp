@@ -77,13 +77,21 @@ bool NavObject::IsKnownToAnother(const StructureTree& tree) const {
   return false;
 }
 
-HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) {
+inline HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) {
   for (Occurrence* occurrence : _occurrences)
     occurrences.Append(occurrence ? occurrence->Navigate() : nullptr);
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetOccurrences", _occurrences.size());
   return S_OK;
 }
+
+template <class Base>
+HRESULT ReferenceTie<Base>::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) {
+  return this->Owner().GetOccurrences(occurrences);
+}
+
+template class ReferenceTie<InPlaceTie<QUVIImmReferenceNavigate, NavObject>>;
+template class ReferenceTie<Tie<QUVIImmReferenceNavigate, NavObject>>;
 
 // Inline in its one caller, the tie, through which a push writes twice per
 // object.

@@ -25,14 +25,14 @@ class NavObject;
 class Occurrence;
 class StructureTree;
 
-// The object's QUVIImmReferenceNavigate, on an InPlaceTie or a Tie.
+// The object's QUVIImmReferenceNavigate, on an InPlaceTie or a Tie. Its
+// forward is made in NavObject.cpp, for both bases, where the call that it
+// forwards is inline: every redraw makes one.
 template <class Base>
 class ReferenceTie final : public Base {
  public:
   using Base::Base;
-  HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) override {
-    return this->Owner().GetOccurrences(occurrences);
-  }
+  HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) override;
 };
 
 class NavObject final : public Object<QUVBaseUnknown> {
@@ -62,7 +62,7 @@ class NavObject final : public Object<QUVBaseUnknown> {
     return _firstTree == &tree || IsKnownToAnother(tree);
   }
 
-  // QUVIImmReferenceNavigate
+  // QUVIImmReferenceNavigate: inline in the tie's forward, its one caller.
   HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences);
   // QUVIRLKNavObjAttrWrite
   HRESULT SetStringValue(const QUVString& name, const QUVUnicodeString& value);
@@ -114,6 +114,9 @@ class NavObject final : public Object<QUVBaseUnknown> {
   // Every pushed object is asked for its occurrences: that tie in place.
   mutable ReferenceTie<InPlaceTie<QUVIImmReferenceNavigate, NavObject>> _referenceTie{*this};
 };
+
+// Made in NavObject.cpp; the tie that MakeTie makes is made there alone.
+extern template class ReferenceTie<InPlaceTie<QUVIImmReferenceNavigate, NavObject>>;
 
 }  // namespace sim
 

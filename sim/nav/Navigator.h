@@ -95,6 +95,11 @@ class Navigator {
   NavObject* ObjectOf(const Component& reference) const;
   // Every navigator object, in the order they were made.
   const std::vector<NavObject*>& Objects() const { return _objects; }
+  // Room for the objects of that many more references, which get at most
+  // one each: a structure's loading knows them, and the list then takes
+  // the objects as they are built without copying itself over at each
+  // doubling.
+  void ReserveObjects(std::size_t references) { _objects.reserve(_objects.size() + references); }
   std::size_t OccurrenceCount() const { return _occurrenceCount; }
 
   // The publisher that GetEventManager gives, or null when switched off.

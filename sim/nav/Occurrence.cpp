@@ -104,7 +104,7 @@ namespace {
 
 }  // namespace
 
-HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) {
+inline HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) {
   if (_irregular != 0 || _lazy) return IrregularChildObjects(children, mode);
   if (_childCount != 0) AppendObjects(Children(), children);
   Journal& journal = GetHost().GetJournal();
@@ -112,7 +112,8 @@ HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int 
   return S_OK;
 }
 
-HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode) {
+inline HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children,
+                                               int mode) {
   if (_irregular != 0 || _lazy) return IrregularChildOccurrences(children, mode);
   for (Occurrence* child : Children()) children.Append(child->Navigate());
   Journal& journal = GetHost().GetJournal();
@@ -120,7 +121,7 @@ HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& chi
   return S_OK;
 }
 
-HRESULT Occurrence::GetFather(QUVIImmOccurrenceNavigate** father) {
+inline HRESULT Occurrence::GetFather(QUVIImmOccurrenceNavigate** father) {
   if (!father) return E_INVALIDARG;
   *father = (_father && !GivesNull(NullCall::GetFather)) ? _father->Navigate() : nullptr;
   Journal& journal = GetHost().GetJournal();
@@ -128,7 +129,7 @@ HRESULT Occurrence::GetFather(QUVIImmOccurrenceNavigate** father) {
   return *father ? S_OK : E_FAIL;
 }
 
-HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
+inline HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
   if (!reference) return E_INVALIDARG;
   const HRESULT status =
       HandOut(GivesNull(NullCall::GetReference) ? nullptr : &Reference(), reference);
@@ -137,13 +138,38 @@ HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
   return status;
 }
 
-HRESULT Occurrence::GetInstance(QUVBaseUnknown** instance) {
+inline HRESULT Occurrence::GetInstance(QUVBaseUnknown** instance) {
   if (!instance) return E_INVALIDARG;
   const HRESULT status = HandOut(GivesNull(NullCall::GetInstance) ? nullptr : Instance(), instance);
   Journal& journal = GetHost().GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetInstance", *instance);
   return status;
 }
+
+template <class Base>
+HRESULT NavigateTie<Base>::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) {
+  return this->Owner().GetChildObjects(children, mode);
+}
+template <class Base>
+HRESULT NavigateTie<Base>::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children,
+                                               int mode) {
+  return this->Owner().GetChildOccurrences(children, mode);
+}
+template <class Base>
+HRESULT NavigateTie<Base>::GetFather(QUVIImmOccurrenceNavigate** father) {
+  return this->Owner().GetFather(father);
+}
+template <class Base>
+HRESULT NavigateTie<Base>::GetReference(QUVBaseUnknown** reference) {
+  return this->Owner().GetReference(reference);
+}
+template <class Base>
+HRESULT NavigateTie<Base>::GetInstance(QUVBaseUnknown** instance) {
+  return this->Owner().GetInstance(instance);
+}
+
+template class NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>>;
+template class NavigateTie<Tie<QUVIImmOccurrenceNavigate, Occurrence>>;
 
 HRESULT Occurrence::GetContainer(QUVBaseUnknown** container) {
   if (!container) return E_INVALIDARG;

@@ -20,25 +20,17 @@ class Occurrence;
 class StructureTree;
 
 // The occurrence's QUVIImmOccurrenceNavigate, on an InPlaceTie or a Tie.
+// Its forwards are made in Occurrence.cpp, for both bases, where the calls
+// that they forward are inline: a walk makes three of them per occurrence.
 template <class Base>
 class NavigateTie final : public Base {
  public:
   using Base::Base;
-  HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) override {
-    return this->Owner().GetChildObjects(children, mode);
-  }
-  HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode) override {
-    return this->Owner().GetChildOccurrences(children, mode);
-  }
-  HRESULT GetFather(QUVIImmOccurrenceNavigate** father) override {
-    return this->Owner().GetFather(father);
-  }
-  HRESULT GetReference(QUVBaseUnknown** reference) override {
-    return this->Owner().GetReference(reference);
-  }
-  HRESULT GetInstance(QUVBaseUnknown** instance) override {
-    return this->Owner().GetInstance(instance);
-  }
+  HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) override;
+  HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode) override;
+  HRESULT GetFather(QUVIImmOccurrenceNavigate** father) override;
+  HRESULT GetReference(QUVBaseUnknown** reference) override;
+  HRESULT GetInstance(QUVBaseUnknown** instance) override;
 };
 
 class Occurrence final : public Object<QUVBaseUnknown> {
@@ -87,7 +79,7 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   // The children are built at their first listing, not before.
   void BuildWhenListed(bool on) { _lazy = on; }
 
-  // QUVIImmOccurrenceNavigate
+  // QUVIImmOccurrenceNavigate: inline in the tie's forwards, their one caller.
   HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode);
   HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);
   HRESULT GetFather(QUVIImmOccurrenceNavigate** father);
@@ -142,6 +134,9 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   // Every occurrence that a walk meets is navigated: that tie in place.
   mutable NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>> _navigate{*this};
 };
+
+// Made in Occurrence.cpp; the tie that MakeTie makes is made there alone.
+extern template class NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>>;
 
 // The occurrence behind the pointer when it is the occurrence itself or its
 // kept navigation interface, known by their exact types without the virtual

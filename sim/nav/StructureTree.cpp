@@ -22,7 +22,8 @@ QUVIRLKNavTOS* StructureTree::TOS() {
   return static_cast<QUVIRLKNavTOS*>(out);
 }
 
-HRESULT StructureTree::FindObject(QUVIAdpPLMIdentificator* identificator, QUVBaseUnknown** object) {
+inline HRESULT StructureTree::FindObject(QUVIAdpPLMIdentificator* identificator,
+                                         QUVBaseUnknown** object) {
   if (!object) return E_INVALIDARG;
   *object = nullptr;
   ++_lookups;
@@ -36,6 +37,14 @@ HRESULT StructureTree::FindObject(QUVIAdpPLMIdentificator* identificator, QUVBas
   if (journal.On()) RecordCall(journal, *this, "FindObject", *object, identificator);
   return *object ? S_OK : E_FAIL;
 }
+
+template <class Base>
+HRESULT TOSTie<Base>::FindObject(QUVIAdpPLMIdentificator* identificator, QUVBaseUnknown** object) {
+  return this->Owner().FindObject(identificator, object);
+}
+
+template class TOSTie<InPlaceTie<QUVIRLKNavTOS, StructureTree>>;
+template class TOSTie<Tie<QUVIRLKNavTOS, StructureTree>>;
 
 HRESULT StructureTree::QueryInterface(const IID& iid, void** out) {
   return CastInPlace(iid, IID_QUVIRLKNavTOS, &_tos, out) ? S_OK : Object::QueryInterface(iid, out);

@@ -13,14 +13,14 @@ namespace sim {
 
 class NavObject;
 
-// The tree's QUVIRLKNavTOS, on an InPlaceTie or a Tie.
+// The tree's QUVIRLKNavTOS, on an InPlaceTie or a Tie. Its forward is made
+// in StructureTree.cpp, for both bases, where the call that it forwards is
+// inline: every push makes one.
 template <class Base>
 class TOSTie final : public Base {
  public:
   using Base::Base;
-  HRESULT FindObject(QUVIAdpPLMIdentificator* identificator, QUVBaseUnknown** object) override {
-    return this->Owner().FindObject(identificator, object);
-  }
+  HRESULT FindObject(QUVIAdpPLMIdentificator* identificator, QUVBaseUnknown** object) override;
 };
 
 class StructureTree final : public Object<QUVBaseUnknown> {
@@ -36,7 +36,7 @@ class StructureTree final : public Object<QUVBaseUnknown> {
   // The tree's QUVIRLKNavTOS, borrowed: the host keeps it alive.
   QUVIRLKNavTOS* TOS();
 
-  // QUVIRLKNavTOS
+  // QUVIRLKNavTOS: inline in the tie's forward, its one caller.
   HRESULT FindObject(QUVIAdpPLMIdentificator* identificator, QUVBaseUnknown** object);
 
   // Every push casts each root's tree to its QUVIRLKNavTOS: answered
@@ -54,6 +54,9 @@ class StructureTree final : public Object<QUVBaseUnknown> {
   int _lookups = 0;
   mutable TOSTie<InPlaceTie<QUVIRLKNavTOS, StructureTree>> _tos{*this};
 };
+
+// Made in StructureTree.cpp; the tie that MakeTie makes is made there alone.
+extern template class TOSTie<InPlaceTie<QUVIRLKNavTOS, StructureTree>>;
 
 }  // namespace sim
 

@@ -36,6 +36,36 @@ TEST_F(TreeViewTest, ExpandedStateFollowsExpandCollapseAndRedraw) {
   EXPECT_EQ(host.At("Bike/Rim.1").Redraws(), 1);
 }
 
+// A redraw counts for the occurrence and shows it expanded by whichever of
+// its pointers it is named: itself, its kept navigation interface, or a tie
+// of its own when the occurrence hands out new ties; other objects count
+// nothing.
+TEST_F(TreeViewTest, ARedrawCountsForTheOccurrenceByAnyOfItsPointers) {
+  sim::Occurrence& rim = host.At("Bike/Rim.1");
+  QUV3DNFrmWindow* window = QUVPLMCopyDlgMngt::s_pPLMCopyWindow;
+  window->RefreshObject(&rim);
+  EXPECT_EQ(rim.Redraws(), 1) << "the object";
+  CopyView()->Collapse(&rim);
+  {
+    QUVIImmOccurrenceNavigate_var kept(&rim);
+    window->RefreshObject(kept);
+    EXPECT_EQ(rim.Redraws(), 2) << "its kept tie";
+  }
+  CopyView()->Collapse(&rim);
+  rim.HandOutNewTies();
+  {
+    QUVIImmOccurrenceNavigate_var made(&rim);
+    ASSERT_EQ(sim::KnownOccurrence(made), nullptr) << "a tie that the short lookup does not know";
+    window->RefreshObject(made);
+    EXPECT_EQ(rim.Redraws(), 3) << "a new tie";
+    EXPECT_EQ(CopyView()->IsExpanded(made), 1);
+  }
+  rim.HandOutNewTies(false);
+  window->RefreshObject(&Nav("Rim"));
+  EXPECT_EQ(rim.Redraws(), 3) << "not an occurrence";
+  EXPECT_EQ(host.At("Bike").Redraws(), 0);
+}
+
 // A widget standing for the view: it answers from a state of its own and
 // logs each change it is told of.
 class ScreenView final : public sim::TreeViewDelegate {
