@@ -3,10 +3,14 @@
 
 #include "QUVString.h"
 #include "QUVUnicodeString.h"
+#include "sim/core/TextChanges.h"
+
+std::uint64_t sim::TextChanges::s_count = 0;
 
 // Out of line: the copy of a text in place, which every list of names makes,
 // then saves no registers for it.
 [[gnu::noinline]] void QUVString::Assign(const char* text, std::size_t size) {
+  sim::TextChanges::Note();
   _text = size < kInPlace ? _inPlace : new char[size + 1];
   std::memcpy(_text, text, size);
   _text[size] = '\0';
@@ -24,6 +28,7 @@ QUVString::QUVString(const QUVString& other) {
   // a copy of its length would be a call. Attribute names are copied into
   // every list of names that the host hands out.
   if (other._text == other._inPlace) {
+    sim::TextChanges::Note();
     std::memcpy(_inPlace, other._inPlace, kInPlace);
     _text = _inPlace;
     _size = other._size;
@@ -39,6 +44,7 @@ QUVString& QUVString::operator=(const QUVString& other) {
   return *this;
 }
 QUVString::~QUVString() {
+  sim::TextChanges::Note();
   if (_text != _inPlace) delete[] _text;
 }
 QUVString::operator const char*() const { return _text; }

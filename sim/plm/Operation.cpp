@@ -8,6 +8,7 @@
 
 #include "QUVIPLMComponent.h"
 #include "sim/Host.h"
+#include "sim/core/TextChanges.h"
 #include "sim/core/Tie.h"
 #include "sim/plm/Component.h"
 #include "sim/plm/Plm.h"
@@ -201,13 +202,26 @@ std::size_t Operation::HashedIndexOf(const Entry& entry, const Overflow::NameInd
   return found == byName.end() ? entry.attributeCount : found->second;
 }
 
+inline const StoredAttribute* Operation::FindNumbered(const Entry* entry,
+                                                      std::uint32_t number) const {
+  if (!entry || number == Names::kNoName) return nullptr;
+  const std::size_t index = IndexOf(*entry, number);
+  return index < entry->attributeCount ? &entry->attributes[index] : nullptr;
+}
+
 inline const StoredAttribute* Operation::Find(const Component& component,
                                               std::string_view name) const {
   const Entry* entry = FindEntry(component);
-  const std::uint32_t number = entry ? GetHost().GetNames().FindNumber(name) : Names::kNoName;
-  if (number == Names::kNoName) return nullptr;
-  const std::size_t index = IndexOf(*entry, number);
-  return index < entry->attributeCount ? &entry->attributes[index] : nullptr;
+  return FindNumbered(entry, entry ? GetHost().GetNames().FindNumber(name) : Names::kNoName);
+}
+
+inline const StoredAttribute* Operation::FindByString(const Component& component,
+                                                      const QUVString& name) const {
+  // A name that SetAttributeValue was given from the same string needs no
+  // lookup; any other is looked up by its text, and never held for that.
+  if (const HeldName* held = HeldNameAt(name))
+    return FindNumbered(FindEntry(component), held->name);
+  return Find(component, NameOf(name));
 }
 
 bool Operation::Value(const Component& component, const std::string& name, short& value) const {
@@ -217,7 +231,7 @@ bool Operation::Value(const Component& component, const std::string& name, short
 }
 
 KnowledgeParm& Operation::Set(Component& component, const std::string& name, short value) {
-  return Parm(component, Put(component, name, value));
+  return Parm(component, Put(component, HeldNameOf(std::string_view(name)), value));
 }
 
 KnowledgeParm& Operation::Parm(const Component& component, std::size_t index) {
@@ -234,12 +248,32 @@ KnowledgeParm& Operation::MakeParm(StoredAttribute& attribute, const Component& 
   return *attribute.parm;
 }
 
-inline const Operation::HeldName& Operation::HeldNameOf(std::string_view name) {
-  for (const HeldName& recent : _recentNames)
+inline Operation::HeldName& Operation::HeldNameOf(std::string_view name) {
+  for (HeldName& recent : _recentNames)
     if (recent.text == name.data() && recent.size == name.size() && recent.interned &&
         SameText(recent.interned->data(), name.data(), name.size()))
       return recent;
   return RememberName(name);
+}
+
+inline const Operation::HeldName* Operation::HeldNameAt(const QUVString& name) const {
+  const std::uint64_t changes = TextChanges::Count();
+  for (const HeldName& recent : _recentNames)
+    if (recent.string == &name && recent.textChanges == changes) return &recent;
+  return nullptr;
+}
+
+inline const Operation::HeldName& Operation::HeldNameOf(const QUVString& name) {
+  const HeldName* held = HeldNameAt(name);
+  return held ? *held : HeldNameAnew(name);
+}
+
+const Operation::HeldName& Operation::HeldNameAnew(const QUVString& name) {
+  HeldName& held = HeldNameOf(NameOf(name));
+  // Counted after the name is held: holding it may make texts of its own.
+  held.string = &name;
+  held.textChanges = TextChanges::Count();
+  return held;
 }
 
 inline StoredAttribute* Operation::NewRun(std::size_t room) {
@@ -247,9 +281,8 @@ inline StoredAttribute* Operation::NewRun(std::size_t room) {
       GetHost().GetArena().Allocate(room * sizeof(StoredAttribute), alignof(StoredAttribute)));
 }
 
-inline std::size_t Operation::Put(Component& component, std::string_view name, short value) {
+inline std::size_t Operation::Put(Component& component, const HeldName& held, short value) {
   Entry& entry = EntryOf(component);
-  const HeldName& held = HeldNameOf(name);
   const std::size_t index = IndexOf(entry, held.name);
   if (index < entry.attributeCount) {
     entry.attributes[index].value = value;
@@ -294,12 +327,12 @@ void Operation::IndexByName(Entry& entry) {
   }
 }
 
-const Operation::HeldName& Operation::RememberName(std::string_view name) {
+Operation::HeldName& Operation::RememberName(std::string_view name) {
   const Names::Interned interned = GetHost().GetNames().InternNumbered(name);
   Hold(*interned.text);
   HeldName& slot = _recentNames[_nextRecentName];
   _nextRecentName = (_nextRecentName + 1) % kRecentNames;
-  slot = {name.data(), name.size(), interned.text, interned.number};
+  slot = {name.data(), name.size(), interned.text, interned.number, nullptr, 0};
   return slot;
 }
 
@@ -426,7 +459,7 @@ HRESULT Operation::GetComponents(QUVListPtrQUVIPLMComponent& references,
 HRESULT Operation::SetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
                                      short value) {
   Component* target = ComponentOf(component);
-  if (target) Put(*target, NameOf(name), value);
+  if (target) Put(*target, HeldNameOf(name), value);
   if (GetHost().GetJournal().On() || (_reentry != 0 && target))
     AfterSet(component, target, name, value);
   return target ? S_OK : E_INVALIDARG;
@@ -444,7 +477,7 @@ void Operation::AfterSet(QUVIPLMComponent* component, Component* target, const Q
 HRESULT Operation::GetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
                                      short& value) {
   Component* target = ComponentOf(component);
-  const StoredAttribute* attribute = target ? Find(*target, NameOf(name)) : nullptr;
+  const StoredAttribute* attribute = target ? FindByString(*target, name) : nullptr;
   if (attribute) value = attribute->value;
   if (GetHost().GetJournal().On())
     GetHost().GetJournal().Record(_label, "GetAttributeValue",

@@ -194,7 +194,9 @@ class Operation final : public Object<QUVBaseUnknown> {
 
   // The attribute of that name, or null; names are compared by number.
   const StoredAttribute* Find(const Component& component, std::string_view name) const;
+  const StoredAttribute* FindByString(const Component& component, const QUVString& name) const;
   struct Entry;
+  const StoredAttribute* FindNumbered(const Entry* entry, std::uint32_t number) const;
   std::size_t IndexOf(const Entry& entry, std::uint32_t name) const;
   struct Overflow;
   static std::size_t HashedIndexOf(const Entry& entry,
@@ -213,8 +215,9 @@ class Operation final : public Object<QUVBaseUnknown> {
                                           bool copied);
   [[gnu::cold, gnu::noinline]] static void AppendParmCopied(QUVListValQUVIRuxParm_var& values,
                                                             KnowledgeParm& parm);
-  // Sets the value; gives the attribute's index.
-  [[gnu::always_inline]] inline std::size_t Put(Component& component, std::string_view name,
+  // Sets the value of the held name; gives the attribute's index.
+  struct HeldName;
+  [[gnu::always_inline]] inline std::size_t Put(Component& component, const HeldName& held,
                                                 short value);
   // A new run of attributes for the entry, twice as long, the old copied in.
   [[gnu::cold]] void GrowRun(Entry& entry);
@@ -225,15 +228,25 @@ class Operation final : public Object<QUVBaseUnknown> {
   // The name's number of a text that Put is given, the name held: the
   // library gives the same two texts, from the same strings, at every
   // call, and a pointer, a length and a comparison of the text tell them
-  // apart before any lookup by name or among the held names.
+  // apart before any lookup by name or among the held names. The string
+  // that last gave the text is known too, with the count of the host's
+  // text changes then: while the count stays, that string is the same
+  // text, told by its address alone.
   struct HeldName {
     const char* text;
     std::size_t size;
     const std::string* interned;
     std::uint32_t name;
+    const QUVString* string;
+    std::uint64_t textChanges;
   };
-  [[gnu::always_inline]] inline const HeldName& HeldNameOf(std::string_view name);
-  [[gnu::cold]] const HeldName& RememberName(std::string_view name);
+  [[gnu::always_inline]] inline HeldName& HeldNameOf(std::string_view name);
+  [[gnu::always_inline]] inline const HeldName& HeldNameOf(const QUVString& name);
+  // The held name that the string gave last, while no text has changed
+  // since; or null.
+  [[gnu::always_inline]] inline const HeldName* HeldNameAt(const QUVString& name) const;
+  [[gnu::noinline]] const HeldName& HeldNameAnew(const QUVString& name);
+  [[gnu::cold]] HeldName& RememberName(std::string_view name);
   // The journal lines and re-entrant publications of the calls, out of the
   // way of the calls themselves.
   [[gnu::cold]] void AfterSet(QUVIPLMComponent* component, Component* target, const QUVString& name,
@@ -329,8 +342,8 @@ class Operation final : public Object<QUVBaseUnknown> {
   std::vector<const std::string*> _heldNames;
   std::unordered_set<const std::string*> _held;
   static constexpr int kRecentNames = 2;
-  HeldName _recentNames[kRecentNames] = {{nullptr, 0, nullptr, Names::kNoName},
-                                         {nullptr, 0, nullptr, Names::kNoName}};
+  HeldName _recentNames[kRecentNames] = {{nullptr, 0, nullptr, Names::kNoName, nullptr, 0},
+                                         {nullptr, 0, nullptr, Names::kNoName, nullptr, 0}};
   int _nextRecentName = 0;
   std::unordered_set<const Component*> _refused;
   std::unordered_set<const Component*> _shortened;

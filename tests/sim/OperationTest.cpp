@@ -1,4 +1,6 @@
 // The operation holds pairs and attributes as the library expects of it.
+#include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -368,6 +370,53 @@ TEST_F(OperationTest, ANameIsItsTextNotThePlaceItLiesAt) {
 
   EXPECT_THAT(Listed("Rim"), ::testing::ElementsAre("duplicationStatus=2", "isViewToBeUpdated=1",
                                                     "duplication=5"));
+}
+
+TEST_F(OperationTest, AStringGivenAnotherTextWhereItLiesNamesTheNewText) {
+  // The same string passed again is known by where it lies; a text made,
+  // assigned or freed anywhere in between makes its name be read anew.
+  struct Case {
+    const char* how;
+    std::function<void(QUVString*& string, void* room, const QUVString& next)> change;
+  };
+  const std::vector<Case> cases = {
+      {"assigned", [](QUVString*& string, void*, const QUVString& next) { *string = next; }},
+      {"freed and copied anew",
+       [](QUVString*& string, void* room, const QUVString& next) {
+         string->~QUVString();
+         string = ::new (room) QUVString(next);
+       }},
+      // A text in place frees nothing: its room may be reused as it is.
+      {"copied over", [](QUVString*& string, void* room,
+                         const QUVString& next) { string = ::new (room) QUVString(next); }},
+      {"made over from characters",
+       [](QUVString*& string, void* room, const QUVString& next) {
+         string = ::new (room) QUVString(next.CastToCharPtr());
+       }},
+  };
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].how);
+    const QUVString first(("first" + std::to_string(i)).c_str());
+    const QUVString next(("next" + std::to_string(i)).c_str());
+    alignas(QUVString) unsigned char room[sizeof(QUVString)];
+    QUVString* string = ::new (room) QUVString(first);
+    op->SetAttributeValue(rim, *string, 2);
+    op->SetAttributeValue(rim, *string, 3);  // known by its place now
+    cases[i].change(string, room, next);
+
+    short value = -1;
+    EXPECT_LT(op->GetAttributeValue(rim, *string, value), 0) << "the new text was never set";
+    EXPECT_EQ(value, -1);
+    EXPECT_EQ(op->SetAttributeValue(rim, *string, 4), S_OK);
+    EXPECT_EQ(op->GetAttributeValue(rim, *string, value), S_OK);
+    EXPECT_EQ(value, 4);
+    EXPECT_EQ(op->GetAttributeValue(rim, first, value), S_OK);
+    EXPECT_EQ(value, 3);
+    string->~QUVString();
+  }
+  EXPECT_THAT(Listed("Rim"), ::testing::ElementsAre("first0=3", "next0=4", "first1=3", "next1=4",
+                                                    "first2=3", "next2=4", "first3=3", "next3=4"));
 }
 
 }  // namespace
