@@ -51,14 +51,7 @@ class QUVListVal {
     const unsigned wanted = count > 0 ? static_cast<unsigned>(count) : 0u;
     if (wanted <= _room) return;
     if (_block && _blockRoom >= wanted) return MoveToBlock();  // the values are in place
-    Value* bigger = std::allocator<Value>().allocate(wanted);
-    for (unsigned i = 0; i < _size; ++i) ::new (static_cast<void*>(bigger + i)) Value(_items[i]);
-    for (unsigned i = 0; i < _size; ++i) _items[i].~Value();
-    if (_block) std::allocator<Value>().deallocate(_block, _blockRoom);
-    _block = bigger;
-    _blockRoom = wanted;
-    _items = _block;
-    _room = wanted;
+    AdoptBlock(std::allocator<Value>().allocate(wanted), wanted);
   }
   // Empties the list; a heap block stays for the values to come.
   void RemoveAll() {
@@ -89,33 +82,38 @@ class QUVListVal {
     const unsigned size = other._size;
     for (unsigned i = 0; i < size; ++i) Append(items[i]);
   }
-  // The values in place go to the heap block, made when there is none;
-  // each is copied there, then those in place are destroyed, in order.
+  // The values in place go to the heap block, made when there is none.
   void MoveToBlock() {
     if (!_block) {
       _block = std::allocator<Value>().allocate(kFirstBlockRoom);
       _blockRoom = kFirstBlockRoom;
     }
-    Value* items = _items;
-    for (unsigned i = 0; i < _size; ++i) ::new (static_cast<void*>(_block + i)) Value(items[i]);
-    for (unsigned i = 0; i < _size; ++i) items[i].~Value();
-    _items = _block;
-    _room = _blockRoom;
+    RelocateTo(_block, _blockRoom);
   }
   // A block twice as large: the new value first, which may be one of the
-  // list's own, then the old values copied over and destroyed, in order.
+  // list's own, then the old values.
   void GrowBlock(const Value& value) {
     const unsigned room = 2 * _size;
     Value* bigger = std::allocator<Value>().allocate(room);
     ::new (static_cast<void*>(bigger + _size)) Value(value);
-    for (unsigned i = 0; i < _size; ++i) ::new (static_cast<void*>(bigger + i)) Value(_block[i]);
-    for (unsigned i = 0; i < _size; ++i) _block[i].~Value();
-    std::allocator<Value>().deallocate(_block, _blockRoom);
-    _block = bigger;
-    _blockRoom = room;
-    _items = _block;
-    _room = room;
+    AdoptBlock(bigger, room);
     ++_size;
+  }
+  // The new block takes the values and the old block's place.
+  void AdoptBlock(Value* block, unsigned room) {
+    RelocateTo(block, room);
+    if (_block) std::allocator<Value>().deallocate(_block, _blockRoom);
+    _block = block;
+    _blockRoom = room;
+  }
+  // Each value copied to the storage, then the old ones destroyed, in order:
+  // handles take and give back their references as at every step before.
+  void RelocateTo(Value* storage, unsigned room) {
+    Value* items = _items;
+    for (unsigned i = 0; i < _size; ++i) ::new (static_cast<void*>(storage + i)) Value(items[i]);
+    for (unsigned i = 0; i < _size; ++i) items[i].~Value();
+    _items = storage;
+    _room = room;
   }
   void DestroyAll() {
     Value* items = _items;
