@@ -11,7 +11,7 @@
 #include <system_error>
 #include <vector>
 
-#include "sim/io/StepStructure.h"
+#include "structure/StepStructure.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void Load(benchmark::State& state, const std::string& path) {
     sim::ProductStructure structure;
     std::vector<std::string> warnings;
     std::string error;
-    if (!sim::ReadStepStructure(path, structure, warnings, error)) {
+    if (!structure::ReadStepStructure(path, structure, warnings, error)) {
       state.SkipWithError(error.c_str());
       return;
     }

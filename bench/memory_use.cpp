@@ -19,10 +19,10 @@
 #include <string>
 
 #include "Scenarios.h"
-#include "sim/io/StructureFile.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/Occurrence.h"
 #include "sim/plm/Operation.h"
+#include "structure/StructureFile.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   const double before = InUse();
   auto structure = std::make_unique<sim::ProductStructure>();
   std::string error;
-  if (!sim::ReadStructureFile(argv[1], *structure, error)) {
+  if (!structure::ReadStructureFile(argv[1], *structure, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }

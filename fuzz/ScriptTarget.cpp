@@ -12,8 +12,8 @@
 #include "Interpreter.h"
 #include "Simulation.h"
 #include "TargetSupport.h"
-#include "sim/io/StructureFile.h"
 #include "sim/nav/ProductStructure.h"
+#include "structure/StructureFile.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ const sim::ProductStructure& Structure() {
   static const sim::ProductStructure structure = [] {
     sim::ProductStructure parsed;
     std::string error;
-    if (!sim::ParseStructure(kStructure, "fuzz structure", parsed, error)) {
+    if (!structure::ParseStructure(kStructure, "fuzz structure", parsed, error)) {
       std::fprintf(stderr, "fuzz: %s\n", error.c_str());
       std::abort();
     }

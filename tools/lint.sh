@@ -1,5 +1,5 @@
 #!/bin/bash
-# Style and static analysis of our sources (src/, include/, host/, sim/,
+# Style and static analysis of our sources (src/, include/, host/, sim/, structure/,
 # tools/, tests/, bench/, fuzz/): clang-format with the checked-in
 # .clang-format, and clang-tidy with the checked-in .clang-tidy over the
 # sources that the dev build compiles (build/dev/compile_commands.json).
@@ -13,7 +13,7 @@ mode="${1:-all}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 status=0
 
-mapfile -t sources < <(git ls-files 'src/*' 'include/*' 'host/*' 'sim/*' 'tools/*' 'tests/*' \
+mapfile -t sources < <(git ls-files 'src/*' 'include/*' 'host/*' 'sim/*' 'structure/*' 'tools/*' 'tests/*' \
   'bench/*' 'fuzz/*' | grep -E '\.(h|hpp|cpp|cc)$')
 
 if [ "$mode" = all ] || [ "$mode" = format ]; then

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "sim/io/ShownText.h"
+#include "structure/ShownText.h"
 #include "support/CaseName.h"
 
 namespace tooltest {
@@ -21,7 +21,7 @@ std::ostream& operator<<(std::ostream& out, const ShownCase& c) { return out << 
 class ShownTextTest : public ::testing::TestWithParam<ShownCase> {};
 
 TEST_P(ShownTextTest, QuotesTheTextOnOnePrintableLine) {
-  EXPECT_EQ(sim::io::Quoted(GetParam().text), GetParam().quoted);
+  EXPECT_EQ(structure::Quoted(GetParam().text), GetParam().quoted);
 }
 
 const ShownCase kShown[] = {
@@ -55,8 +55,8 @@ const ShownCase kShown[] = {
 INSTANTIATE_TEST_SUITE_P(Table, ShownTextTest, ::testing::ValuesIn(kShown), plmtest::CaseName());
 
 TEST(ShownTextTest, EscapedIsTheQuotedTextWithoutItsQuotes) {
-  EXPECT_EQ(sim::io::Escaped("A\nB"), "A\\nB");
-  EXPECT_EQ(sim::io::Escaped(std::string(201, 'y')), std::string(200, 'y') + "... (201 bytes)");
+  EXPECT_EQ(structure::Escaped("A\nB"), "A\\nB");
+  EXPECT_EQ(structure::Escaped(std::string(201, 'y')), std::string(200, 'y') + "... (201 bytes)");
 }
 
 }  // namespace

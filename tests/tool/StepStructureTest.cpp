@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Program.h"
-#include "sim/io/StepStructure.h"
-#include "sim/io/StructureLoad.h"
+#include "structure/StepStructure.h"
+#include "structure/StructureLoad.h"
 #include "support/CaseName.h"
 #include "support/ManagerTest.h"
 
@@ -34,7 +34,7 @@ class StepStructureTest : public ManagerTest {
   // Loads the file into the host and makes the manager for its first tree.
   void Load(const std::string& path) {
     std::string error;
-    ASSERT_TRUE(sim::LoadStructureFile(path, structure, warnings, error)) << error;
+    ASSERT_TRUE(structure::LoadStructureFile(path, structure, warnings, error)) << error;
     host.Load(structure);
     MakeManager();
   }
@@ -179,7 +179,7 @@ TEST(StepFilesTest, EveryShippedFileLoads) {
     sim::ProductStructure structure;
     std::vector<std::string> warnings;
     std::string error;
-    ASSERT_TRUE(sim::LoadStructureFile(path, structure, warnings, error)) << error;
+    ASSERT_TRUE(structure::LoadStructureFile(path, structure, warnings, error)) << error;
     EXPECT_THAT(warnings, IsEmpty()) << path;
     ASSERT_EQ(structure.roots.size(), 1u) << path;
     if (path.find("_prt.stp") != std::string::npos) {
@@ -255,13 +255,15 @@ TEST_F(StepStructureTest, DistributedFilesAreHungUnderTheirProducts) {
 // A file's kind is its content where the content tells; the name where it
 // does not.
 TEST_F(StepStructureTest, TheKindIsToldByTheContent) {
-  EXPECT_EQ(sim::KindOfStructure("a.json", "\xEF\xBB\xBF\n ISO-10303-21;\nHEADER;"),
-            sim::StructureKind::Step);
-  EXPECT_EQ(sim::KindOfStructure("a.json", "{\"references\": []}"), sim::StructureKind::Json);
-  EXPECT_EQ(sim::KindOfStructure("a.stp", " {\"references\": []}"), sim::StructureKind::Json);
-  EXPECT_EQ(sim::KindOfStructure("A.STP", "ISO-10303-2"), sim::StructureKind::Step);
-  EXPECT_EQ(sim::KindOfStructure("a.step", ""), sim::StructureKind::Step);
-  EXPECT_EQ(sim::KindOfStructure("a.stp.json", "ISO"), sim::StructureKind::Json);
+  EXPECT_EQ(structure::KindOfStructure("a.json", "\xEF\xBB\xBF\n ISO-10303-21;\nHEADER;"),
+            structure::StructureKind::Step);
+  EXPECT_EQ(structure::KindOfStructure("a.json", "{\"references\": []}"),
+            structure::StructureKind::Json);
+  EXPECT_EQ(structure::KindOfStructure("a.stp", " {\"references\": []}"),
+            structure::StructureKind::Json);
+  EXPECT_EQ(structure::KindOfStructure("A.STP", "ISO-10303-2"), structure::StructureKind::Step);
+  EXPECT_EQ(structure::KindOfStructure("a.step", ""), structure::StructureKind::Step);
+  EXPECT_EQ(structure::KindOfStructure("a.stp.json", "ISO"), structure::StructureKind::Json);
 }
 
 // Text already read: documents are looked for beside the source it names.
@@ -269,7 +271,7 @@ TEST_F(StepStructureTest, TextIsReadAsAFileBesideItsSource) {
   std::string error;
   const std::string text = tooltest::ReadFile(Data("distributed/sub.stp"));
   ASSERT_TRUE(
-      sim::ParseStepStructure(text, Data("distributed/sub.stp"), structure, warnings, error))
+      structure::ParseStepStructure(text, Data("distributed/sub.stp"), structure, warnings, error))
       << error;
   EXPECT_THAT(ReferenceIds(), ElementsAre("sub", "pin"));
   EXPECT_THAT(warnings, IsEmpty());

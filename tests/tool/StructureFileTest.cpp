@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "Program.h"
-#include "sim/io/JsonDocument.h"
-#include "sim/io/PlainStructureJson.h"
-#include "sim/io/StructureFile.h"
-#include "sim/io/StructureJson.h"
+#include "structure/JsonDocument.h"
+#include "structure/PlainStructureJson.h"
+#include "structure/StructureFile.h"
+#include "structure/StructureJson.h"
 #include "support/HostTest.h"
 
 namespace plmtest {
@@ -16,7 +16,7 @@ namespace {
 sim::ProductStructure Parse(const std::string& text) {
   sim::ProductStructure structure;
   std::string error;
-  EXPECT_TRUE(sim::ParseStructure(text, "test.json", structure, error)) << error;
+  EXPECT_TRUE(structure::ParseStructure(text, "test.json", structure, error)) << error;
   return structure;
 }
 
@@ -67,8 +67,8 @@ std::string FullRead(const std::string& text) {
   nlohmann::json document;
   std::string error;
   sim::ProductStructure structure;
-  if (!sim::io::ParseJsonDocument(text, "t.json", document, error) ||
-      !sim::io::ConvertStructure(document, structure, error))
+  if (!structure::ParseJsonDocument(text, "t.json", document, error) ||
+      !structure::ConvertStructure(document, structure, error))
     return "refused: " + error;
   return Shown(structure);
 }
@@ -94,7 +94,7 @@ TEST(PlainStructureTest, FilesOfThePlainFormGiveTheFullReadersModel) {
   for (const std::string& text : texts) {
     SCOPED_TRACE(text.substr(0, 60));
     sim::ProductStructure plain;
-    ASSERT_TRUE(sim::io::ReadPlainStructure(text, plain));
+    ASSERT_TRUE(structure::ReadPlainStructure(text, plain));
     EXPECT_EQ(Shown(plain), FullRead(text));
   }
 }
@@ -114,7 +114,7 @@ TEST(PlainStructureTest, EveryTextThatThePlainReaderTakesTheFullReaderTakesAlike
     for (const std::string& text : texts) {
       ++tried;
       sim::ProductStructure structure;
-      if (!sim::io::ReadPlainStructure(text, structure)) continue;
+      if (!structure::ReadPlainStructure(text, structure)) continue;
       ++taken;
       ASSERT_EQ(Shown(structure), FullRead(text)) << "at " << i << ": " << text;
     }
@@ -155,10 +155,10 @@ TEST(PlainStructureTest, OtherTextIsReadOrRefusedByTheFullReader) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     sim::ProductStructure plain;
-    EXPECT_FALSE(sim::io::ReadPlainStructure(c.text, plain));
+    EXPECT_FALSE(structure::ReadPlainStructure(c.text, plain));
     sim::ProductStructure structure;
     std::string error;
-    if (sim::ParseStructure(c.text, "t.json", structure, error))
+    if (structure::ParseStructure(c.text, "t.json", structure, error))
       EXPECT_EQ(structure.references.at(0).id, c.expected);
     else
       EXPECT_EQ(error, c.expected);

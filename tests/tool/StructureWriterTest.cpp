@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "sim/io/StructureFile.h"
-#include "sim/io/StructureWriter.h"
+#include "structure/StructureFile.h"
+#include "structure/StructureWriter.h"
 
 namespace plmtest {
 namespace {
@@ -44,10 +44,11 @@ TEST(StructureWriterTest, WhatItWritesReadsBackTheSame) {
           .Root("Spare", "Main")
           .Root("Work", "(Work)")
           .Get();
-  const std::string text = sim::WriteStructureJson(structure);
+  const std::string text = structure::WriteStructureJson(structure);
   sim::ProductStructure read;
   std::string error;
-  ASSERT_TRUE(sim::ParseStructure(text, "written.json", read, error)) << error << "\n" << text;
+  ASSERT_TRUE(structure::ParseStructure(text, "written.json", read, error)) << error << "\n"
+                                                                            << text;
   EXPECT_EQ(Members(read), Members(structure)) << text;
 }
 

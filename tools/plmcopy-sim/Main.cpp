@@ -27,9 +27,9 @@
 #include "StructureSource.h"
 #include "TerminalSetup.h"
 #include "TraceOutput.h"
-#include "sim/io/StructureWriter.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/ProductStructure.h"
+#include "structure/StructureWriter.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ int Run(const plmsim::Options& options) {
   if (!LoadStructure(options, structure)) return kBadInput;
   if (!options.exportTo.empty()) {
     std::string error;
-    if (sim::WriteStructureFile(structure, options.exportTo, error)) return 0;
+    if (structure::WriteStructureFile(structure, options.exportTo, error)) return 0;
     Report(error);
     return kBadInput;
   }

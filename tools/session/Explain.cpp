@@ -9,18 +9,18 @@
 #include "QUVIPLMComponent.h"
 #include "StepReport.h"
 #include "sim/Host.h"
-#include "sim/io/ShownText.h"
 #include "sim/nav/NavObject.h"
 #include "sim/nav/Occurrence.h"
 #include "sim/plm/Component.h"
 #include "sim/plm/Operation.h"
 #include "sim/plm/Plm.h"
+#include "structure/ShownText.h"
 
 namespace plmsim {
 
 namespace {
 
-using sim::io::Quoted;
+using structure::Quoted;
 
 const char* Flag(bool on) { return on ? "true" : "false"; }
 

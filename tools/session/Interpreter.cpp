@@ -11,16 +11,16 @@
 #include "PathLookup.h"
 #include "Printers.h"
 #include "sim/Host.h"
-#include "sim/io/ShownText.h"
 #include "sim/plm/Component.h"
 #include "sim/plm/Operation.h"
 #include "sim/plm/Plm.h"
+#include "structure/ShownText.h"
 
 namespace plmsim {
 
 namespace {
 
-using sim::io::Quoted;
+using structure::Quoted;
 using Words = std::vector<std::string>;
 
 // Words are separated by ASCII blanks only; a word that holds a control

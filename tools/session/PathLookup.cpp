@@ -5,10 +5,10 @@
 #include <ostream>
 
 #include "sim/Host.h"
-#include "sim/io/ShownText.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/Occurrence.h"
 #include "sim/plm/Component.h"
+#include "structure/ShownText.h"
 
 namespace plmsim {
 
@@ -17,7 +17,7 @@ namespace {
 // A failing place lists at most this many ids.
 constexpr std::size_t kListedAtMost = 12;
 
-using sim::io::Quoted;
+using structure::Quoted;
 
 std::vector<std::string> Split(const std::string& path) {
   std::vector<std::string> segments;
@@ -68,8 +68,8 @@ std::string Listed(const std::vector<std::string>& ids) {
   if (ids.empty()) return "none";
   std::string text;
   std::size_t i = 0;
-  for (; i < ids.size() && i < kListedAtMost && text.size() < sim::io::kShownChars; ++i)
-    text += (i ? ", " : "") + sim::io::Escaped(ids[i]);
+  for (; i < ids.size() && i < kListedAtMost && text.size() < structure::kShownChars; ++i)
+    text += (i ? ", " : "") + structure::Escaped(ids[i]);
   if (i < ids.size()) text += " and " + std::to_string(ids.size() - i) + " more";
   return text;
 }
@@ -85,7 +85,7 @@ std::string Suggestion(const std::string& segment, const std::vector<std::string
       if (instance->Of() && instance->Of()->Id() == segment) ofReference.push_back(instance->Id());
     if (ofReference.size() == 1)
       return "; did you mean " + Quoted(ofReference.front()) + ", its instance of " +
-             sim::io::Escaped(segment) + "?";
+             structure::Escaped(segment) + "?";
   }
   return near.empty() ? "" : "; did you mean " + Quoted(near) + "?";
 }
@@ -99,7 +99,7 @@ std::string Unbuilt(const sim::Occurrence& occurrence, const std::vector<std::st
   // The expands are named while they are few; a deep path gets the first and
   // the last, not a list that grows with the square of its depth.
   constexpr std::size_t kNamedExpands = 4;
-  std::string expands = sim::io::Escaped(father);
+  std::string expands = structure::Escaped(father);
   std::size_t expandCount = 1;
   std::string path = father;
   sim::Component* reference = &occurrence.Reference();
@@ -112,18 +112,18 @@ std::string Unbuilt(const sim::Occurrence& occurrence, const std::vector<std::st
       if (ids.back() == segments[i]) found = instance;
     }
     if (!found || !found->Of()) {
-      return sim::io::Escaped(path) + " has no child " + Quoted(segments[i]) +
+      return structure::Escaped(path) + " has no child " + Quoted(segments[i]) +
              " (its children, not built yet: " + Listed(ids) + ")" +
              Suggestion(segments[i], ids, instances);
     }
     if (i + 1 < segments.size()) {
       path += "/" + segments[i];
-      if (++expandCount < kNamedExpands) expands += ", then " + sim::io::Escaped(path);
+      if (++expandCount < kNamedExpands) expands += ", then " + structure::Escaped(path);
     }
     reference = found->Of();
   }
   if (expandCount >= kNamedExpands)
-    expands += ", then each level below down to " + sim::io::Escaped(path) + " (" +
+    expands += ", then each level below down to " + structure::Escaped(path) + " (" +
                std::to_string(expandCount) + " expands)";
   return "not built yet: expand " + expands + " first";
 }
@@ -186,7 +186,7 @@ sim::Occurrence* ResolvePath(sim::Host& host, const std::string& path, std::stri
     }
     if (!next) {
       const std::vector<sim::Component*>& instances = current->Reference().Instances();
-      error = prefix + sim::io::Escaped(current->Path()) + " has no child " + Quoted(segment) +
+      error = prefix + structure::Escaped(current->Path()) + " has no child " + Quoted(segment) +
               " (its children: " + Listed(built) + ")" + Suggestion(segment, built, instances);
       return nullptr;
     }

@@ -3,15 +3,15 @@
 #include <cstdio>
 
 #include "Sample.h"
-#include "sim/io/StructureFile.h"
-#include "sim/io/StructureLoad.h"
+#include "structure/StructureFile.h"
+#include "structure/StructureLoad.h"
 
 namespace plmsim {
 
 bool LoadStructure(const std::string& path, sim::ProductStructure& structure,
                    std::vector<std::string>& warnings, std::string& error) {
-  return path.empty() ? sim::ParseStructure(SampleText(), SampleName(), structure, error)
-                      : sim::LoadStructureFile(path, structure, warnings, error);
+  return path.empty() ? structure::ParseStructure(SampleText(), SampleName(), structure, error)
+                      : structure::LoadStructureFile(path, structure, warnings, error);
 }
 
 bool LoadStructure(const std::string& path, sim::ProductStructure& structure, std::string& error) {

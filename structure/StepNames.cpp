@@ -1,9 +1,9 @@
-#include "sim/io/StepNames.h"
+#include "structure/StepNames.h"
 
 #include <algorithm>
 #include <unordered_map>
 
-namespace sim::io {
+namespace structure {
 
 namespace {
 
@@ -80,4 +80,4 @@ void NameStepStructure(const std::vector<ReferenceNaming>& references,
   }
 }
 
-}  // namespace sim::io
+}  // namespace structure

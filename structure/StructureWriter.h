@@ -1,22 +1,22 @@
 // A product structure written as a structure file in our JSON, which
 // ReadStructureFile reads back into the same structure.
-#ifndef SIM_IO_STRUCTUREWRITER_H
-#define SIM_IO_STRUCTUREWRITER_H
+#ifndef STRUCTURE_STRUCTUREWRITER_H
+#define STRUCTURE_STRUCTUREWRITER_H
 
 #include <string>
 
 #include "sim/nav/ProductStructure.h"
 
-namespace sim {
+namespace structure {
 
 // The text of the file: members at their defaults are left out, trees are
 // named, one reference to a line.
-std::string WriteStructureJson(const ProductStructure& structure);
+std::string WriteStructureJson(const sim::ProductStructure& structure);
 
 // Writes it to path; false with error set when the file cannot be written.
-bool WriteStructureFile(const ProductStructure& structure, const std::string& path,
+bool WriteStructureFile(const sim::ProductStructure& structure, const std::string& path,
                         std::string& error);
 
-}  // namespace sim
+}  // namespace structure
 
 #endif

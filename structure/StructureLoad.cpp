@@ -1,4 +1,4 @@
-#include "sim/io/StructureLoad.h"
+#include "structure/StructureLoad.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,12 +6,12 @@
 #include <fstream>
 #include <system_error>
 
-#include "sim/io/StructureFile.h"
+#include "structure/StructureFile.h"
 #if PLMCOPY_WITH_STEP
-#include "sim/io/StepStructure.h"
+#include "structure/StepStructure.h"
 #endif
 
-namespace sim {
+namespace structure {
 
 namespace {
 
@@ -46,7 +46,7 @@ StructureKind KindOfStructure(const std::string& path, const std::string& head) 
   return HasStepExtension(path) ? StructureKind::Step : StructureKind::Json;
 }
 
-bool LoadStructureFile(const std::string& path, ProductStructure& structure,
+bool LoadStructureFile(const std::string& path, sim::ProductStructure& structure,
                        std::vector<std::string>& warnings, std::string& error) {
   std::string head(256, '\0');
   std::ifstream file(path, std::ios::binary);
@@ -71,4 +71,4 @@ bool LoadStructureFile(const std::string& path, ProductStructure& structure,
 #endif
 }
 
-}  // namespace sim
+}  // namespace structure

@@ -1,13 +1,13 @@
 // The document built through the parser's event interface, so that every
 // fault of the text is reported with its place and none escapes as an
 // exception.
-#include "sim/io/JsonDocument.h"
+#include "structure/JsonDocument.h"
 
 #include <vector>
 
-#include "sim/io/ShownText.h"
+#include "structure/ShownText.h"
 
-namespace sim::io {
+namespace structure {
 
 namespace {
 
@@ -182,4 +182,4 @@ bool ParseJsonDocument(const std::string& text, const std::string& source, json&
   return true;
 }
 
-}  // namespace sim::io
+}  // namespace structure

@@ -1,17 +1,17 @@
-#include "sim/io/StructureWriter.h"
+#include "structure/StructureWriter.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-namespace sim {
+namespace structure {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json Reference(const ReferenceSpec& reference) {
+Json Reference(const sim::ReferenceSpec& reference) {
   Json object{{"id", reference.id}};
   if (!reference.alias)
     object["alias"] = nullptr;
@@ -22,7 +22,7 @@ Json Reference(const ReferenceSpec& reference) {
   if (!reference.component) object["component"] = false;
   if (!reference.instances.empty()) {
     Json instances = Json::array();
-    for (const InstanceSpec& instance : reference.instances) {
+    for (const sim::InstanceSpec& instance : reference.instances) {
       Json item{{"id", instance.id}, {"of", instance.of}};
       if (!instance.component) item["component"] = false;
       instances.push_back(std::move(item));
@@ -34,7 +34,7 @@ Json Reference(const ReferenceSpec& reference) {
 
 }  // namespace
 
-std::string WriteStructureJson(const ProductStructure& structure) {
+std::string WriteStructureJson(const sim::ProductStructure& structure) {
   // One line per reference and per root keeps a large file short and each
   // reference easy to find and edit.
   std::string text = "{\n  \"references\": [";
@@ -50,7 +50,7 @@ std::string WriteStructureJson(const ProductStructure& structure) {
   return text;
 }
 
-bool WriteStructureFile(const ProductStructure& structure, const std::string& path,
+bool WriteStructureFile(const sim::ProductStructure& structure, const std::string& path,
                         std::string& error) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) {
@@ -66,4 +66,4 @@ bool WriteStructureFile(const ProductStructure& structure, const std::string& pa
   return true;
 }
 
-}  // namespace sim
+}  // namespace structure

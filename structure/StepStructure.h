@@ -12,29 +12,29 @@
 // definition without children whose document file names a STEP file beside
 // it takes its structure from that file's top product; each file is read
 // once. Ids are made path-safe and unique (README, "STEP files").
-#ifndef SIM_IO_STEPSTRUCTURE_H
-#define SIM_IO_STEPSTRUCTURE_H
+#ifndef STRUCTURE_STEPSTRUCTURE_H
+#define STRUCTURE_STEPSTRUCTURE_H
 
 #include <string>
 #include <vector>
 
 #include "sim/nav/ProductStructure.h"
 
-namespace sim {
+namespace structure {
 
 // Reads the file at path and the files it references. A referenced file
 // that cannot be read, or that lies outside path's folder, adds one line to
 // warnings. On failure leaves structure as it was and sets error to one line
 // that starts with the file at fault.
-bool ReadStepStructure(const std::string& path, ProductStructure& structure,
+bool ReadStepStructure(const std::string& path, sim::ProductStructure& structure,
                        std::vector<std::string>& warnings, std::string& error);
 
 // The same for text already read, which source names; referenced files are
 // looked for beside source.
 bool ParseStepStructure(const std::string& text, const std::string& source,
-                        ProductStructure& structure, std::vector<std::string>& warnings,
+                        sim::ProductStructure& structure, std::vector<std::string>& warnings,
                         std::string& error);
 
-}  // namespace sim
+}  // namespace structure
 
 #endif

@@ -1,5 +1,5 @@
 // Reading a structure file: its size, its JSON syntax, then its content.
-#include "sim/io/StructureFile.h"
+#include "structure/StructureFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,11 +7,11 @@
 #include <fstream>
 #include <system_error>
 
-#include "sim/io/JsonDocument.h"
-#include "sim/io/PlainStructureJson.h"
-#include "sim/io/StructureJson.h"
+#include "structure/JsonDocument.h"
+#include "structure/PlainStructureJson.h"
+#include "structure/StructureJson.h"
 
-namespace sim {
+namespace structure {
 
 namespace {
 
@@ -22,8 +22,8 @@ std::string TooLarge(const std::string& path) {
 
 }  // namespace
 
-bool ParseStructure(const std::string& text, const std::string& source, ProductStructure& structure,
-                    std::string& error) {
+bool ParseStructure(const std::string& text, const std::string& source,
+                    sim::ProductStructure& structure, std::string& error) {
   if (text.size() > kMaxStructureFileBytes) {
     error = TooLarge(source);
     return false;
@@ -33,20 +33,20 @@ bool ParseStructure(const std::string& text, const std::string& source, ProductS
     return false;
   }
   std::string fault;
-  ProductStructure converted;
+  sim::ProductStructure converted;
   // Text of the plain form goes straight into the model; any other, each
   // faulty one among it, through the parsed document, whose reader tells
   // the fault with its place.
-  if (!io::ReadPlainStructure(text, converted)) {
-    converted = ProductStructure();
+  if (!ReadPlainStructure(text, converted)) {
+    converted = sim::ProductStructure();
     nlohmann::json document;
-    if (!io::ParseJsonDocument(text, source, document, error)) return false;
-    if (!io::ConvertStructure(document, converted, fault)) {
+    if (!ParseJsonDocument(text, source, document, error)) return false;
+    if (!ConvertStructure(document, converted, fault)) {
       error = source + ": " + fault;
       return false;
     }
   }
-  if (!io::CheckStructure(converted, fault)) {
+  if (!CheckStructure(converted, fault)) {
     error = source + ": " + fault;
     return false;
   }
@@ -54,7 +54,8 @@ bool ParseStructure(const std::string& text, const std::string& source, ProductS
   return true;
 }
 
-bool ReadStructureFile(const std::string& path, ProductStructure& structure, std::string& error) {
+bool ReadStructureFile(const std::string& path, sim::ProductStructure& structure,
+                       std::string& error) {
   std::error_code code;
   if (std::filesystem::is_directory(path, code)) {
     error = path + ": is a directory, not a structure file";
@@ -85,4 +86,4 @@ bool ReadStructureFile(const std::string& path, ProductStructure& structure, std
   return ParseStructure(text, path, structure, error);
 }
 
-}  // namespace sim
+}  // namespace structure

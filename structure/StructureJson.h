@@ -1,7 +1,7 @@
 // The steps of reading a structure file, each reporting the first fault as
 // "PATH: message" with a JSON path such as references[2].instances[0].of.
-#ifndef SIM_IO_STRUCTUREJSON_H
-#define SIM_IO_STRUCTUREJSON_H
+#ifndef STRUCTURE_STRUCTUREJSON_H
+#define STRUCTURE_STRUCTUREJSON_H
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -9,11 +9,11 @@
 
 #include "sim/nav/ProductStructure.h"
 
-namespace sim::io {
+namespace structure {
 
 // Converts the parsed document, checking every member's type; ids are
 // checked for their form but not against each other.
-bool ConvertStructure(const nlohmann::json& document, ProductStructure& structure,
+bool ConvertStructure(const nlohmann::json& document, sim::ProductStructure& structure,
                       std::string& error);
 
 // What is wrong with an id's form; empty when nothing is.
@@ -22,13 +22,13 @@ std::string IdFault(const std::string& id);
 // Names the trees of the roots that name none (hasTree false, by root):
 // each gets one of its own, named after its reference and distinct from
 // every other tree.
-void NameOwnTrees(ProductStructure& structure, const std::vector<bool>& hasTree);
+void NameOwnTrees(sim::ProductStructure& structure, const std::vector<bool>& hasTree);
 
 // Checks what the host's Load relies on: ids unique across references and
 // instances, every instance and root naming a reference, each reference at
 // most one root, and no reference that contains itself, directly or not.
-bool CheckStructure(const ProductStructure& structure, std::string& error);
+bool CheckStructure(const sim::ProductStructure& structure, std::string& error);
 
-}  // namespace sim::io
+}  // namespace structure
 
 #endif

@@ -1,13 +1,13 @@
 // The ids that a STEP assembly's references and instances get in the
 // host's structure, where ids are unique, not empty and hold no '/' or blank.
-#ifndef SIM_IO_STEPNAMES_H
-#define SIM_IO_STEPNAMES_H
+#ifndef STRUCTURE_STEPNAMES_H
+#define STRUCTURE_STEPNAMES_H
 
 #include <string>
 #include <unordered_set>
 #include <vector>
 
-namespace sim::io {
+namespace structure {
 
 // The text with every blank and '/' replaced by '_'.
 std::string PathSafe(const std::string& text);
@@ -46,6 +46,6 @@ void NameStepStructure(const std::vector<ReferenceNaming>& references,
                        std::vector<std::string>& referenceIds,
                        std::vector<std::string>& instanceIds);
 
-}  // namespace sim::io
+}  // namespace structure
 
 #endif

@@ -1,7 +1,7 @@
 // Reading one STEP file with Open CASCADE: its parser builds the model of
 // entities, and the product structure is taken from the entities alone, with
 // no geometry transferred.
-#include "sim/io/StepModel.h"
+#include "structure/StepModel.h"
 
 #include <Interface_Check.hxx>
 #include <Message.hxx>
@@ -30,7 +30,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "sim/io/StepText.h"
+#include "structure/StepText.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PLMCOPY_LEAK_CHECKER 1
@@ -43,7 +43,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-namespace sim::io {
+namespace structure {
 
 namespace {
 
@@ -209,14 +209,14 @@ class ContentReader {
 
 }  // namespace
 
-}  // namespace sim::io
+}  // namespace structure
 
 // Everything else of the module is hidden (the target's visibility), so
 // that nothing in it stands in for a name of the program that loads it.
 extern "C" __attribute__((visibility("default"))) bool plmcopy_read_step_content(
-    std::istream& in, const std::string& source, sim::io::StepFileContent& content,
+    std::istream& in, const std::string& source, structure::StepFileContent& content,
     std::string& error) {
-  using namespace sim::io;
+  using namespace structure;
   // The text is checked before the parser sees it, for what would crash it.
   std::istringstream text(std::string(std::istreambuf_iterator<char>(in), {}));
   if (!CheckStepEntityNumbers(text.str(), error)) return false;

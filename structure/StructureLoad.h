@@ -6,15 +6,15 @@
 //   std::vector<std::string> warnings;
 //   if (!sim::LoadStructureFile(path, structure, warnings, error)) ...
 //   for (const std::string& warning : warnings) ...  // one line each
-#ifndef SIM_IO_STRUCTURELOAD_H
-#define SIM_IO_STRUCTURELOAD_H
+#ifndef STRUCTURE_STRUCTURELOAD_H
+#define STRUCTURE_STRUCTURELOAD_H
 
 #include <string>
 #include <vector>
 
 #include "sim/nav/ProductStructure.h"
 
-namespace sim {
+namespace structure {
 
 enum class StructureKind { Json, Step };
 
@@ -24,9 +24,9 @@ StructureKind KindOfStructure(const std::string& path, const std::string& head);
 // Reads the file at path with the loader of its kind. On failure leaves
 // structure as it was and sets error to one line that starts with the file
 // at fault; warnings receive what was read around (STEP only).
-bool LoadStructureFile(const std::string& path, ProductStructure& structure,
+bool LoadStructureFile(const std::string& path, sim::ProductStructure& structure,
                        std::vector<std::string>& warnings, std::string& error);
 
-}  // namespace sim
+}  // namespace structure
 
 #endif

@@ -2,7 +2,7 @@
 // printable text, whatever the input held, and never more than a few hundred
 // characters, however long the input.
 //
-//   error = "unknown command " + sim::io::Quoted(word);
+//   error = "unknown command " + structure::Quoted(word);
 //   // unknown command "expand\u00a0Bike"
 //   // unknown command "xxxxxxxx…xxx"... (500000 bytes)
 //
@@ -10,14 +10,14 @@
 // controls, non-ASCII blanks, invisible marks and direction overrides as
 // \uXXXX; a byte that is no part of valid UTF-8 as \xHH. Other text,
 // non-ASCII letters included, is shown as it stands.
-#ifndef SIM_IO_SHOWNTEXT_H
-#define SIM_IO_SHOWNTEXT_H
+#ifndef STRUCTURE_SHOWNTEXT_H
+#define STRUCTURE_SHOWNTEXT_H
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace sim::io {
+namespace structure {
 
 // The most characters of escaped text that a message shows of one text.
 constexpr std::size_t kShownChars = 200;
@@ -30,6 +30,6 @@ std::string Escaped(std::string_view text);
 // "A\u0000B", "xxxx"... (500000 bytes).
 std::string Quoted(std::string_view text);
 
-}  // namespace sim::io
+}  // namespace structure
 
 #endif

@@ -13,12 +13,12 @@
 #include <sstream>
 #include <system_error>
 
-#include "sim/io/StepModel.h"
-#include "sim/io/StepNames.h"
-#include "sim/io/StepStructure.h"
-#include "sim/io/StructureJson.h"
+#include "structure/StepModel.h"
+#include "structure/StepNames.h"
+#include "structure/StepStructure.h"
+#include "structure/StructureJson.h"
 
-namespace sim {
+namespace structure {
 
 namespace {
 
@@ -39,7 +39,7 @@ bool NamesStepFile(const std::string& name) {
 
 struct LoadedFile {
   std::string shown;  // the path as messages show it
-  io::StepFileContent content;
+  StepFileContent content;
   std::size_t firstNode = 0;           // the node of its first definition
   std::vector<std::size_t> linked;     // files whose top products it takes in
   std::optional<std::string> fault;    // why it could not be read
@@ -53,12 +53,12 @@ class AssemblyReader {
  public:
   explicit AssemblyReader(std::vector<std::string>& warnings) : _warnings(warnings) {}
 
-  bool Read(std::istream& in, const std::string& shown, ProductStructure& structure,
+  bool Read(std::istream& in, const std::string& shown, sim::ProductStructure& structure,
             std::string& error) {
     LoadedFile main;
     main.shown = shown;
     std::string fault;
-    if (!io::ReadStepContent(in, shown, main.content, fault)) {
+    if (!ReadStepContent(in, shown, main.content, fault)) {
       error = Located(shown, fault);
       return false;
     }
@@ -87,7 +87,7 @@ class AssemblyReader {
       _hasChildren.push_back(false);
       _nodeFile.push_back(_files.size());
     }
-    for (const io::StepUsage& usage : file.content.usages)
+    for (const StepUsage& usage : file.content.usages)
       _hasChildren[file.firstNode + usage.relating] = true;
     _byKey.emplace(key, _files.size());
     _files.push_back(std::move(file));
@@ -111,7 +111,7 @@ class AssemblyReader {
   }
 
   std::string Product(std::size_t file, std::size_t definition) const {
-    const io::StepDefinition& d = _files[file].content.definitions[definition];
+    const StepDefinition& d = _files[file].content.definitions[definition];
     return "product " + (d.productId.empty() ? d.productName : d.productId) + " (" + d.label + ")";
   }
 
@@ -120,7 +120,7 @@ class AssemblyReader {
   std::vector<std::size_t> Tops(std::size_t file) {
     const LoadedFile& loaded = _files[file];
     std::vector<bool> used(loaded.content.definitions.size(), false);
-    for (const io::StepUsage& usage : loaded.content.usages) used[usage.related] = true;
+    for (const StepUsage& usage : loaded.content.usages) used[usage.related] = true;
     std::vector<std::size_t> tops;
     for (std::size_t d = 0; d < used.size(); ++d)
       if (!used[d] &&
@@ -174,7 +174,7 @@ class AssemblyReader {
       if (!in || fs::is_directory(shown))
         loaded.fault = std::string("cannot open the referenced file ") + shown + ": " +
                        (in ? "is a directory" : std::strerror(errno));
-      else if (!io::ReadStepContent(in, shown, loaded.content, fault))
+      else if (!ReadStepContent(in, shown, loaded.content, fault))
         loaded.fault = "cannot read the referenced file " + Located(shown, fault);
       const std::size_t index = AddFile(std::move(loaded), key);
       if (!_files[index].fault) {
@@ -213,7 +213,7 @@ class AssemblyReader {
     return true;
   }
 
-  bool Build(ProductStructure& structure, std::string& error) {
+  bool Build(sim::ProductStructure& structure, std::string& error) {
     // The files whose structure is taken in: the first and those linked.
     std::vector<bool> included(_files.size(), false);
     std::vector<std::size_t> pending{0};
@@ -230,21 +230,21 @@ class AssemblyReader {
     // One reference per class, in the order of its first node.
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::vector<std::size_t> referenceOf(_parent.size(), kNone);  // by class
-    std::vector<io::ReferenceNaming> references;
+    std::vector<ReferenceNaming> references;
     std::vector<std::string> aliases;
     for (std::size_t node = 0; node < _parent.size(); ++node) {
       const std::size_t file = _nodeFile[node];
       if (!included[file] || referenceOf[Find(node)] != kNone) continue;
-      const io::StepDefinition& d = _files[file].content.definitions[node - _files[file].firstNode];
+      const StepDefinition& d = _files[file].content.definitions[node - _files[file].firstNode];
       referenceOf[Find(node)] = references.size();
       references.push_back({d.productId, d.productName});
       aliases.push_back(d.productName.empty() ? d.productId : d.productName);
     }
-    std::vector<io::InstanceNaming> instances;
+    std::vector<InstanceNaming> instances;
     std::vector<std::size_t> parents;
     for (std::size_t file = 0; file < _files.size(); ++file) {
       if (!included[file]) continue;
-      for (const io::StepUsage& usage : _files[file].content.usages) {
+      for (const StepUsage& usage : _files[file].content.usages) {
         parents.push_back(referenceOf[Find(_files[file].firstNode + usage.relating)]);
         instances.push_back(
             {usage.name, usage.id, referenceOf[Find(_files[file].firstNode + usage.related)]});
@@ -252,11 +252,11 @@ class AssemblyReader {
     }
     std::vector<std::string> referenceIds;
     std::vector<std::string> instanceIds;
-    io::NameStepStructure(references, instances, referenceIds, instanceIds);
+    NameStepStructure(references, instances, referenceIds, instanceIds);
 
-    ProductStructure built;
+    sim::ProductStructure built;
     for (std::size_t r = 0; r < references.size(); ++r) {
-      ReferenceSpec reference;
+      sim::ReferenceSpec reference;
       reference.id = referenceIds[r];
       reference.alias = aliases[r].empty() ? reference.id : aliases[r];
       built.references.push_back(std::move(reference));
@@ -267,7 +267,7 @@ class AssemblyReader {
     // A usage that closes a loop of assemblies leaves nothing to show; the
     // check says which.
     std::string fault;
-    if (!io::CheckStructure(built, fault)) {
+    if (!CheckStructure(built, fault)) {
       const std::size_t colon = fault.find(": ");
       error =
           _files[0].shown + ": " + (colon == std::string::npos ? fault : fault.substr(colon + 2));
@@ -303,13 +303,13 @@ class AssemblyReader {
 }  // namespace
 
 bool ParseStepStructure(const std::string& text, const std::string& source,
-                        ProductStructure& structure, std::vector<std::string>& warnings,
+                        sim::ProductStructure& structure, std::vector<std::string>& warnings,
                         std::string& error) {
   std::istringstream in(text);
   return AssemblyReader(warnings).Read(in, source, structure, error);
 }
 
-bool ReadStepStructure(const std::string& path, ProductStructure& structure,
+bool ReadStepStructure(const std::string& path, sim::ProductStructure& structure,
                        std::vector<std::string>& warnings, std::string& error) {
   std::error_code code;
   if (fs::is_directory(path, code)) {
@@ -324,4 +324,4 @@ bool ReadStepStructure(const std::string& path, ProductStructure& structure,
   return AssemblyReader(warnings).Read(in, path, structure, error);
 }
 
-}  // namespace sim
+}  // namespace structure

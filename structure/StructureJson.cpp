@@ -1,16 +1,16 @@
 // Conversion of a parsed structure file into the host's structure model,
 // member by member, with the JSON path of the first member that is wrong.
-#include "sim/io/StructureJson.h"
+#include "structure/StructureJson.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
 #include <unordered_set>
 
-#include "sim/io/ShownText.h"
-#include "sim/io/StructureFile.h"
+#include "structure/ShownText.h"
+#include "structure/StructureFile.h"
 
-namespace sim::io {
+namespace structure {
 
 namespace {
 
@@ -144,7 +144,7 @@ class Reader {
 };
 
 void ConvertInstance(Reader& reader, const json& value, const std::string& path,
-                     InstanceSpec& instance) {
+                     sim::InstanceSpec& instance) {
   if (!reader.ExpectObject(value, path, {"id", "of", "component"})) return;
   reader.Id(value, "id", path, instance.id);
   reader.Id(value, "of", path, instance.of);
@@ -152,7 +152,7 @@ void ConvertInstance(Reader& reader, const json& value, const std::string& path,
 }
 
 void ConvertFolder(Reader& reader, const json& object, const std::string& path,
-                   ReferenceSpec& reference) {
+                   sim::ReferenceSpec& reference) {
   const json* folder = reader.Array(object, "folder", path, false);
   if (!folder) return;
   const std::string folderPath = Member(path, "folder");
@@ -170,7 +170,7 @@ void ConvertFolder(Reader& reader, const json& object, const std::string& path,
 }
 
 void ConvertReference(Reader& reader, const json& value, const std::string& path,
-                      ReferenceSpec& reference) {
+                      sim::ReferenceSpec& reference) {
   if (!reader.ExpectObject(value, path, {"id", "instances", "alias", "folder", "component"}))
     return;
   reader.Id(value, "id", path, reference.id);
@@ -195,7 +195,7 @@ void ConvertReference(Reader& reader, const json& value, const std::string& path
   }
 }
 
-void ConvertRoot(Reader& reader, const json& value, const std::string& path, RootSpec& root,
+void ConvertRoot(Reader& reader, const json& value, const std::string& path, sim::RootSpec& root,
                  bool& hasTree) {
   if (!reader.ExpectObject(value, path, {"reference", "tree"})) return;
   reader.Id(value, "reference", path, root.reference);
@@ -204,7 +204,7 @@ void ConvertRoot(Reader& reader, const json& value, const std::string& path, Roo
 
 }  // namespace
 
-void NameOwnTrees(ProductStructure& structure, const std::vector<bool>& hasTree) {
+void NameOwnTrees(sim::ProductStructure& structure, const std::vector<bool>& hasTree) {
   if (std::find(hasTree.begin(), hasTree.end(), false) == hasTree.end()) return;
   // By the names in the roots, which stay in place: no root is added.
   std::unordered_set<std::string_view> names;
@@ -220,9 +220,9 @@ void NameOwnTrees(ProductStructure& structure, const std::vector<bool>& hasTree)
   }
 }
 
-bool ConvertStructure(const json& document, ProductStructure& structure, std::string& error) {
+bool ConvertStructure(const json& document, sim::ProductStructure& structure, std::string& error) {
   Reader reader;
-  ProductStructure converted;
+  sim::ProductStructure converted;
   std::vector<bool> hasTree;
   if (reader.ExpectObject(document, "", {"references", "roots"})) {
     if (const json* references = reader.Array(document, "references", "", true))
@@ -248,4 +248,4 @@ bool ConvertStructure(const json& document, ProductStructure& structure, std::st
   return true;
 }
 
-}  // namespace sim::io
+}  // namespace structure

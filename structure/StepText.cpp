@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace sim::io {
+namespace structure {
 
 bool CheckStepEntityNumbers(const std::string& text, std::string& error) {
   // Every '#' counts, in strings and comments too: on a damaged file the
@@ -34,4 +34,4 @@ bool CheckStepEntityNumbers(const std::string& text, std::string& error) {
   return true;
 }
 
-}  // namespace sim::io
+}  // namespace structure

@@ -1,10 +1,10 @@
 // Escaping and cutting of input text for messages.
-#include "sim/io/ShownText.h"
+#include "structure/ShownText.h"
 
 #include <cstdint>
 #include <cstdio>
 
-namespace sim::io {
+namespace structure {
 
 namespace {
 
@@ -122,4 +122,4 @@ std::string Quoted(std::string_view text) {
   return cut ? shown + "..." + Length(text) : shown;
 }
 
-}  // namespace sim::io
+}  // namespace structure

@@ -1,13 +1,13 @@
-#include "sim/io/PlainStructureJson.h"
+#include "structure/PlainStructureJson.h"
 
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
 
-#include "sim/io/StructureJson.h"
+#include "structure/StructureJson.h"
 
-namespace sim::io {
+namespace structure {
 
 namespace {
 
@@ -19,7 +19,7 @@ class PlainReader {
   explicit PlainReader(const std::string& text)
       : _at(text.data()), _end(text.data() + text.size()) {}
 
-  bool Structure(ProductStructure& structure) {
+  bool Structure(sim::ProductStructure& structure) {
     std::vector<bool> hasTree;
     const unsigned members = Object({"references", "roots"}, [&](std::size_t member) {
       if (member == 0)
@@ -75,7 +75,7 @@ class PlainReader {
     return Take(']');
   }
 
-  bool Reference(ReferenceSpec& reference) {
+  bool Reference(sim::ReferenceSpec& reference) {
     enum class Alias { Absent, Null, Text } alias = Alias::Absent;
     std::string aliasText;
     const unsigned members =
@@ -109,7 +109,7 @@ class PlainReader {
     return true;
   }
 
-  bool Instance(InstanceSpec& instance) {
+  bool Instance(sim::InstanceSpec& instance) {
     const unsigned members = Object({"id", "of", "component"}, [&](std::size_t member) {
       if (member == 0) return Id(instance.id);
       if (member == 1) return Id(instance.of);
@@ -118,7 +118,7 @@ class PlainReader {
     return (members & 0b11) == 0b11;
   }
 
-  bool Root(RootSpec& root, bool& hasTree) {
+  bool Root(sim::RootSpec& root, bool& hasTree) {
     const unsigned members = Object({"reference", "tree"}, [&](std::size_t member) {
       if (member == 0) return Id(root.reference);
       hasTree = true;
@@ -192,8 +192,8 @@ class PlainReader {
 
 }  // namespace
 
-bool ReadPlainStructure(const std::string& text, ProductStructure& structure) {
+bool ReadPlainStructure(const std::string& text, sim::ProductStructure& structure) {
   return PlainReader(text).Structure(structure);
 }
 
-}  // namespace sim::io
+}  // namespace structure

@@ -5,15 +5,15 @@
 // The reading is a module of its own (libplmcopy-step-reader), loaded at the
 // first STEP file that a program reads: a program that reads none maps none
 // of Open CASCADE's libraries, which cost some 14 MiB and 20 ms at a start.
-#ifndef SIM_IO_STEPMODEL_H
-#define SIM_IO_STEPMODEL_H
+#ifndef STRUCTURE_STEPMODEL_H
+#define STRUCTURE_STEPMODEL_H
 
 #include <cstddef>
 #include <istream>
 #include <string>
 #include <vector>
 
-namespace sim::io {
+namespace structure {
 
 // A PRODUCT_DEFINITION with what its PRODUCT says of it.
 struct StepDefinition {
@@ -47,10 +47,10 @@ struct StepFileContent {
 bool ReadStepContent(std::istream& in, const std::string& source, StepFileContent& content,
                      std::string& error);
 
-}  // namespace sim::io
+}  // namespace structure
 
 // The module's one entry, ReadStepContent's work, found by its name.
 extern "C" bool plmcopy_read_step_content(std::istream& in, const std::string& source,
-                                          sim::io::StepFileContent& content, std::string& error);
+                                          structure::StepFileContent& content, std::string& error);
 
 #endif

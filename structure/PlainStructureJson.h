@@ -4,26 +4,26 @@
 // form that our writer and generators give and that a large file has; the
 // parsed document costs several times the text and most of the loading.
 //
-//   if (!io::ReadPlainStructure(text, structure)) ...  // the full reader
+//   if (!ReadPlainStructure(text, structure)) ...  // the full reader
 //
 // Any other text, every faulty one among it, is left to the full reader
 // (JsonDocument, StructureJson), which reads what this one leaves and tells
 // each fault with its place. Where this reader gives a structure, the full
 // one gives the same.
-#ifndef SIM_IO_PLAINSTRUCTUREJSON_H
-#define SIM_IO_PLAINSTRUCTUREJSON_H
+#ifndef STRUCTURE_PLAINSTRUCTUREJSON_H
+#define STRUCTURE_PLAINSTRUCTUREJSON_H
 
 #include <string>
 
 #include "sim/nav/ProductStructure.h"
 
-namespace sim::io {
+namespace structure {
 
 // The structure of text, converted as ConvertStructure converts it; false,
 // with structure in any state, when the text is not of the plain form.
 // The checks of CheckStructure are still to be made.
-bool ReadPlainStructure(const std::string& text, ProductStructure& structure);
+bool ReadPlainStructure(const std::string& text, sim::ProductStructure& structure);
 
-}  // namespace sim::io
+}  // namespace structure
 
 #endif

@@ -22,8 +22,8 @@
 // own. Everything that the host's Load would refuse is refused here, before
 // anything is built: a syntax error with its line and column, and every
 // other fault with its JSON path, such as references[2].instances[0].of.
-#ifndef SIM_IO_STRUCTUREFILE_H
-#define SIM_IO_STRUCTUREFILE_H
+#ifndef STRUCTURE_STRUCTUREFILE_H
+#define STRUCTURE_STRUCTUREFILE_H
 
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +31,7 @@
 
 #include "sim/nav/ProductStructure.h"
 
-namespace sim {
+namespace structure {
 
 // Files larger than this are refused unread: a structure of a hundred
 // thousand references takes some 10 MiB, and the parsed document takes many
@@ -44,12 +44,13 @@ constexpr std::size_t kMaxIdBytes = 1024;
 
 // Reads the file at path. On failure leaves structure as it was and sets
 // error to one line that starts with the path and the place of the fault.
-bool ReadStructureFile(const std::string& path, ProductStructure& structure, std::string& error);
+bool ReadStructureFile(const std::string& path, sim::ProductStructure& structure,
+                       std::string& error);
 
 // The same for text already read; source names it in the error.
-bool ParseStructure(const std::string& text, const std::string& source, ProductStructure& structure,
-                    std::string& error);
+bool ParseStructure(const std::string& text, const std::string& source,
+                    sim::ProductStructure& structure, std::string& error);
 
-}  // namespace sim
+}  // namespace structure
 
 #endif

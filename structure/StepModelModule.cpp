@@ -11,9 +11,9 @@
 #include <system_error>
 #include <vector>
 
-#include "sim/io/StepModel.h"
+#include "structure/StepModel.h"
 
-namespace sim::io {
+namespace structure {
 
 namespace {
 
@@ -71,4 +71,4 @@ bool ReadStepContent(std::istream& in, const std::string& source, StepFileConten
   return module.entry(in, source, content, error);
 }
 
-}  // namespace sim::io
+}  // namespace structure

@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "sim/io/ShownText.h"
-#include "sim/io/StructureJson.h"
+#include "structure/ShownText.h"
+#include "structure/StructureJson.h"
 
-namespace sim::io {
+namespace structure {
 
 namespace {
 
@@ -66,13 +66,14 @@ class IdTable {
   std::vector<Slot> _slots;
 };
 
-std::size_t IdCount(const ProductStructure& structure) {
+std::size_t IdCount(const sim::ProductStructure& structure) {
   std::size_t count = structure.references.size();
-  for (const ReferenceSpec& reference : structure.references) count += reference.instances.size();
+  for (const sim::ReferenceSpec& reference : structure.references)
+    count += reference.instances.size();
   return count;
 }
 
-bool CheckIds(const ProductStructure& structure, IdTable& ids, std::string& error) {
+bool CheckIds(const sim::ProductStructure& structure, IdTable& ids, std::string& error) {
   auto claim = [&](const std::string& id, IdUse use) {
     const IdUse* first = ids.Claim(id, use);
     if (!first) return true;
@@ -80,7 +81,7 @@ bool CheckIds(const ProductStructure& structure, IdTable& ids, std::string& erro
     return false;
   };
   for (std::size_t r = 0; r < structure.references.size(); ++r) {
-    const ReferenceSpec& reference = structure.references[r];
+    const sim::ReferenceSpec& reference = structure.references[r];
     if (!claim(reference.id, {r, kOwnId})) return false;
     for (std::size_t i = 0; i < reference.instances.size(); ++i)
       if (!claim(reference.instances[i].id, {r, i})) return false;
@@ -98,14 +99,14 @@ std::size_t ReferenceIndex(const IdTable& ids, const std::string& id) {
 }
 
 // What an id names, for the messages about a reference that is not one.
-std::string Unknown(const ProductStructure& structure, const std::string& id) {
-  for (const ReferenceSpec& reference : structure.references)
-    for (const InstanceSpec& instance : reference.instances)
+std::string Unknown(const sim::ProductStructure& structure, const std::string& id) {
+  for (const sim::ReferenceSpec& reference : structure.references)
+    for (const sim::InstanceSpec& instance : reference.instances)
       if (instance.id == id) return Quoted(id) + " is an instance, not a reference";
   return "unknown reference " + Quoted(id);
 }
 
-bool CheckNames(const ProductStructure& structure, const IdTable& ids, std::string& error) {
+bool CheckNames(const sim::ProductStructure& structure, const IdTable& ids, std::string& error) {
   for (std::size_t r = 0; r < structure.references.size(); ++r)
     for (std::size_t i = 0; i < structure.references[r].instances.size(); ++i) {
       const std::string& of = structure.references[r].instances[i].of;
@@ -138,7 +139,7 @@ bool CheckNames(const ProductStructure& structure, const IdTable& ids, std::stri
 
 // Depth first over the containment graph without recursion, so that a long
 // chain of references costs no stack.
-bool CheckCycles(const ProductStructure& structure, const IdTable& ids, std::string& error) {
+bool CheckCycles(const sim::ProductStructure& structure, const IdTable& ids, std::string& error) {
   enum class Mark { New, Open, Done };
   const std::size_t count = structure.references.size();
   std::vector<Mark> marks(count, Mark::New);
@@ -152,7 +153,7 @@ bool CheckCycles(const ProductStructure& structure, const IdTable& ids, std::str
     marks[start] = Mark::Open;
     while (!stack.empty()) {
       Frame& top = stack.back();
-      const ReferenceSpec& reference = structure.references[top.reference];
+      const sim::ReferenceSpec& reference = structure.references[top.reference];
       if (top.next == reference.instances.size()) {
         marks[top.reference] = Mark::Done;
         stack.pop_back();
@@ -191,10 +192,10 @@ bool CheckCycles(const ProductStructure& structure, const IdTable& ids, std::str
 
 }  // namespace
 
-bool CheckStructure(const ProductStructure& structure, std::string& error) {
+bool CheckStructure(const sim::ProductStructure& structure, std::string& error) {
   IdTable ids(IdCount(structure));
   return CheckIds(structure, ids, error) && CheckNames(structure, ids, error) &&
          CheckCycles(structure, ids, error);
 }
 
-}  // namespace sim::io
+}  // namespace structure
