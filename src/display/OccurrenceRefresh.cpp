@@ -13,7 +13,7 @@
 #include "QUVTreeView.h"
 #include "QUVViewBase.h"
 #include "display/DisplaySync.h"
-#include "manager/ReferencedList.h"
+#include "common/ReferencedList.h"
 
 namespace {
 

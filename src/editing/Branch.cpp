@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "QUVPLMCopyRLKNavManager.h"
-#include "manager/ReferencedList.h"
+#include "common/ReferencedList.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "editing/ObjectSet.h"
 #include "editing/OperationAttributes.h"
 #include "manager/ManagerTrace.h"
-#include "manager/ReferencedList.h"
+#include "common/ReferencedList.h"
 
 namespace {
 

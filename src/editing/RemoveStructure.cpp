@@ -2,7 +2,7 @@
 #include "QUVIPLMComponent.h"
 #include "QUVIPLMOperation.h"
 #include "QUVPLMCopyRLKNavManager.h"
-#include "manager/ReferencedList.h"
+#include "common/ReferencedList.h"
 
 namespace {
 

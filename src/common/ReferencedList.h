@@ -1,8 +1,8 @@
 // Emptying of a pointer list whose elements each hold one reference, as the
 // host fills them (children, occurrences, components) and as the grown branch
 // holds them. Shared by every handler of the library.
-#ifndef PLMCOPY_MANAGER_REFERENCEDLIST_H
-#define PLMCOPY_MANAGER_REFERENCEDLIST_H
+#ifndef PLMCOPY_COMMON_REFERENCEDLIST_H
+#define PLMCOPY_COMMON_REFERENCEDLIST_H
 
 #include "QUVRawCollPV.h"
 
