@@ -8,8 +8,6 @@ namespace structure::step {
 
 namespace {
 
-constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
-
 // An entity number of more digits could overflow; none is that large.
 constexpr std::size_t kMaxEntityDigits = 18;
 
@@ -51,7 +49,8 @@ std::string Shown(int c) {
 
 }  // namespace
 
-StepLexer::StepLexer(std::istream& in) : _in(in), _block(kBlockBytes) {}
+StepLexer::StepLexer(std::istream& in, std::size_t blockBytes)
+    : _in(in), _block(blockBytes < 1 ? 1 : blockBytes) {}
 
 bool StepLexer::Refill() {
   if (!_in) return false;
@@ -59,11 +58,6 @@ bool StepLexer::Refill() {
   const auto count = static_cast<std::size_t>(_in.gcount());
   _at = _block.data();
   _end = _at + count;
-  // A byte order mark before the first line is no part of the text.
-  if (!_started) {
-    _started = true;
-    if (count >= 3 && _at[0] == '\xEF' && _at[1] == '\xBB' && _at[2] == '\xBF') _at += 3;
-  }
   return _at < _end;
 }
 
@@ -86,7 +80,19 @@ bool StepLexer::SkipComment() {
   }
 }
 
+// A byte order mark before the first line is no part of the text.
+bool StepLexer::SkipByteOrderMark() {
+  _started = true;
+  for (const char mark : {'\xEF', '\xBB', '\xBF'}) {
+    if (Peek() != static_cast<unsigned char>(mark)) return mark == '\xEF';
+    ++_at;
+  }
+  return true;
+}
+
 Token StepLexer::Next() {
+  if (!_started && !SkipByteOrderMark())
+    return Fail(1, "the file begins with a byte order mark that is cut short");
   for (;;) {
     // Blanks, in runs within the block.
     while (_at < _end) {

@@ -44,9 +44,14 @@ enum class Token : std::uint8_t {
 // The longest keyword kept whole; a longer one is known to be longer.
 constexpr std::size_t kMaxKeptKeyword = 64;
 
+// The bytes read from the stream at a time.
+constexpr std::size_t kStepBlockBytes = std::size_t{1} << 16;
+
 class StepLexer {
  public:
-  explicit StepLexer(std::istream& in);
+  // blockBytes is for the tests, which read a few bytes at a time so that
+  // every token meets the end of a block somewhere.
+  explicit StepLexer(std::istream& in, std::size_t blockBytes = kStepBlockBytes);
 
   Token Next();
 
@@ -68,6 +73,7 @@ class StepLexer {
   bool Refill();
   int Peek() { return _at < _end || Refill() ? static_cast<unsigned char>(*_at) : -1; }
   Token Fail(std::uint64_t line, const std::string& what);
+  bool SkipByteOrderMark();
   bool SkipComment();
   Token ReadKeyword();
   Token ReadEntityName();

@@ -16,8 +16,9 @@ const char kLastWord[] = "END-ISO-10303-21";
 
 class ExchangeReader {
  public:
-  ExchangeReader(std::istream& in, StepContentBuilder& builder, std::string& error)
-      : _lexer(in), _builder(builder), _error(error) {}
+  ExchangeReader(std::istream& in, StepContentBuilder& builder, std::string& error,
+                 std::size_t blockBytes)
+      : _lexer(in, blockBytes), _builder(builder), _error(error) {}
 
   bool Read() {
     if (!Word(kFirstWord, "at the beginning of the file") || !Expect(Token::Semicolon, "';'") ||
@@ -276,8 +277,9 @@ class ExchangeReader {
 
 }  // namespace
 
-bool ReadExchangeStructure(std::istream& in, StepContentBuilder& builder, std::string& error) {
-  return ExchangeReader(in, builder, error).Read();
+bool ReadExchangeStructure(std::istream& in, StepContentBuilder& builder, std::string& error,
+                           std::size_t blockBytes) {
+  return ExchangeReader(in, builder, error, blockBytes).Read();
 }
 
 }  // namespace structure::step

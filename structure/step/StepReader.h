@@ -11,6 +11,7 @@
 #include <string>
 
 #include "structure/step/StepContentBuilder.h"
+#include "structure/step/StepLexer.h"
 
 namespace structure::step {
 
@@ -19,7 +20,9 @@ constexpr std::size_t kMaxNesting = 100;
 
 // False with error "LINE: what" at the first fault of the text or of an
 // instance that the builder refuses.
-bool ReadExchangeStructure(std::istream& in, StepContentBuilder& builder, std::string& error);
+// blockBytes: what StepLexer reads at a time.
+bool ReadExchangeStructure(std::istream& in, StepContentBuilder& builder, std::string& error,
+                           std::size_t blockBytes = kStepBlockBytes);
 
 }  // namespace structure::step
 
