@@ -211,6 +211,61 @@ TEST_P(StepBadInputTest, GetsAnErrorThatNamesTheFileAndExitCode2) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StepBadInputTest, ::testing::ValuesIn(kBad), plmtest::CaseName());
 
+struct ReadCase {
+  const char* name;
+  std::string text;                // written to s.stp
+  std::vector<std::string> shown;  // each reference as "id (alias)", then instances
+};
+
+std::ostream& operator<<(std::ostream& out, const ReadCase& c) { return out << c.name; }
+
+// A top product with a part, and the usage between them as the case writes it.
+std::string Assembly(const std::string& usage, const std::string& part = "part") {
+  return Step(Product(1, "top") + Product(2, part) + "#13=PRODUCT_DEFINITION_SHAPE('','',#12);\n" +
+              usage);
+}
+
+const ReadCase kReads[] = {
+    {"UsageInAComplexInstance",
+     Assembly("#30=(ASSEMBLY_COMPONENT_USAGE($)NEXT_ASSEMBLY_USAGE_OCCURRENCE()"
+              "PRODUCT_DEFINITION_RELATIONSHIP('1','part_1','',#12,#22)"
+              "PRODUCT_DEFINITION_USAGE());\n"),
+     {"top", "part", "part_1 of part"}},
+    {"EntityNumbersInAStringAndAComment",
+     Assembly("/* #2147483648 */ "
+              "#30=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','n#9999999999','',#12,#22,$);\n"),
+     {"top", "part", "n#9999999999 of part"}},
+    {"RawLatin1Bytes", Assembly("", "Geh\xE4use"), {"top", "Geh\xC3\xA4use"}},
+    {"RawUtf8Bytes", Assembly("", "Stra\u00DFe \u20AC"), {"top", "Stra\u00DFe_\u20AC"}},
+    {"ByteOrderMark",
+     "\xEF\xBB\xBF" + Assembly("#30=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','p','',#12,#22,$);\n"),
+     {"top", "part", "p of part"}},
+};
+
+class StepReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+// Each is read, and its export holds the references and instances as the
+// file writes them.
+TEST_P(StepReadTest, IsReadAsTheFileWritesIt) {
+  const ReadCase& c = GetParam();
+  Scratch scratch;
+  const std::string path = scratch.Write("s.stp", c.text);
+  const std::string exported = (scratch.Dir() / "s.json").string();
+  const ProgramRun run = RunProgram(scratch, {"--structure", path, "--export", exported});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto json = nlohmann::json::parse(ReadFile(exported));
+  std::vector<std::string> shown;
+  for (const auto& reference : json["references"])
+    shown.push_back(reference["id"].get<std::string>());
+  for (const auto& reference : json["references"])
+    for (const auto& instance : reference.value("instances", nlohmann::json::array()))
+      shown.push_back(instance["id"].get<std::string>() + " of " +
+                      instance["of"].get<std::string>());
+  EXPECT_EQ(shown, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StepReadTest, ::testing::ValuesIn(kReads), plmtest::CaseName());
+
 // The STEP reader is our own: reading a STEP file maps none of Open
 // CASCADE's libraries. The dynamic loader tells which files it maps
 // (LD_DEBUG=files, on standard error).
