@@ -1,6 +1,8 @@
 #include "structure/step/StepLexer.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "structure/ShownText.h"
 
@@ -20,6 +22,7 @@ enum CharClass : std::uint8_t {
   kLower = 16,       // a-z
   kStringStop = 32,  // what ends the plain run of a string: ' \n \r NUL
   kHex = 64,         // 0-9 A-F
+  kWord = 128,       // what a keyword holds after its first letter: A-Z _ 0-9 -
 };
 
 constexpr std::array<std::uint8_t, 256> Classes() {
@@ -34,12 +37,50 @@ constexpr std::array<std::uint8_t, 256> Classes() {
   for (std::size_t c = 'a'; c <= 'z'; ++c) classes[c] = kLower;
   for (std::size_t c = '0'; c <= '9'; ++c) classes[c] = kDigit | kHex;
   for (std::size_t c = 'A'; c <= 'F'; ++c) classes[c] |= kHex;
+  for (std::size_t c = 0; c < classes.size(); ++c)
+    if (classes[c] & (kUpper | kDigit)) classes[c] |= kWord;
+  classes['-'] |= kWord;
   return classes;
 }
 
 constexpr std::array<std::uint8_t, 256> kClasses = Classes();
 
 inline std::uint8_t ClassOf(int c) { return kClasses[static_cast<unsigned char>(c)]; }
+
+inline bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+inline const char* Digits(const char* at, const char* end) {
+  while (at < end && IsDigit(*at)) ++at;
+  return at;
+}
+
+// Where a number (-1, 2.5E-3) or an entity reference (#12) that begins at
+// at ends, if it is valid and ends before end, followed by a character that
+// is none of its own; null otherwise, where the lexer reads it as it comes.
+const char* PassSimple(const char* at, const char* end) {
+  if (*at == '#') {
+    const char* digits = at + 1;
+    const char* past = Digits(digits, end);
+    if (past == digits || past - digits > 18 || past == end) return nullptr;
+    return ClassOf(*past) & (kUpper | kLower) ? nullptr : past;
+  }
+  if (*at == '-' || *at == '+') ++at;
+  const char* digits = at;
+  at = Digits(at, end);
+  if (at == digits || at == end) return nullptr;
+  if (*at == '.') {
+    at = Digits(at + 1, end);
+    if (at == end) return nullptr;
+    if (*at == 'E') {
+      ++at;
+      if (at < end && (*at == '-' || *at == '+')) ++at;
+      const char* exponent = at;
+      at = Digits(at, end);
+      if (at == exponent || at == end) return nullptr;
+    }
+  }
+  return ClassOf(*at) & kLower ? nullptr : at;
+}
 
 std::string Shown(int c) {
   if (c < 0) return "the end of the file";
@@ -176,13 +217,15 @@ Token StepLexer::ReadKeyword() {
   _keywordSize = 0;
   _keywordCut = false;
   for (;;) {
-    const int c = Peek();
-    if (c < 0 || !((ClassOf(c) & (kUpper | kDigit)) || c == '-')) break;
-    if (_keywordSize < kMaxKeptKeyword)
-      _keyword[_keywordSize++] = static_cast<char>(c);
-    else
-      _keywordCut = true;
-    ++_at;
+    const char* run = _at;
+    while (run < _end && (ClassOf(*run) & kWord)) ++run;
+    const auto length = static_cast<std::size_t>(run - _at);
+    const std::size_t kept = std::min(length, kMaxKeptKeyword - _keywordSize);
+    std::memcpy(_keyword + _keywordSize, _at, kept);
+    _keywordSize += kept;
+    _keywordCut = _keywordCut || kept < length;
+    _at = run;
+    if (run < _end || !Refill()) break;
   }
   if (ClassOf(Peek()) & kLower) return LowerCase();
   return Token::Keyword;
@@ -206,13 +249,18 @@ Token StepLexer::ReadEntityName() {
   ++_at;  // '#'
   std::size_t digits = 0;
   _number = 0;
-  for (int c = Peek(); c >= 0 && (ClassOf(c) & kDigit); c = Peek()) {
-    if (++digits > kMaxEntityDigits)
-      return Fail(_line,
-                  "an entity number of more than " + std::to_string(kMaxEntityDigits) + " digits");
-    _number = _number * 10 + static_cast<std::uint64_t>(c - '0');
-    ++_at;
+  for (;;) {
+    const char* run = _at;
+    for (; run < _end && IsDigit(*run); ++run)
+      _number = _number * 10 + static_cast<std::uint64_t>(*run - '0');
+    digits += static_cast<std::size_t>(run - _at);
+    _at = run;
+    if (run < _end || !Refill()) break;
   }
+  // Checked once the digits are passed: a number of more digits has wrapped.
+  if (digits > kMaxEntityDigits)
+    return Fail(_line,
+                "an entity number of more than " + std::to_string(kMaxEntityDigits) + " digits");
   if (digits == 0)
     return Fail(_line, "expected the digits of an entity number after '#', found " + Shown(Peek()));
   return Token::EntityName;
@@ -243,25 +291,28 @@ Token StepLexer::ReadString() {
   }
 }
 
+std::size_t StepLexer::SkipDigits() {
+  std::size_t count = 0;
+  for (;;) {
+    const char* run = _at;
+    while (run < _end && IsDigit(*run)) ++run;
+    count += static_cast<std::size_t>(run - _at);
+    _at = run;
+    if (run < _end || !Refill()) return count;
+  }
+}
+
 Token StepLexer::ReadNumber() {
   _keywordSize = 0;  // no part of a word in lower case that follows
   if (*_at == '+' || *_at == '-') ++_at;
-  auto digits = [this] {
-    std::size_t count = 0;
-    for (int c = Peek(); c >= 0 && (ClassOf(c) & kDigit); c = Peek()) {
-      ++_at;
-      ++count;
-    }
-    return count;
-  };
-  if (digits() == 0) return Fail(_line, "expected a digit, found " + Shown(Peek()));
+  if (SkipDigits() == 0) return Fail(_line, "expected a digit, found " + Shown(Peek()));
   if (Peek() == '.') {
     ++_at;
-    digits();
+    SkipDigits();
     if (Peek() == 'E') {
       ++_at;
       if (Peek() == '+' || Peek() == '-') ++_at;
-      if (digits() == 0)
+      if (SkipDigits() == 0)
         return Fail(_line, "expected the digits of an exponent, found " + Shown(Peek()));
     }
   }
@@ -276,7 +327,13 @@ Token StepLexer::ReadEnumeration() {
   if (ClassOf(c) & kLower) return LowerCase();
   if (!(ClassOf(c) & kUpper))
     return Fail(_line, "expected the name of an enumeration after '.', found " + Shown(c));
-  while (ClassOf(c = Peek()) & (kUpper | kDigit)) ++_at;
+  for (;;) {
+    const char* run = _at;
+    while (run < _end && (ClassOf(*run) & (kUpper | kDigit))) ++run;
+    _at = run;
+    if (run < _end || !Refill()) break;
+  }
+  c = Peek();
   if (ClassOf(c) & kLower) return LowerCase();
   if (c != '.') return Fail(_line, "expected '.' to end an enumeration, found " + Shown(c));
   ++_at;
@@ -290,14 +347,144 @@ Token StepLexer::ReadBinary() {
     return Fail(_line, "expected a binary's count of unused bits (0 to 3), found " + Shown(first));
   ++_at;
   int c = Peek();
-  while (ClassOf(c) & kHex) {
-    ++_at;
-    c = Peek();
+  for (;;) {
+    const char* run = _at;
+    while (run < _end && (ClassOf(*run) & kHex)) ++run;
+    _at = run;
+    if (run < _end || !Refill()) break;
   }
+  c = Peek();
   if (c != '"')
     return Fail(_line, "expected a hexadecimal digit or '\"' in a binary, found " + Shown(c));
   ++_at;
   return Token::Binary;
+}
+
+std::string StepLexer::Describe(Token token) const {
+  switch (token) {
+    case Token::End: return "the end of the file";
+    case Token::Keyword: return Quoted(Keyword()) + (_keywordCut ? "..." : "");
+    case Token::EntityName: return "#" + std::to_string(_number);
+    case Token::String: return "a string";
+    case Token::Number: return "a number";
+    case Token::Enumeration: return "an enumeration";
+    case Token::Binary: return "a binary";
+    case Token::Null: return "'$'";
+    case Token::Derived: return "'*'";
+    case Token::Open: return "'('";
+    case Token::Close: return "')'";
+    case Token::Comma: return "','";
+    case Token::Equals: return "'='";
+    case Token::Semicolon: return "';'";
+    case Token::Error: break;
+  }
+  return "an error";
+}
+
+Token StepLexer::Expected(const char* what, Token found) {
+  if (found == Token::Error) return found;
+  return Fail(_tokenLine, std::string("expected ") + what + ", found " + Describe(found));
+}
+
+Token StepLexer::ExpectedHere(const char* what) {
+  _capture = false;
+  return Expected(what, Next());
+}
+
+Token StepLexer::SkipParameters() {
+  enum class Want { First, Parameter, Separator };
+  Want want = Want::First;
+  std::size_t depth = 1;
+  _typed[0] = false;
+  _capture = false;
+  for (;;) {
+    if (_at == _end && !Refill()) {
+      return ExpectedHere(want == Want::Separator ? (_typed[depth - 1] ? "')' after a typed parameter"
+                                                                         : "',' or ')'")
+                                                  : "a parameter");
+    }
+    const char c = *_at;
+    if (want == Want::Separator) {
+      if (c == ',' && !_typed[depth - 1]) {
+        ++_at;
+        want = Want::Parameter;
+        continue;
+      }
+      if (c == ')') {
+        ++_at;
+        if (--depth == 0) return Token::Close;
+        continue;
+      }
+    }
+    const std::uint8_t kind = ClassOf(c);
+    if (kind & kBlank) {
+      ++_at;
+      continue;
+    }
+    if (kind & kNewline) {
+      ++_at;
+      ++_line;
+      continue;
+    }
+    if (c == '/') {
+      _tokenLine = _line;
+      ++_at;
+      if (Peek() != '*') return Fail(_line, "expected \"/*\" to begin a comment, found '/'");
+      ++_at;
+      if (!SkipComment())
+        return Fail(_tokenLine, "the comment that begins here does not end (no \"*/\")");
+      continue;
+    }
+    if (want == Want::Separator)
+      return ExpectedHere(_typed[depth - 1] ? "')' after a typed parameter" : "',' or ')'");
+    if (c == ')' && want == Want::First && !_typed[depth - 1]) {
+      ++_at;
+      if (--depth == 0) return Token::Close;
+      want = Want::Separator;
+      continue;
+    }
+    _tokenLine = _line;
+    // The common parameters, numbers and entity references, that lie whole
+    // within the block: passed here; any other, or one that the block cuts,
+    // by the lexer's own reading.
+    if (const char* end = PassSimple(_at, _end)) {
+      _at = end;
+      want = Want::Separator;
+      continue;
+    }
+    Token token = Token::Number;
+    if (kind & kDigit) {
+      token = ReadNumber();
+    } else if (kind & kUpper) {
+      token = ReadKeyword();
+    } else {
+      switch (c) {
+        case '+':
+        case '-': token = ReadNumber(); break;
+        case '#': token = ReadEntityName(); break;
+        case '\'': token = ReadString(); break;
+        case '.': token = ReadEnumeration(); break;
+        case '"': token = ReadBinary(); break;
+        case '$':
+        case '*': ++_at; break;
+        case '(': ++_at; token = Token::Open; break;
+        case '!': token = Next(); break;
+        default: return ExpectedHere("a parameter");
+      }
+    }
+    if (token == Token::Error) return token;
+    want = Want::Separator;
+    if (token == Token::Keyword) {
+      const Token open = Next();
+      if (open != Token::Open) return Expected("'(' after a typed parameter's keyword", open);
+    }
+    if (token == Token::Keyword || token == Token::Open) {
+      if (depth >= kMaxNesting)
+        return Fail(_tokenLine, "lists nested deeper than " + std::to_string(kMaxNesting));
+      _typed[depth++] = token == Token::Keyword;
+      want = token == Token::Open ? Want::First : Want::Parameter;
+    }
+  }
 }
 
 }  // namespace structure::step

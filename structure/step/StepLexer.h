@@ -47,6 +47,9 @@ constexpr std::size_t kMaxKeptKeyword = 64;
 // The bytes read from the stream at a time.
 constexpr std::size_t kStepBlockBytes = std::size_t{1} << 16;
 
+// Lists and typed parameters nested deeper than this are refused.
+constexpr std::size_t kMaxNesting = 100;
+
 class StepLexer {
  public:
   // blockBytes is for the tests, which read a few bytes at a time so that
@@ -54,6 +57,19 @@ class StepLexer {
   explicit StepLexer(std::istream& in, std::size_t blockBytes = kStepBlockBytes);
 
   Token Next();
+
+  // After the '(' of a record whose parameters are not kept: passes them up
+  // to the matching ')', checked against the grammar as the reader checks
+  // those it keeps, and gives Close; or Error. In one loop over the block,
+  // without a token for each parameter: nearly every instance of a file
+  // with geometry is passed so.
+  Token SkipParameters();
+
+  // The last token as a message names it: "';'", "\"ENDSEC\"", "#12".
+  std::string Describe(Token token) const;
+  // Fails with "LINE: expected WHAT, found ..." for the token found, or
+  // with the lexer's error where the token is one.
+  Token Expected(const char* what, Token found);
 
   // The keyword of the last Keyword token, cut at kMaxKeptKeyword.
   std::string_view Keyword() const { return {_keyword, _keywordSize}; }
@@ -73,6 +89,10 @@ class StepLexer {
   bool Refill();
   int Peek() { return _at < _end || Refill() ? static_cast<unsigned char>(*_at) : -1; }
   Token Fail(std::uint64_t line, const std::string& what);
+  // The token at the reading place, which breaks the grammar: lexed, then
+  // reported as not what was wanted.
+  Token ExpectedHere(const char* what);
+  std::size_t SkipDigits();
   bool SkipByteOrderMark();
   bool SkipComment();
   Token ReadKeyword();
@@ -97,6 +117,7 @@ class StepLexer {
   std::string _text;
   bool _capture = false;
   std::string _error;
+  bool _typed[kMaxNesting] = {};  // by depth, for SkipParameters
 };
 
 }  // namespace structure::step

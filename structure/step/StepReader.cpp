@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "structure/ShownText.h"
 #include "structure/step/StepLexer.h"
 #include "structure/step/StepString.h"
 
@@ -42,60 +41,21 @@ class ExchangeReader {
 
   Token Next() { return _lexer.Next(); }
 
-  std::string Describe(Token token) const {
-    switch (token) {
-      case Token::End:
-        return "the end of the file";
-      case Token::Keyword:
-        return Quoted(_lexer.Keyword()) + (_lexer.KeywordCut() ? "..." : "");
-      case Token::EntityName:
-        return "#" + std::to_string(_lexer.EntityNumber());
-      case Token::String:
-        return "a string";
-      case Token::Number:
-        return "a number";
-      case Token::Enumeration:
-        return "an enumeration";
-      case Token::Binary:
-        return "a binary";
-      case Token::Null:
-        return "'$'";
-      case Token::Derived:
-        return "'*'";
-      case Token::Open:
-        return "'('";
-      case Token::Close:
-        return "')'";
-      case Token::Comma:
-        return "','";
-      case Token::Equals:
-        return "'='";
-      case Token::Semicolon:
-        return "';'";
-      case Token::Error:
-        break;
-    }
-    return "an error";
-  }
-
-  bool Expected(const std::string& what, Token found) {
-    if (found == Token::Error) {
-      _error = _lexer.Error();
-    } else {
-      _error = std::to_string(_lexer.Line()) + ": expected " + what + ", found " + Describe(found);
-    }
+  bool Expected(const char* what, Token found) {
+    _lexer.Expected(what, found);
+    _error = _lexer.Error();
     return false;
   }
 
-  bool Expect(Token wanted, const std::string& what) {
+  bool Expect(Token wanted, const char* what) {
     const Token token = Next();
     return token == wanted || Expected(what, token);
   }
 
-  bool Word(const char* word, const std::string& where) {
+  bool Word(const char* word, const char* where) {
     const Token token = Next();
     return (token == Token::Keyword && _lexer.Keyword() == word) ||
-           Expected(std::string(word) + " " + where, token);
+           Expected((std::string(word) + " " + where).c_str(), token);
   }
 
   // The header's entities up to ENDSEC: read for their grammar only.
@@ -131,10 +91,10 @@ class ExchangeReader {
   }
 
   // The keyword of an entity: no word of the file's frame.
-  bool EntityKeyword(Token token, const std::string& what) {
+  bool EntityKeyword(Token token, const char* what) {
     if (token != Token::Keyword) return Expected(what, token);
     if (_lexer.Keyword().find('-') != std::string_view::npos)
-      return Expected(what + " (a keyword holds no '-')", token);
+      return Expected((std::string(what) + " (a keyword holds no '-')").c_str(), token);
     return true;
   }
 
@@ -192,6 +152,11 @@ class ExchangeReader {
   // capture, the top-level ones are kept in _parameters, and the entity
   // references of a top-level list in its slot.
   bool Parameters(bool capture) {
+    if (!capture) {
+      if (_lexer.SkipParameters() == Token::Close) return true;
+      _error = _lexer.Error();
+      return false;
+    }
     enum class Want { First, Parameter, Separator };
     Want want = Want::First;
     _count = 0;

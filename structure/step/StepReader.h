@@ -15,9 +15,6 @@
 
 namespace structure::step {
 
-// Lists and typed parameters nested deeper than this are refused.
-constexpr std::size_t kMaxNesting = 100;
-
 // False with error "LINE: what" at the first fault of the text or of an
 // instance that the builder refuses.
 // blockBytes: what StepLexer reads at a time.
