@@ -44,6 +44,29 @@ std::string KindName(EntityKind kind) {
   return "instance of the type needed";
 }
 
+// What is wrong with a record's parameters: their count, or the type of the
+// first one read that is not of the type needed.
+std::string Fault(const Record& record) {
+  const EntityRule& rule = record.rule;
+  if (record.count != rule.count)
+    return Where(record) + " has " + std::to_string(record.count) + " parameter" +
+           (record.count == 1 ? "" : "s") + " where " + std::to_string(rule.count) +
+           " are expected (" + std::string(rule.parameters) + ")";
+  const std::pair<std::int8_t, Parameter::Type> read[] = {
+      {rule.texts[0], Parameter::Type::String},
+      {rule.texts[1], Parameter::Type::String},
+      {rule.references[0], Parameter::Type::Reference},
+      {rule.references[1], Parameter::Type::Reference},
+      {rule.list, Parameter::Type::List}};
+  for (const auto& [index, type] : read) {
+    if (index == kNone || record.parameters[index].type == type) continue;
+    return Where(record) + ": its parameter " + std::to_string(index + 1) + " (" +
+           ParameterName(rule, static_cast<std::size_t>(index)) + ") is " +
+           TypeName(record.parameters[index].type) + " where " + TypeName(type) + " is expected";
+  }
+  return Where(record) + ": its parameters do not fit";
+}
+
 // Numbers this much sparser than the instances go into a sorted list
 // rather than a table by number.
 constexpr std::uint64_t kDenseFactor = 4;
@@ -52,24 +75,18 @@ constexpr std::uint64_t kDenseFactor = 4;
 
 bool StepContentBuilder::Check(const Record& record, std::string& error) const {
   const EntityRule& rule = record.rule;
-  if (record.count != rule.count) {
-    error = Where(record) + " has " + std::to_string(record.count) + " parameter" +
-            (record.count == 1 ? "" : "s") + " where " + std::to_string(rule.count) +
-            " are expected (" + std::string(rule.parameters) + ")";
-    return false;
-  }
-  auto expect = [&](std::int8_t index, Parameter::Type type) {
-    if (index == kNone || record.parameters[index].type == type) return true;
-    error = Where(record) + ": its parameter " + std::to_string(index + 1) + " (" +
-            ParameterName(rule, static_cast<std::size_t>(index)) + ") is " +
-            TypeName(record.parameters[index].type) + " where " + TypeName(type) + " is expected";
-    return false;
+  const Parameter* p = record.parameters;
+  const auto fits = [p](std::int8_t index, Parameter::Type type) {
+    return index == kNone || p[index].type == type;
   };
-  return expect(rule.texts[0], Parameter::Type::String) &&
-         expect(rule.texts[1], Parameter::Type::String) &&
-         expect(rule.references[0], Parameter::Type::Reference) &&
-         expect(rule.references[1], Parameter::Type::Reference) &&
-         expect(rule.list, Parameter::Type::List);
+  if (record.count == rule.count && fits(rule.texts[0], Parameter::Type::String) &&
+      fits(rule.texts[1], Parameter::Type::String) &&
+      fits(rule.references[0], Parameter::Type::Reference) &&
+      fits(rule.references[1], Parameter::Type::Reference) &&
+      fits(rule.list, Parameter::Type::List))
+    return true;
+  error = Fault(record);
+  return false;
 }
 
 void StepContentBuilder::Enter(std::uint64_t number, std::uint64_t line, EntityKind kind,

@@ -13,17 +13,9 @@
 
 #include "structure/StepModel.h"
 #include "structure/step/StepEntityRules.h"
+#include "structure/step/StepParameters.h"
 
 namespace structure::step {
-
-// A parameter of a built instance, as the rules need it.
-struct Parameter {
-  enum class Type : std::uint8_t { String, Reference, List, Null, Other };
-  Type type = Type::Other;
-  std::string text;                       // a string's decoded text
-  std::uint64_t reference = 0;            // an entity reference's number
-  std::vector<std::uint64_t> references;  // the entity references of a list
-};
 
 // One instance, or one partial entity of a complex instance.
 struct Record {

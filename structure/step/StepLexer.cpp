@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "structure/ShownText.h"
+#include "structure/step/StepString.h"
 
 namespace structure::step {
 
@@ -47,7 +48,32 @@ constexpr std::array<std::uint8_t, 256> kClasses = Classes();
 
 inline std::uint8_t ClassOf(int c) { return kClasses[static_cast<unsigned char>(c)]; }
 
+// What a string's text is where it needs neither a change nor decoding:
+// printable ASCII and tabs, but apostrophes and backslashes.
+constexpr std::array<bool, 256> PlainCharacters() {
+  std::array<bool, 256> plain{};
+  for (std::size_t c = 0x20; c < 0x7F; ++c) plain[c] = c != '\'' && c != '\\';
+  plain['\t'] = true;
+  return plain;
+}
+
+constexpr std::array<bool, 256> kPlain = PlainCharacters();
+
 inline bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+std::uint64_t NumberOf(const char* digits, const char* end) {
+  std::uint64_t number = 0;
+  for (; digits < end; ++digits) number = number * 10 + static_cast<std::uint64_t>(*digits - '0');
+  return number;
+}
+
+// A string's text needs decoding where it holds an escape or a byte of 128
+// or above.
+bool NeedsDecoding(const std::string& text) {
+  for (const char c : text)
+    if (c == '\\' || static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
 
 inline const char* Digits(const char* at, const char* end) {
   while (at < end && IsDigit(*at)) ++at;
@@ -362,21 +388,36 @@ Token StepLexer::ReadBinary() {
 
 std::string StepLexer::Describe(Token token) const {
   switch (token) {
-    case Token::End: return "the end of the file";
-    case Token::Keyword: return Quoted(Keyword()) + (_keywordCut ? "..." : "");
-    case Token::EntityName: return "#" + std::to_string(_number);
-    case Token::String: return "a string";
-    case Token::Number: return "a number";
-    case Token::Enumeration: return "an enumeration";
-    case Token::Binary: return "a binary";
-    case Token::Null: return "'$'";
-    case Token::Derived: return "'*'";
-    case Token::Open: return "'('";
-    case Token::Close: return "')'";
-    case Token::Comma: return "','";
-    case Token::Equals: return "'='";
-    case Token::Semicolon: return "';'";
-    case Token::Error: break;
+    case Token::End:
+      return "the end of the file";
+    case Token::Keyword:
+      return Quoted(Keyword()) + (_keywordCut ? "..." : "");
+    case Token::EntityName:
+      return "#" + std::to_string(_number);
+    case Token::String:
+      return "a string";
+    case Token::Number:
+      return "a number";
+    case Token::Enumeration:
+      return "an enumeration";
+    case Token::Binary:
+      return "a binary";
+    case Token::Null:
+      return "'$'";
+    case Token::Derived:
+      return "'*'";
+    case Token::Open:
+      return "'('";
+    case Token::Close:
+      return "')'";
+    case Token::Comma:
+      return "','";
+    case Token::Equals:
+      return "'='";
+    case Token::Semicolon:
+      return "';'";
+    case Token::Error:
+      break;
   }
   return "an error";
 }
@@ -391,7 +432,7 @@ Token StepLexer::ExpectedHere(const char* what) {
   return Expected(what, Next());
 }
 
-Token StepLexer::SkipParameters() {
+Token StepLexer::ReadParameters(ParameterList* keep) {
   enum class Want { First, Parameter, Separator };
   Want want = Want::First;
   std::size_t depth = 1;
@@ -399,9 +440,9 @@ Token StepLexer::SkipParameters() {
   _capture = false;
   for (;;) {
     if (_at == _end && !Refill()) {
-      return ExpectedHere(want == Want::Separator ? (_typed[depth - 1] ? "')' after a typed parameter"
-                                                                         : "',' or ')'")
-                                                  : "a parameter");
+      return ExpectedHere(want == Want::Separator
+                              ? (_typed[depth - 1] ? "')' after a typed parameter" : "',' or ')'")
+                              : "a parameter");
     }
     const char c = *_at;
     if (want == Want::Separator) {
@@ -444,10 +485,24 @@ Token StepLexer::SkipParameters() {
       continue;
     }
     _tokenLine = _line;
+    if (keep && depth == 1) {
+      if (!Keep(*keep)) return Token::Error;
+      want = Want::Separator;
+      if (_keepOpened != Token::End) {
+        if (depth >= kMaxNesting)
+          return Fail(_tokenLine, "lists nested deeper than " + std::to_string(kMaxNesting));
+        _typed[depth++] = _keepOpened == Token::Keyword;
+        want = _keepOpened == Token::Open ? Want::First : Want::Parameter;
+      }
+      continue;
+    }
+    // The entity references of a kept top-level list are kept.
+    const bool keepReference = keep && depth == 2 && !_typed[1];
     // The common parameters, numbers and entity references, that lie whole
     // within the block: passed here; any other, or one that the block cuts,
     // by the lexer's own reading.
     if (const char* end = PassSimple(_at, _end)) {
+      if (keepReference && c == '#') keep->Back().references.push_back(NumberOf(_at + 1, end));
       _at = end;
       want = Want::Separator;
       continue;
@@ -460,19 +515,38 @@ Token StepLexer::SkipParameters() {
     } else {
       switch (c) {
         case '+':
-        case '-': token = ReadNumber(); break;
-        case '#': token = ReadEntityName(); break;
-        case '\'': token = ReadString(); break;
-        case '.': token = ReadEnumeration(); break;
-        case '"': token = ReadBinary(); break;
+        case '-':
+          token = ReadNumber();
+          break;
+        case '#':
+          token = ReadEntityName();
+          break;
+        case '\'':
+          token = ReadString();
+          break;
+        case '.':
+          token = ReadEnumeration();
+          break;
+        case '"':
+          token = ReadBinary();
+          break;
         case '$':
-        case '*': ++_at; break;
-        case '(': ++_at; token = Token::Open; break;
-        case '!': token = Next(); break;
-        default: return ExpectedHere("a parameter");
+        case '*':
+          ++_at;
+          break;
+        case '(':
+          ++_at;
+          token = Token::Open;
+          break;
+        case '!':
+          token = Next();
+          break;
+        default:
+          return ExpectedHere("a parameter");
       }
     }
     if (token == Token::Error) return token;
+    if (keepReference && token == Token::EntityName) keep->Back().references.push_back(_number);
     want = Want::Separator;
     if (token == Token::Keyword) {
       const Token open = Next();
@@ -484,6 +558,100 @@ Token StepLexer::SkipParameters() {
       _typed[depth++] = token == Token::Keyword;
       want = token == Token::Open ? Want::First : Want::Parameter;
     }
+  }
+}
+
+// A top-level parameter of a kept record, at the reading place, into keep.
+// A list or a typed parameter is opened, and _keepOpened tells which.
+bool StepLexer::Keep(ParameterList& keep) {
+  Parameter& slot = keep.Add();
+  _keepOpened = Token::End;
+  const char c = *_at;
+  Token token = Token::Number;
+  switch (c) {
+    case '$':
+      ++_at;
+      slot.type = Parameter::Type::Null;
+      return true;
+    case '*':
+      ++_at;
+      return true;
+    case '(':
+      ++_at;
+      slot.type = Parameter::Type::List;
+      _keepOpened = Token::Open;
+      return true;
+    case '\'': {
+      // A plain string that lies whole within the block goes straight into
+      // its place: most names are so.
+      const char* end = _at + 1;
+      while (end < _end && kPlain[static_cast<unsigned char>(*end)]) ++end;
+      if (end + 1 < _end && *end == '\'' && end[1] != '\'') {
+        slot.type = Parameter::Type::String;
+        slot.text.assign(_at + 1, end);
+        _at = end + 1;
+        return true;
+      }
+      _capture = true;
+      token = ReadString();
+      _capture = false;
+      break;
+    }
+    case '#':
+      token = ReadEntityName();
+      break;
+    case '.':
+      token = ReadEnumeration();
+      break;
+    case '"':
+      token = ReadBinary();
+      break;
+    case '!':
+      token = Next();
+      break;
+    case '+':
+    case '-':
+      token = ReadNumber();
+      break;
+    default:
+      if (ClassOf(c) & kDigit) {
+        token = ReadNumber();
+      } else if (ClassOf(c) & kUpper) {
+        token = ReadKeyword();
+      } else {
+        ExpectedHere("a parameter");
+        return false;
+      }
+  }
+  switch (token) {
+    case Token::Error:
+      return false;
+    case Token::String: {
+      slot.type = Parameter::Type::String;
+      if (!NeedsDecoding(_text)) {
+        slot.text.swap(_text);
+        return true;
+      }
+      std::string fault;
+      if (DecodeStepString(_text, slot.text, fault)) return true;
+      Fail(_tokenLine, fault);
+      return false;
+    }
+    case Token::EntityName:
+      slot.type = Parameter::Type::Reference;
+      slot.reference = _number;
+      return true;
+    case Token::Keyword: {
+      const Token open = Next();
+      if (open != Token::Open) {
+        Expected("'(' after a typed parameter's keyword", open);
+        return false;
+      }
+      _keepOpened = Token::Keyword;
+      return true;
+    }
+    default:
+      return true;
   }
 }
 

@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "structure/step/StepParameters.h"
+
 namespace structure::step {
 
 enum class Token : std::uint8_t {
@@ -58,12 +60,13 @@ class StepLexer {
 
   Token Next();
 
-  // After the '(' of a record whose parameters are not kept: passes them up
-  // to the matching ')', checked against the grammar as the reader checks
-  // those it keeps, and gives Close; or Error. In one loop over the block,
+  // After the '(' of a record: reads its parameters up to the matching ')',
+  // checked against the grammar, and gives Close; or Error. With keep, the
+  // top-level parameters go into it, a string's text decoded, and so do the
+  // entity references of a top-level list. In one loop over the block,
   // without a token for each parameter: nearly every instance of a file
-  // with geometry is passed so.
-  Token SkipParameters();
+  // with geometry is passed so, with keep null.
+  Token ReadParameters(ParameterList* keep);
 
   // The last token as a message names it: "';'", "\"ENDSEC\"", "#12".
   std::string Describe(Token token) const;
@@ -93,6 +96,7 @@ class StepLexer {
   // reported as not what was wanted.
   Token ExpectedHere(const char* what);
   std::size_t SkipDigits();
+  bool Keep(ParameterList& keep);
   bool SkipByteOrderMark();
   bool SkipComment();
   Token ReadKeyword();
@@ -117,7 +121,8 @@ class StepLexer {
   std::string _text;
   bool _capture = false;
   std::string _error;
-  bool _typed[kMaxNesting] = {};  // by depth, for SkipParameters
+  bool _typed[kMaxNesting] = {};   // by depth, for ReadParameters
+  Token _keepOpened = Token::End;  // what Keep opened: Open, Keyword or End
 };
 
 }  // namespace structure::step

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "structure/step/StepLexer.h"
-#include "structure/step/StepString.h"
 
 namespace structure::step {
 
@@ -37,8 +36,6 @@ class ExchangeReader {
   }
 
  private:
-  enum Frame : std::uint8_t { kRecord, kList, kTyped };
-
   Token Next() { return _lexer.Next(); }
 
   bool Expected(const char* what, Token found) {
@@ -114,7 +111,8 @@ class ExchangeReader {
     if (!Expect(Token::Open, "'(' after the entity's keyword") || !Parameters(rule != nullptr))
       return false;
     if (!Expect(Token::Semicolon, "';' after the instance")) return false;
-    return !rule || _builder.Add({*rule, number, line, _parameters.data(), _count}, _error);
+    return !rule ||
+           _builder.Add({*rule, number, line, _parameters.Data(), _parameters.Count()}, _error);
   }
 
   bool Complex(std::uint64_t number, std::uint64_t line) {
@@ -130,7 +128,8 @@ class ExchangeReader {
       if (!Expect(Token::Open, "'(' after the partial entity's keyword") ||
           !Parameters(rule != nullptr))
         return false;
-      if (rule && !_builder.AddPartial({*rule, number, line, _parameters.data(), _count}, _error))
+      if (rule && !_builder.AddPartial(
+                      {*rule, number, line, _parameters.Data(), _parameters.Count()}, _error))
         return false;
       ++partials;
     }
@@ -138,106 +137,19 @@ class ExchangeReader {
            _builder.EndComplex(number, line, _error);
   }
 
-  // The next top-level parameter's place, cleared.
-  Parameter& Slot() {
-    if (_count == _parameters.size()) _parameters.emplace_back();
-    Parameter& slot = _parameters[_count++];
-    slot.type = Parameter::Type::Other;
-    slot.text.clear();
-    slot.references.clear();
-    return slot;
-  }
-
-  // After the '(' of a record: its parameters up to the matching ')'. With
-  // capture, the top-level ones are kept in _parameters, and the entity
-  // references of a top-level list in its slot.
-  bool Parameters(bool capture) {
-    if (!capture) {
-      if (_lexer.SkipParameters() == Token::Close) return true;
-      _error = _lexer.Error();
-      return false;
-    }
-    enum class Want { First, Parameter, Separator };
-    Want want = Want::First;
-    _count = 0;
-    _frames.assign(1, kRecord);
-    for (;;) {
-      const bool top = _frames.size() == 1;
-      _lexer.CaptureStrings(capture && top);
-      const Token token = Next();
-      if (want == Want::Separator) {
-        if (token == Token::Close) {
-          _frames.pop_back();
-          if (_frames.empty()) return true;
-        } else if (token == Token::Comma && _frames.back() != kTyped) {
-          want = Want::Parameter;
-        } else {
-          return Expected(_frames.back() == kTyped ? "')' after a typed parameter" : "',' or ')'",
-                          token);
-        }
-        continue;
-      }
-      if (token == Token::Close && want == Want::First && _frames.back() != kTyped) {
-        _frames.pop_back();
-        if (_frames.empty()) return true;
-        want = Want::Separator;
-        continue;
-      }
-      Parameter* slot = capture && top ? &Slot() : nullptr;
-      want = Want::Separator;
-      switch (token) {
-        case Token::Open:
-        case Token::Keyword:
-          if (token == Token::Keyword &&
-              !Expect(Token::Open, "'(' after a typed parameter's keyword"))
-            return false;
-          if (_frames.size() >= kMaxNesting) {
-            _error = std::to_string(_lexer.Line()) + ": lists nested deeper than " +
-                     std::to_string(kMaxNesting);
-            return false;
-          }
-          _frames.push_back(token == Token::Open ? kList : kTyped);
-          if (slot && token == Token::Open) slot->type = Parameter::Type::List;
-          want = token == Token::Open ? Want::First : Want::Parameter;
-          break;
-        case Token::EntityName:
-          if (slot) {
-            slot->type = Parameter::Type::Reference;
-            slot->reference = _lexer.EntityNumber();
-          } else if (capture && _frames.size() == 2 && _frames.back() == kList) {
-            _parameters[_count - 1].references.push_back(_lexer.EntityNumber());
-          }
-          break;
-        case Token::String:
-          if (slot) {
-            slot->type = Parameter::Type::String;
-            std::string fault;
-            if (!DecodeStepString(_lexer.Text(), slot->text, fault)) {
-              _error = std::to_string(_lexer.Line()) + ": " + fault;
-              return false;
-            }
-          }
-          break;
-        case Token::Null:
-          if (slot) slot->type = Parameter::Type::Null;
-          break;
-        case Token::Number:
-        case Token::Enumeration:
-        case Token::Binary:
-        case Token::Derived:
-          break;
-        default:
-          return Expected("a parameter", token);
-      }
-    }
+  // After the '(' of a record: its parameters up to the matching ')'; with
+  // keep, the top-level ones in _parameters.
+  bool Parameters(bool keep) {
+    _parameters.Clear();
+    if (_lexer.ReadParameters(keep ? &_parameters : nullptr) == Token::Close) return true;
+    _error = _lexer.Error();
+    return false;
   }
 
   StepLexer _lexer;
   StepContentBuilder& _builder;
   std::string& _error;
-  std::vector<Frame> _frames;
-  std::vector<Parameter> _parameters;
-  std::size_t _count = 0;
+  ParameterList _parameters;
 };
 
 }  // namespace
