@@ -9,6 +9,13 @@ namespace {
 
 std::string Label(std::uint64_t number) { return "#" + std::to_string(number); }
 
+// A parameter's text, taken from its place, which the next record reuses.
+std::string Take(std::string& text) {
+  std::string taken;
+  taken.swap(text);
+  return taken;
+}
+
 std::string Where(const Record& record) {
   return std::to_string(record.line) + ": " + Label(record.number) + "=" +
          std::string(record.rule.name);
@@ -98,7 +105,7 @@ bool StepContentBuilder::Add(const Record& record, std::string& error) {
   if (!Check(record, error)) return false;
   const EntityRule& rule = record.rule;
   Parameter* p = record.parameters;
-  auto text = [&](int which) { return std::move(p[rule.texts[which]].text); };
+  auto text = [&](int which) { return Take(p[rule.texts[which]].text); };
   auto reference = [&](int which) { return p[rule.references[which]].reference; };
   switch (rule.kind) {
     case EntityKind::Product:
@@ -141,8 +148,8 @@ bool StepContentBuilder::AddPartial(const Record& record, std::string& error) {
     _complexUsage = true;
   } else if (record.rule.kind == EntityKind::UsageRelationship) {
     _complexRelationship = true;
-    _complex.id = std::move(p[record.rule.texts[0]].text);
-    _complex.name = std::move(p[record.rule.texts[1]].text);
+    _complex.id = Take(p[record.rule.texts[0]].text);
+    _complex.name = Take(p[record.rule.texts[1]].text);
     _complex.relating = p[record.rule.references[0]].reference;
     _complex.related = p[record.rule.references[1]].reference;
   }

@@ -372,14 +372,13 @@ Token StepLexer::ReadBinary() {
   if (first < '0' || first > '3')
     return Fail(_line, "expected a binary's count of unused bits (0 to 3), found " + Shown(first));
   ++_at;
-  int c = Peek();
   for (;;) {
     const char* run = _at;
     while (run < _end && (ClassOf(*run) & kHex)) ++run;
     _at = run;
     if (run < _end || !Refill()) break;
   }
-  c = Peek();
+  const int c = Peek();
   if (c != '"')
     return Fail(_line, "expected a hexadecimal digit or '\"' in a binary, found " + Shown(c));
   ++_at;
