@@ -48,6 +48,22 @@ constexpr std::array<std::uint8_t, 256> kClasses = Classes();
 
 inline std::uint8_t ClassOf(int c) { return kClasses[static_cast<unsigned char>(c)]; }
 
+// The tokens of one character; Error for every other character.
+constexpr std::array<Token, 256> SingleTokens() {
+  std::array<Token, 256> tokens{};
+  for (Token& token : tokens) token = Token::Error;
+  tokens['$'] = Token::Null;
+  tokens['*'] = Token::Derived;
+  tokens['('] = Token::Open;
+  tokens[')'] = Token::Close;
+  tokens[','] = Token::Comma;
+  tokens['='] = Token::Equals;
+  tokens[';'] = Token::Semicolon;
+  return tokens;
+}
+
+constexpr std::array<Token, 256> kSingleTokens = SingleTokens();
+
 // What a string's text is where it needs neither a change nor decoding:
 // printable ASCII and tabs, but apostrophes and backslashes.
 constexpr std::array<bool, 256> PlainCharacters() {
@@ -133,10 +149,21 @@ Token StepLexer::Fail(std::uint64_t line, const std::string& what) {
   return Token::Error;
 }
 
-// After "/*": passes the comment, false where it does not end.
+// At '/': passes the comment that begins there, or fails where none does or
+// where it does not end.
 bool StepLexer::SkipComment() {
+  const std::uint64_t begins = _line;
+  ++_at;
+  if (Peek() != '*') {
+    Fail(_line, "expected \"/*\" to begin a comment, found '/'");
+    return false;
+  }
+  ++_at;
   for (;;) {
-    if (_at == _end && !Refill()) return false;
+    if (_at == _end && !Refill()) {
+      Fail(begins, "the comment that begins here does not end (no \"*/\")");
+      return false;
+    }
     const char c = *_at++;
     if (c == '\n') {
       ++_line;
@@ -182,60 +209,45 @@ Token StepLexer::Next() {
     const std::uint8_t kind = ClassOf(c);
     if (kind & (kBlank | kNewline)) continue;
     if (c == '/') {
-      ++_at;
-      if (Peek() != '*') return Fail(_line, "expected \"/*\" to begin a comment, found '/'");
-      ++_at;
-      if (!SkipComment())
-        return Fail(_tokenLine, "the comment that begins here does not end (no \"*/\")");
+      if (!SkipComment()) return Token::Error;
       continue;
     }
-    if (kind & kUpper) return ReadKeyword();
-    if (kind & kDigit) return ReadNumber();
     if (kind & kLower) {
       _keywordSize = 0;
       return LowerCase();
     }
-    switch (c) {
-      case '!':
-        ++_at;
-        if (!(ClassOf(Peek()) & kUpper))
-          return Fail(_line, "expected a user-defined keyword after '!', found " + Shown(Peek()));
-        return ReadKeyword();
-      case '#':
-        return ReadEntityName();
-      case '\'':
-        return ReadString();
-      case '+':
-      case '-':
-        return ReadNumber();
-      case '.':
-        return ReadEnumeration();
-      case '"':
-        return ReadBinary();
-      case '$':
-        ++_at;
-        return Token::Null;
-      case '*':
-        ++_at;
-        return Token::Derived;
-      case '(':
-        ++_at;
-        return Token::Open;
-      case ')':
-        ++_at;
-        return Token::Close;
-      case ',':
-        ++_at;
-        return Token::Comma;
-      case '=':
-        ++_at;
-        return Token::Equals;
-      case ';':
-        ++_at;
-        return Token::Semicolon;
-      default:
-        return Fail(_line, "unexpected character " + Shown(c));
-    }
+    const Token value = ReadValue(static_cast<char>(c));
+    if (value != Token::End) return value;
+    const Token single = kSingleTokens[static_cast<unsigned char>(c)];
+    if (single == Token::Error) return Fail(_line, "unexpected character " + Shown(c));
+    ++_at;
+    return single;
+  }
+}
+
+Token StepLexer::ReadValue(char c) {
+  const std::uint8_t kind = ClassOf(c);
+  if (kind & kUpper) return ReadKeyword();
+  if (kind & kDigit) return ReadNumber();
+  switch (c) {
+    case '!':
+      ++_at;
+      if (!(ClassOf(Peek()) & kUpper))
+        return Fail(_line, "expected a user-defined keyword after '!', found " + Shown(Peek()));
+      return ReadKeyword();
+    case '#':
+      return ReadEntityName();
+    case '\'':
+      return ReadString();
+    case '+':
+    case '-':
+      return ReadNumber();
+    case '.':
+      return ReadEnumeration();
+    case '"':
+      return ReadBinary();
+    default:
+      return Token::End;
   }
 }
 
@@ -467,12 +479,7 @@ Token StepLexer::ReadParameters(ParameterList* keep) {
       continue;
     }
     if (c == '/') {
-      _tokenLine = _line;
-      ++_at;
-      if (Peek() != '*') return Fail(_line, "expected \"/*\" to begin a comment, found '/'");
-      ++_at;
-      if (!SkipComment())
-        return Fail(_tokenLine, "the comment that begins here does not end (no \"*/\")");
+      if (!SkipComment()) return Token::Error;
       continue;
     }
     if (want == Want::Separator)
@@ -506,42 +513,15 @@ Token StepLexer::ReadParameters(ParameterList* keep) {
       want = Want::Separator;
       continue;
     }
-    Token token = Token::Number;
-    if (kind & kDigit) {
-      token = ReadNumber();
-    } else if (kind & kUpper) {
-      token = ReadKeyword();
-    } else {
-      switch (c) {
-        case '+':
-        case '-':
-          token = ReadNumber();
-          break;
-        case '#':
-          token = ReadEntityName();
-          break;
-        case '\'':
-          token = ReadString();
-          break;
-        case '.':
-          token = ReadEnumeration();
-          break;
-        case '"':
-          token = ReadBinary();
-          break;
-        case '$':
-        case '*':
-          ++_at;
-          break;
-        case '(':
-          ++_at;
-          token = Token::Open;
-          break;
-        case '!':
-          token = Next();
-          break;
-        default:
-          return ExpectedHere("a parameter");
+    Token token = ReadValue(c);
+    if (token == Token::End) {
+      if (c == '$' || c == '*') {
+        ++_at;
+      } else if (c == '(') {
+        ++_at;
+        token = Token::Open;
+      } else {
+        return ExpectedHere("a parameter");
       }
     }
     if (token == Token::Error) return token;
@@ -596,28 +576,9 @@ bool StepLexer::Keep(ParameterList& keep) {
       _capture = false;
       break;
     }
-    case '#':
-      token = ReadEntityName();
-      break;
-    case '.':
-      token = ReadEnumeration();
-      break;
-    case '"':
-      token = ReadBinary();
-      break;
-    case '!':
-      token = Next();
-      break;
-    case '+':
-    case '-':
-      token = ReadNumber();
-      break;
     default:
-      if (ClassOf(c) & kDigit) {
-        token = ReadNumber();
-      } else if (ClassOf(c) & kUpper) {
-        token = ReadKeyword();
-      } else {
+      token = ReadValue(c);
+      if (token == Token::End) {
         ExpectedHere("a parameter");
         return false;
       }

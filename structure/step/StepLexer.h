@@ -99,6 +99,9 @@ class StepLexer {
   bool Keep(ParameterList& keep);
   bool SkipByteOrderMark();
   bool SkipComment();
+  // The token of several characters that begins with c here, read; End
+  // where none begins with c.
+  Token ReadValue(char c);
   Token ReadKeyword();
   Token ReadEntityName();
   Token ReadString();
