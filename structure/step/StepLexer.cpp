@@ -216,6 +216,9 @@ Token StepLexer::Next() {
       _keywordSize = 0;
       return LowerCase();
     }
+    // The first tokens of every instance, read without the dispatch.
+    if (kind & kUpper) return ReadKeyword();
+    if (c == '#') return ReadEntityName();
     const Token value = ReadValue(static_cast<char>(c));
     if (value != Token::End) return value;
     const Token single = kSingleTokens[static_cast<unsigned char>(c)];
@@ -513,16 +516,15 @@ Token StepLexer::ReadParameters(ParameterList* keep) {
       want = Want::Separator;
       continue;
     }
-    Token token = ReadValue(c);
-    if (token == Token::End) {
-      if (c == '$' || c == '*') {
-        ++_at;
-      } else if (c == '(') {
-        ++_at;
-        token = Token::Open;
-      } else {
-        return ExpectedHere("a parameter");
-      }
+    Token token = Token::Number;
+    if (c == '$' || c == '*') {
+      ++_at;
+    } else if (c == '(') {
+      ++_at;
+      token = Token::Open;
+    } else {
+      token = ReadValue(c);
+      if (token == Token::End) return ExpectedHere("a parameter");
     }
     if (token == Token::Error) return token;
     if (keepReference && token == Token::EntityName) keep->Back().references.push_back(_number);
