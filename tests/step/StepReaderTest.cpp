@@ -90,6 +90,9 @@ const ReadCase kCases[] = {
                   "C:\\dir\\PA\\\\X2\\D83DDE00\\X0\\")),
      "#12 id=\"a\xC3\xA4\xC3\x9F\xF0\x9F\x98\x80\xC3\xA4\\x'y\" "
      "name=\"C:\\dir\xF0\x9F\x98\x80\"\n"},
+    // Open CASCADE refuses a doubled apostrophe before a comma or a bracket.
+    {"DoubledApostropheBeforeAComma", Step(Product(1, "a'',b", "c'')d")),
+     "#12 id=\"a',b\" name=\"c')d\"\n"},
     {"LineBreakInAString", Step(Product(1, "ab\r\ncd")), "#12 id=\"abcd\" name=\"\"\n"},
     {"RawLatin1Bytes",
      Step(Product(1, "Geh\xE4use",
