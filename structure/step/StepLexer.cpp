@@ -217,15 +217,52 @@ Token StepLexer::Next() {
       return LowerCase();
     }
     // The first tokens of every instance, read without the dispatch.
+    const Token single = kSingleTokens[static_cast<unsigned char>(c)];
+    if (single != Token::Error) {
+      ++_at;
+      return single;
+    }
     if (kind & kUpper) return ReadKeyword();
     if (c == '#') return ReadEntityName();
     const Token value = ReadValue(static_cast<char>(c));
     if (value != Token::End) return value;
-    const Token single = kSingleTokens[static_cast<unsigned char>(c)];
-    if (single == Token::Error) return Fail(_line, "unexpected character " + Shown(c));
-    ++_at;
-    return single;
+    return Fail(_line, "unexpected character " + Shown(c));
   }
+}
+
+bool StepLexer::SimpleInstanceHead() {
+  if (!_started) return false;
+  const char* at = _at;
+  std::uint64_t line = _line;
+  for (; at < _end && (ClassOf(*at) & (kBlank | kNewline)); ++at)
+    if (*at == '\n') ++line;
+  if (at == _end || *at != '#') return false;
+  const char* digits = ++at;
+  std::uint64_t number = 0;
+  for (; at < _end && IsDigit(*at); ++at)
+    number = number * 10 + static_cast<std::uint64_t>(*at - '0');
+  if (at == digits || at - digits > static_cast<std::ptrdiff_t>(kMaxEntityDigits)) return false;
+  auto blanks = [&] {
+    while (at < _end && (*at == ' ' || *at == '\t')) ++at;
+  };
+  blanks();
+  if (at == _end || *at != '=') return false;
+  ++at;
+  blanks();
+  if (at == _end || !(ClassOf(*at) & kUpper)) return false;
+  const char* word = at;
+  while (at < _end && (ClassOf(*at) & (kUpper | kDigit))) ++at;
+  const auto length = static_cast<std::size_t>(at - word);
+  if (length > kMaxKeptKeyword) return false;
+  blanks();
+  if (at == _end || *at != '(') return false;
+  std::memcpy(_keyword, word, length);
+  _keywordSize = length;
+  _keywordCut = false;
+  _number = number;
+  _tokenLine = _line = line;
+  _at = at + 1;
+  return true;
 }
 
 Token StepLexer::ReadValue(char c) {

@@ -60,6 +60,12 @@ class StepLexer {
 
   Token Next();
 
+  // Where the block holds the whole head of a simple instance, "#N=KEYWORD("
+  // with blanks at most between its tokens: reads it and gives true, with
+  // the number and keyword as EntityNumber and Keyword give them. Else reads
+  // nothing and gives false, and Next reads the instance token by token.
+  bool SimpleInstanceHead();
+
   // After the '(' of a record: reads its parameters up to the matching ')',
   // checked against the grammar, and gives Close; or Error. With keep, the
   // top-level parameters go into it, a string's text decoded, and so do the

@@ -76,6 +76,10 @@ class ExchangeReader {
     }
     if (token != Token::Semicolon) return Expected("';' after DATA", token);
     for (;;) {
+      if (_lexer.SimpleInstanceHead()) {
+        if (!SimpleInstance(_lexer.EntityNumber(), _lexer.Line())) return false;
+        continue;
+      }
       token = Next();
       if (token == Token::EntityName) {
         if (!Instance()) return false;
@@ -106,11 +110,17 @@ class ExchangeReader {
     if (!Expect(Token::Equals, "'=' after the entity's number")) return false;
     Token token = Next();
     if (token == Token::Open) return Complex(number, line);
-    if (!EntityKeyword(token, "an entity's keyword or '(' after '='")) return false;
-    const EntityRule* rule = Rule(false);
-    if (!Expect(Token::Open, "'(' after the entity's keyword") || !Parameters(rule != nullptr))
+    if (!EntityKeyword(token, "an entity's keyword or '(' after '='") ||
+        !Expect(Token::Open, "'(' after the entity's keyword"))
       return false;
-    if (!Expect(Token::Semicolon, "';' after the instance")) return false;
+    return SimpleInstance(number, line);
+  }
+
+  // After the '(' of a simple instance, its keyword the lexer's: the rest.
+  bool SimpleInstance(std::uint64_t number, std::uint64_t line) {
+    const EntityRule* rule = Rule(false);
+    if (!Parameters(rule != nullptr) || !Expect(Token::Semicolon, "';' after the instance"))
+      return false;
     return !rule ||
            _builder.Add({*rule, number, line, _parameters.Data(), _parameters.Count()}, _error);
   }
