@@ -176,8 +176,8 @@ Interpreter::Outcome Interpreter::Run(const std::string& line, std::string& erro
     short value = 0;
     if (!_host.GetPlm().Find(words[1])) {
       error = "unknown component " + Quoted(words[1]) + " (a reference or instance id)";
-      if (const std::string near = NearMiss(words[1], ComponentIds(_host)); !near.empty())
-        error += "; did you mean " + Quoted(near) + "?";
+      if (const std::string nearMiss = NearMiss(words[1], ComponentIds(_host)); !nearMiss.empty())
+        error += "; did you mean " + Quoted(nearMiss) + "?";
       return Outcome::Error;
     }
     if (!ParseShort(words[3], value)) {
