@@ -83,7 +83,7 @@ Options Parse(int argc, char** argv) {
 
 // A crash or a host's fatal error inside a scenario still names its seed.
 char g_crashNote[128];
-std::size_t g_crashNoteLength = 0;
+unsigned int g_crashNoteLength = 0;  // write's count on every system
 
 extern "C" void OnFatalSignal(int signal) {
   const ssize_t written = write(STDERR_FILENO, g_crashNote, g_crashNoteLength);
@@ -97,7 +97,7 @@ void NoteSeed(unsigned long long seed) {
                                    "\nsoak: died in the scenario of seed %llu; replay: "
                                    "plmcopy-soak --seed %llu --scenarios 1 --verbose\n",
                                    seed, seed);
-  g_crashNoteLength = length > 0 ? static_cast<std::size_t>(length) : 0;
+  g_crashNoteLength = length > 0 ? static_cast<unsigned int>(length) : 0;
 }
 
 }  // namespace
@@ -106,7 +106,9 @@ int main(int argc, char** argv) {
   const Options options = Parse(argc, argv);
   std::signal(SIGABRT, OnFatalSignal);
   std::signal(SIGSEGV, OnFatalSignal);
+#ifdef SIGBUS  // none on Windows
   std::signal(SIGBUS, OnFatalSignal);
+#endif
 
   soak::Limits limits;
   limits.steps = options.steps;
