@@ -8,9 +8,12 @@
 //
 // Scenario k of a run uses the seed S + k, where S comes from --seed, else
 // from the environment variable PLMCOPY_SOAK_SEED, else from the clock.
+#include <getopt.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -30,47 +33,82 @@ struct Options {
   bool verbose = false;
 };
 
-[[noreturn]] void Usage() {
-  std::fprintf(stderr,
-               "usage: plmcopy-soak [--scenarios N] [--seconds S] [--seed X] [--steps M] "
-               "[--verbose]\n");
-  std::exit(2);
+const char kUsage[] =
+    "usage: plmcopy-soak [--scenarios N] [--seconds S] [--seed X] [--steps M] [--verbose]\n";
+
+[[noreturn]] void Usage(int status) {
+  std::fputs(kUsage, status == 0 ? stdout : stderr);
+  std::exit(status);
+}
+
+[[noreturn]] void BadNumber(const char* what, const char* text, const std::string& range) {
+  std::fprintf(stderr, "plmcopy-soak: %s takes %s, not \"%s\"\n", what, range.c_str(), text);
+  Usage(2);
+}
+
+// The whole text as a whole number up to high, else the usage.
+unsigned long long Whole(const char* what, const char* text, unsigned long long low,
+                         unsigned long long high) {
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long value = std::strtoull(text, &end, 10);
+  if (*text < '0' || *text > '9' || *end != '\0' || errno != 0 || value < low || value > high)
+    BadNumber(what, text,
+              "a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+  return value;
+}
+
+double Seconds(const char* text) {
+  char* end = nullptr;
+  const double seconds = std::strtod(text, &end);
+  if (*text == '\0' || *end != '\0' || !(seconds >= 0 && seconds < 1e9))
+    BadNumber("--seconds", text, "a count of seconds");
+  return seconds;
 }
 
 Options Parse(int argc, char** argv) {
+  enum : int { kScenarios = 256, kSeconds, kSeed, kSteps, kVerbose, kHelp };
+  static const option longOptions[] = {
+      {"scenarios", required_argument, nullptr, kScenarios},
+      {"seconds", required_argument, nullptr, kSeconds},
+      {"seed", required_argument, nullptr, kSeed},
+      {"steps", required_argument, nullptr, kSteps},
+      {"verbose", no_argument, nullptr, kVerbose},
+      {"help", no_argument, nullptr, kHelp},
+      {nullptr, 0, nullptr, 0},
+  };
   Options options;
-  for (int i = 1; i < argc; ++i) {
-    // --name value, or --name=value
-    std::string option = argv[i];
-    std::string inlineValue;
-    const std::size_t equals = option.find('=');
-    if (equals != std::string::npos) {
-      inlineValue = option.substr(equals + 1);
-      option.resize(equals);
+  for (int got; (got = getopt_long(argc, argv, "+", longOptions, nullptr)) != -1;) {
+    switch (got) {
+      case kScenarios:
+        options.scenarios = static_cast<long>(Whole("--scenarios", optarg, 0, 1000000000));
+        break;
+      case kSeconds:
+        options.seconds = Seconds(optarg);
+        break;
+      case kSeed:
+        options.seed = Whole("--seed", optarg, 0, ULLONG_MAX);
+        options.seeded = true;
+        break;
+      case kSteps:
+        options.steps = static_cast<int>(Whole("--steps", optarg, 1, 10000));
+        break;
+      case kVerbose:
+        options.verbose = true;
+        break;
+      case kHelp:
+        Usage(0);
+      default:  // getopt_long has said what is wrong
+        Usage(2);
     }
-    auto value = [&]() -> const char* {
-      if (equals != std::string::npos) return inlineValue.c_str();
-      if (i + 1 >= argc) Usage();
-      return argv[++i];
-    };
-    if (option == "--scenarios") {
-      options.scenarios = std::strtol(value(), nullptr, 10);
-    } else if (option == "--seconds") {
-      options.seconds = std::strtod(value(), nullptr);
-    } else if (option == "--seed") {
-      options.seed = std::strtoull(value(), nullptr, 10);
-      options.seeded = true;
-    } else if (option == "--steps") {
-      options.steps = static_cast<int>(std::strtol(value(), nullptr, 10));
-    } else if (option == "--verbose" && equals == std::string::npos) {
-      options.verbose = true;
-    } else {
-      Usage();
-    }
+  }
+  if (optind < argc) {
+    std::fprintf(stderr, "plmcopy-soak: unknown argument \"%s\"\n", argv[optind]);
+    Usage(2);
   }
   if (!options.seeded) {
     if (const char* seed = std::getenv("PLMCOPY_SOAK_SEED")) {
-      options.seed = std::strtoull(seed, nullptr, 10);
+      options.seed = Whole("PLMCOPY_SOAK_SEED", seed, 0, ULLONG_MAX);
     } else {
       options.seed = static_cast<unsigned long long>(
                          std::chrono::system_clock::now().time_since_epoch().count()) %
