@@ -5,9 +5,13 @@
 //   plmcopy-soak --scenarios 300            a bounded count
 //   plmcopy-soak --seconds 3600             for as long as asked
 //   plmcopy-soak --seed 1234 --scenarios 1  replays one scenario, with its steps
+//   plmcopy-soak --seed 1234 --scenarios 1 --dump-decisions FILE
+//                                           and writes its decisions as the
+//                                           fuzz target's input
 //
 // Scenario k of a run uses the seed S + k, where S comes from --seed, else
 // from the environment variable PLMCOPY_SOAK_SEED, else from the clock.
+#include <fcntl.h>
 #include <getopt.h>
 #include <unistd.h>
 
@@ -18,8 +22,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "soak/Decisions.h"
 #include "soak/Scenario.h"
 
 namespace {
@@ -31,10 +37,12 @@ struct Options {
   bool seeded = false;
   int steps = 120;
   bool verbose = false;
+  std::string decisions;  // not empty: the file of each scenario's decisions
 };
 
 const char kUsage[] =
-    "usage: plmcopy-soak [--scenarios N] [--seconds S] [--seed X] [--steps M] [--verbose]\n";
+    "usage: plmcopy-soak [--scenarios N] [--seconds S] [--seed X] [--steps M] [--verbose]\n"
+    "                    [--dump-decisions FILE]\n";
 
 [[noreturn]] void Usage(int status) {
   std::fputs(kUsage, status == 0 ? stdout : stderr);
@@ -67,13 +75,14 @@ double Seconds(const char* text) {
 }
 
 Options Parse(int argc, char** argv) {
-  enum : int { kScenarios = 256, kSeconds, kSeed, kSteps, kVerbose, kHelp };
+  enum : int { kScenarios = 256, kSeconds, kSeed, kSteps, kVerbose, kDecisions, kHelp };
   static const option longOptions[] = {
       {"scenarios", required_argument, nullptr, kScenarios},
       {"seconds", required_argument, nullptr, kSeconds},
       {"seed", required_argument, nullptr, kSeed},
       {"steps", required_argument, nullptr, kSteps},
       {"verbose", no_argument, nullptr, kVerbose},
+      {"dump-decisions", required_argument, nullptr, kDecisions},
       {"help", no_argument, nullptr, kHelp},
       {nullptr, 0, nullptr, 0},
   };
@@ -95,6 +104,9 @@ Options Parse(int argc, char** argv) {
         break;
       case kVerbose:
         options.verbose = true;
+        break;
+      case kDecisions:
+        options.decisions = optarg;
         break;
       case kHelp:
         Usage(0);
@@ -118,6 +130,44 @@ Options Parse(int argc, char** argv) {
   if (options.scenarios < 0 && options.seconds < 0) options.scenarios = 100;
   return options;
 }
+
+// The file of decisions holds the scenario played last: each scenario
+// starts it anew with the header of its limits.
+class DecisionsFile {
+ public:
+  explicit DecisionsFile(const std::string& path) : _path(path) {
+    if (path.empty()) return;
+    _fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (_fd < 0) {
+      std::fprintf(stderr, "plmcopy-soak: %s: cannot write the decisions there: %s\n", path.c_str(),
+                   std::strerror(errno));
+      std::exit(2);
+    }
+  }
+  ~DecisionsFile() {
+    if (_fd >= 0) close(_fd);
+  }
+  DecisionsFile(const DecisionsFile&) = delete;
+  DecisionsFile& operator=(const DecisionsFile&) = delete;
+
+  // The descriptor that the scenario's decisions go to, -1 for none.
+  int Start(const soak::Limits& limits) {
+    if (_fd < 0) return -1;
+    const std::string header = soak::DecisionsHeader(limits);
+    if (ftruncate(_fd, 0) != 0 || lseek(_fd, 0, SEEK_SET) != 0 ||
+        write(_fd, header.data(), header.size()) != static_cast<ssize_t>(header.size())) {
+      std::fprintf(stderr, "plmcopy-soak: %s: cannot write the decisions: %s\n", _path.c_str(),
+                   std::strerror(errno));
+      std::exit(2);
+    }
+    return _fd;
+  }
+  const std::string& Path() const { return _path; }
+
+ private:
+  std::string _path;
+  int _fd = -1;
+};
 
 // A crash or a host's fatal error inside a scenario still names its seed.
 char g_crashNote[128];
@@ -148,6 +198,7 @@ int main(int argc, char** argv) {
 
   soak::Limits limits;
   limits.steps = options.steps;
+  DecisionsFile decisions(options.decisions);
   soak::Figures figures;
   const auto start = std::chrono::steady_clock::now();
   auto elapsed = [&] {
@@ -158,9 +209,17 @@ int main(int argc, char** argv) {
     if (options.seconds >= 0 && elapsed() >= options.seconds) break;
     const unsigned long long seed = options.seed + static_cast<unsigned long long>(k);
     NoteSeed(seed);
-    soak::SeededEntropy entropy(seed);
+    soak::SeededEntropy seeded(seed);
+    soak::RecordingEntropy recording(seeded, decisions.Start(limits));
+    soak::Entropy& entropy =
+        options.decisions.empty() ? static_cast<soak::Entropy&>(seeded) : recording;
     soak::Scenario scenario(entropy, limits, figures);
     const bool passed = scenario.Run();
+    if (!recording.Fault().empty()) {
+      std::fprintf(stderr, "plmcopy-soak: %s: %s\n", options.decisions.c_str(),
+                   recording.Fault().c_str());
+      return 2;
+    }
     if (!passed || options.verbose) {
       std::printf("scenario of seed %llu:\n", seed);
       for (std::size_t i = 0; i < scenario.Log().size(); ++i)
@@ -170,6 +229,9 @@ int main(int argc, char** argv) {
       std::printf("soak: FAILED in the scenario of seed %llu, %s\n", seed,
                   scenario.Failure().c_str());
       std::printf("soak: replay with: plmcopy-soak --seed %llu --scenarios 1 --verbose\n", seed);
+      if (!options.decisions.empty())
+        std::printf("soak: its decisions, as the fuzz target's input: %s\n",
+                    options.decisions.c_str());
       return 1;
     }
   }
