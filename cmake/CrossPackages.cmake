@@ -33,7 +33,7 @@ if(PLMCOPY_NLOHMANN_JSON_INCLUDE_DIR)
   include(CMakePackageConfigHelpers)
   write_basic_package_version_file(${config}/nlohmann_jsonConfigVersion.cmake
     VERSION ${version} COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
-  set(nlohmann_json_DIR ${config} CACHE PATH "nlohmann-json's headers for the cross build" FORCE)
+  set(nlohmann_json_DIR ${config} CACHE PATH "nlohmann-json's headers for the cross build")
 endif()
 
 if(PLMCOPY_BUILD_TESTS)
@@ -49,5 +49,5 @@ if(PLMCOPY_BUILD_TESTS)
   endforeach()
   file(WRITE ${cross_packages}/GTest/GTestConfig.cmake
     "# Its targets are made from its sources by cmake/CrossPackages.cmake.\n")
-  set(GTest_DIR ${cross_packages}/GTest CACHE PATH "GoogleTest of the cross build" FORCE)
+  set(GTest_DIR ${cross_packages}/GTest CACHE PATH "GoogleTest of the cross build")
 endif()
