@@ -22,6 +22,16 @@ namespace {
 
 constexpr int kChain = 1000;
 
+// The size for the fit, the pairs that the last removal took out, and the
+// time per removed pair.
+void ReportRemoval(benchmark::State& state, int n, std::size_t removed) {
+  state.SetComplexityN(n);
+  state.counters["removed"] = static_cast<double>(removed);
+  state.counters["per_occurrence"] = benchmark::Counter(
+      static_cast<double>(removed),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_RemoveBranch(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const sim::ProductStructure structure = bench::ChainStructure(kChain, n);
@@ -52,12 +62,8 @@ void BM_RemoveBranch(benchmark::State& state) {
     state.ResumeTiming();
   }
   session.reset();  // the loop is over: not timed
-  state.SetComplexityN(n);
-  state.counters["removed"] = static_cast<double>(removed);
+  ReportRemoval(state, n, removed);
   state.counters["left"] = static_cast<double>(left);
-  state.counters["per_occurrence"] = benchmark::Counter(
-      static_cast<double>(removed),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_RemoveEveryChild(benchmark::State& state) {
@@ -86,11 +92,7 @@ void BM_RemoveEveryChild(benchmark::State& state) {
     state.ResumeTiming();
   }
   session.reset();  // the loop is over: not timed
-  state.SetComplexityN(n);
-  state.counters["removed"] = static_cast<double>(removed);
-  state.counters["per_occurrence"] = benchmark::Counter(
-      static_cast<double>(removed),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  ReportRemoval(state, n, removed);
 }
 
 }  // namespace
