@@ -12,19 +12,21 @@
 // milliseconds.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "CommandLine.h"
 #include "Scenarios.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/Occurrence.h"
 #include "sim/plm/Operation.h"
 
 int main(int argc, char** argv) {
-  const int n = argc == 2 ? std::atoi(argv[1]) : 0;
-  if (n < 1) {
-    std::fprintf(stderr, "usage: %s N, N positive\n", argv[0]);
+  const std::vector<std::string> operands = bench::Operands(argc, argv, "N", 1, 1);
+  int n = 0;
+  if (!bench::WholeNumber(operands[0], 1, 100000000, n)) {
+    std::fprintf(stderr, "%s: N must be positive\n", argv[0]);
     return 2;
   }
   bench::QuietTrace();
