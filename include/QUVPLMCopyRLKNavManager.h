@@ -18,6 +18,7 @@
 #include "QUVListPtrQUVIImmOccurrenceNavigate.h"
 #include "QUVListValQUVBaseUnknown_var.h"
 
+class ListedFathers;
 class QUVIPLMOperation;
 class QUVIRLKNavTOS;
 class QUVNotification;
@@ -56,8 +57,9 @@ class ExportedByPLMCopyModelRLKNav QUVPLMCopyRLKNavManager : public QUVBaseUnkno
 
   void AddStructure(QUVBaseUnknown_var& object, QUVIPLMOperation* operation, short& status);
   void RemoveStructure(QUVListValQUVBaseUnknown_var& objects, QUVIPLMOperation* operation);
+  // fathers: what the notification's climbs have listed so far, library-internal.
   void _GetBranch(QUVIImmOccurrenceNavigate_var& occurrence,
-                  QUVListPtrQUVIImmOccurrenceNavigate& branch);
+                  QUVListPtrQUVIImmOccurrenceNavigate& branch, ListedFathers& fathers);
   void _GetAllChildren(QUVIImmOccurrenceNavigate*& occurrence,
                        QUVListPtrQUVIImmOccurrenceNavigate& branch);
 
