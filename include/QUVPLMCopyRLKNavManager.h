@@ -57,7 +57,10 @@ class ExportedByPLMCopyModelRLKNav QUVPLMCopyRLKNavManager : public QUVBaseUnkno
 
   void AddStructure(QUVBaseUnknown_var& object, QUVIPLMOperation* operation, short& status);
   void RemoveStructure(QUVListValQUVBaseUnknown_var& objects, QUVIPLMOperation* operation);
-  // fathers: what the notification's climbs have listed so far, library-internal.
+  void _GetBranch(QUVIImmOccurrenceNavigate_var& occurrence,
+                  QUVListPtrQUVIImmOccurrenceNavigate& branch);
+  // The same, with what the notification's earlier climbs have listed
+  // (library-internal): each father's children are listed once.
   void _GetBranch(QUVIImmOccurrenceNavigate_var& occurrence,
                   QUVListPtrQUVIImmOccurrenceNavigate& branch, ListedFathers& fathers);
   void _GetAllChildren(QUVIImmOccurrenceNavigate*& occurrence,

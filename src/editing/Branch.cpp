@@ -19,6 +19,13 @@ struct WalkLevel {
 }  // namespace
 
 void QUVPLMCopyRLKNavManager::_GetBranch(QUVIImmOccurrenceNavigate_var& occurrence,
+                                         QUVListPtrQUVIImmOccurrenceNavigate& branch) {
+  // A climb on its own lists every father that it passes.
+  ListedFathers fathers;
+  _GetBranch(occurrence, branch, fathers);
+}
+
+void QUVPLMCopyRLKNavManager::_GetBranch(QUVIImmOccurrenceNavigate_var& occurrence,
                                          QUVListPtrQUVIImmOccurrenceNavigate& branch,
                                          ListedFathers& fathers) {
   if (!occurrence) return;
