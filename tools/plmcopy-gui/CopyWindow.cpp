@@ -62,8 +62,9 @@ void AppendLines(QPlainTextEdit& pane, const std::vector<std::string>& lines) {
     text += QString::fromStdString(lines[i]);
   }
   pane.appendPlainText(text);
-  // The newest lines in sight, as a terminal shows them.
+  // The newest lines in sight, from their start, as a terminal shows them.
   pane.verticalScrollBar()->setValue(pane.verticalScrollBar()->maximum());
+  pane.horizontalScrollBar()->setValue(0);
 }
 
 QPlainTextEdit* MakeLinePane() {
@@ -114,8 +115,9 @@ void CopyWindow::BuildViews() {
   _tree->setSelectionBehavior(QAbstractItemView::SelectRows);
   _tree->setContextMenuPolicy(Qt::ActionsContextMenu);
   _tree->header()->setStretchLastSection(false);
-  _tree->setColumnWidth(NavigatorModel::OccurrenceColumn, 260);
-  _tree->setColumnWidth(NavigatorModel::ReasonColumn, 180);
+  _tree->setColumnWidth(NavigatorModel::OccurrenceColumn, 300);
+  _tree->setColumnWidth(NavigatorModel::HeldColumn, 70);
+  _tree->setColumnWidth(NavigatorModel::ReasonColumn, 160);
   _bridge = std::make_unique<TreeViewBridge>(*_tree, *_navigator);
   // A column for a text name that the library wrote first is as wide as its name.
   connect(_navigator, &QAbstractItemModel::columnsInserted, this,
@@ -173,8 +175,7 @@ void CopyWindow::BuildViews() {
   _all->setObjectName(QStringLiteral("all"));
   _all->addWidget(_top);
   _all->addWidget(BuildLowerPanes());
-  _all->setStretchFactor(0, 3);
-  _all->setStretchFactor(1, 2);
+  _all->setSizes({430, 300});
   setCentralWidget(_all);
   _sync = new SelectionSync(*_tree, *_navigator, *_pairView, *_pairs, *_attributeView, *_attributes,
                             this);
@@ -228,6 +229,8 @@ QWidget* CopyWindow::BuildLowerPanes() {
   _bottom->setObjectName(QStringLiteral("bottom"));
   _bottom->addWidget(Titled(QStringLiteral("why: the selected row"), _why));
   _bottom->addWidget(panes);
+  // The why pane's lines are some 90 characters long.
+  _bottom->setSizes({760, 520});
   return _bottom;
 }
 

@@ -32,13 +32,12 @@ QItemSelection RowsOf(const QAbstractItemModel& model, std::vector<int> rows) {
   return selection;
 }
 
+// The current row stays: a new one would close the editor of a value that
+// the user is committing.
 void Select(QAbstractItemView& view, const std::vector<int>& rows) {
-  QItemSelectionModel& model = *view.selectionModel();
-  model.select(RowsOf(*view.model(), rows), QItemSelectionModel::ClearAndSelect);
-  if (rows.empty()) return;
-  const QModelIndex first = view.model()->index(*std::min_element(rows.begin(), rows.end()), 0);
-  model.setCurrentIndex(first, QItemSelectionModel::NoUpdate);
-  view.scrollTo(first);
+  view.selectionModel()->select(RowsOf(*view.model(), rows), QItemSelectionModel::ClearAndSelect);
+  if (!rows.empty())
+    view.scrollTo(view.model()->index(*std::min_element(rows.begin(), rows.end()), 0));
 }
 
 }  // namespace
