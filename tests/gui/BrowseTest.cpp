@@ -225,7 +225,11 @@ class BrowseTest : public QObject {
   // collapsed, one tree notification each, as the user's expands: the host
   // ends as the simulator's after the same expands.
   void findingExpandsThePathAsAUserWould() {
-    _window->Find().Field().setText(QStringLiteral("AXLE"));
+    // The keys as a user presses them: Ctrl+F from the tree, the text, Enter.
+    QVERIFY(View().hasFocus());
+    QTest::keyClick(&View(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(_window->Find().Field().hasFocus());
+    QTest::keyClicks(&_window->Find().Field(), QStringLiteral("AXLE"));
     QTest::keyClick(&_window->Find().Field(), Qt::Key_Return);
     QCOMPARE(CurrentPath(), QStringLiteral("Bicycle/Wheel.1/Hub.1/Axle.1"));
     QCOMPARE(SelectedPaths(), QStringList{CurrentPath()});
@@ -276,7 +280,6 @@ class BrowseTest : public QObject {
 
   // The why pane says what "why PATH" says of the current row.
   void theWhyPaneExplainsTheCurrentRow() {
-    QVERIFY(_window->Why().toPlainText().isEmpty());
     Play("expand Bicycle\nremove Bicycle/Frame.1\n");
     View().setCurrentIndex(Row("Bicycle/Frame.1"));
     const QString why = _window->Why().toPlainText();
@@ -319,9 +322,14 @@ class BrowseTest : public QObject {
   // A row selects its pair and components; a pair and a component select
   // the occurrences that show them, without expanding any.
   void theSelectionsKeepInStep() {
-    Play("expand Bicycle\nexpand Bicycle/Wheel.1\n");
-    Select(View(), Row("Bicycle/Wheel.2"));
+    // A row selected before its pair is in the operation: the step selects it.
+    Select(View(), Row("Bicycle"));
+    Play("expand Bicycle\n");
     plmgui::PairListModel& pairs = _window->Pairs();
+    QCOMPARE(SelectedRows(_window->PairView()),
+             QList<int>{pairs.RowOf({Host().GetPlm().Find("Bicycle"), nullptr})});
+    Play("expand Bicycle/Wheel.1\n");
+    Select(View(), Row("Bicycle/Wheel.2"));
     QCOMPARE(
         SelectedRows(_window->PairView()),
         QList<int>{pairs.RowOf({Host().GetPlm().Find("Wheel"), Host().GetPlm().Find("Wheel.2")})});

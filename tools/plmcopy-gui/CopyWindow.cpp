@@ -100,6 +100,9 @@ CopyWindow::CopyWindow(QWidget* parent) : QMainWindow(parent) {
   BuildViews();
   BuildMenus();
   resize(1280, 760);
+  // The keys go to the tree first: Enter, the arrows, Delete.
+  _tree->setFocus();
+  _status->ShowReport(QStringLiteral("no structure open: File > Open (Ctrl+O)"));
 }
 
 CopyWindow::~CopyWindow() { CloseSimulation(); }
@@ -119,11 +122,17 @@ void CopyWindow::BuildViews() {
   _tree->setColumnWidth(NavigatorModel::HeldColumn, 70);
   _tree->setColumnWidth(NavigatorModel::ReasonColumn, 160);
   _bridge = std::make_unique<TreeViewBridge>(*_tree, *_navigator);
-  // A column for a text name that the library wrote first is as wide as its name.
+  // A column for a text name that the library wrote first is as wide as its
+  // name, and selected in the rows that are: they stay whole rows.
   connect(_navigator, &QAbstractItemModel::columnsInserted, this,
           [this](const QModelIndex&, int first, int last) {
             for (int column = first; column <= last; ++column)
               _tree->resizeColumnToContents(column);
+            QItemSelection added;
+            for (const QItemSelectionRange& range : _tree->selectionModel()->selection())
+              added.select(_navigator->index(range.top(), first, range.parent()),
+                           _navigator->index(range.bottom(), last, range.parent()));
+            _tree->selectionModel()->select(added, QItemSelectionModel::Select);
           });
   connect(_tree, &QTreeView::expanded, this, [this](const QModelIndex& index) {
     if (!ViewFollowsHost()) ExpandRow(index);
