@@ -38,6 +38,7 @@
 #include "StructureSource.h"
 #include "ValueDelegate.h"
 #include "WhyPane.h"
+#include "WindowUnderTest.h"
 #include "sim/Host.h"
 #include "sim/frame/Frame.h"
 #include "sim/nav/Navigator.h"
@@ -136,9 +137,8 @@ QList<int> BrowseTest::SelectedRows(QAbstractItemView& view) {
 // One host is current at a time: the window's goes first, and a new
 // window on the bicycle follows, for the checks that end every test.
 QString BrowseTest::ThroughSession(const std::string& structure, const std::string& script) {
-  if (!_window->Finish().empty()) return QStringLiteral("(the window's audit failed)");
-  _modelTesters.clear();
-  _window.reset();
+  if (!StopWindow(_window, _modelTesters).empty())
+    return QStringLiteral("(the window's audit failed)");
   std::ostringstream out;
   {
     sim::ProductStructure loaded;
@@ -156,27 +156,9 @@ QString BrowseTest::ThroughSession(const std::string& structure, const std::stri
   return QString::fromStdString(out.str());
 }
 
-void BrowseTest::init() {
-  _window = std::make_unique<plmgui::CopyWindow>();
-  _errors.clear();
-  _window->SetErrorHandler([this](const QString& error) { _errors << error; });
-  QVERIFY(_window->Open(kBicycle));
-  for (QAbstractItemModel* model : std::initializer_list<QAbstractItemModel*>{
-           &_window->Navigator(), &_window->Pairs(), &_window->Attributes()})
-    _modelTesters.push_back(std::make_unique<QAbstractItemModelTester>(
-        model, QAbstractItemModelTester::FailureReportingMode::QtTest));
-  _window->show();
-  _window->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(_window.get()));
-}
+void BrowseTest::init() { QVERIFY(StartWindow(_window, _modelTesters, _errors, kBicycle)); }
 
-void BrowseTest::cleanup() {
-  const std::vector<std::string> reports = _window->Finish();
-  for (const std::string& report : reports) qWarning("host audit: %s", report.c_str());
-  QVERIFY(reports.empty());
-  _modelTesters.clear();
-  _window.reset();
-}
+void BrowseTest::cleanup() { QVERIFY(StopWindow(_window, _modelTesters).empty()); }
 
 // Next and previous go through every match of the structure, built or
 // not, in the navigator's order and back, and wrap round.

@@ -2,7 +2,6 @@
 #ifndef TESTS_GUI_BROWSETEST_H
 #define TESTS_GUI_BROWSETEST_H
 
-#include <QAbstractItemModelTester>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "CopyWindow.h"
+#include "WindowUnderTest.h"
 
 class QAbstractItemView;
 class QTreeView;
@@ -43,7 +43,7 @@ class BrowseTest : public QObject {
   QString ThroughSession(const std::string& structure, const std::string& script);
 
   std::unique_ptr<plmgui::CopyWindow> _window;
-  std::vector<std::unique_ptr<QAbstractItemModelTester>> _modelTesters;
+  ModelTesters _modelTesters;
   QStringList _errors;
 
  private slots:
