@@ -55,6 +55,7 @@ set(required
   "${manager}::AddStructure(QUVBaseUnknown_var&, QUVIPLMOperation*, short&)"
   "${manager}::RemoveStructure(QUVListValQUVBaseUnknown_var&, QUVIPLMOperation*)"
   "${manager}::_GetBranch(QUVInterfaceVar<QUVIImmOccurrenceNavigate>&, QUVListPtrQUVIImmOccurrenceNavigate&)"
+  "${manager}::_GetBranch(QUVInterfaceVar<QUVIImmOccurrenceNavigate>&, QUVListPtrQUVIImmOccurrenceNavigate&, ListedFathers&)"
   "${manager}::_GetAllChildren(QUVIImmOccurrenceNavigate*&, QUVListPtrQUVIImmOccurrenceNavigate&)")
 # Exported with the class where the compiler makes them.
 set(allowed
