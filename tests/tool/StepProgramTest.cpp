@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -202,8 +203,17 @@ TEST_P(StepBadInputTest, GetsAnErrorThatNamesTheFileAndExitCode2) {
   const std::string script = scratch.Write("run.script", "dump\n");
   const ProgramRun run = RunProgram(scratch, {"--structure", path, "--script", script});
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_THAT(run.err, HasSubstr("plmcopy-sim: " + (c.fault.empty() ? path : c.fault) + ":"));
-  EXPECT_THAT(run.err, HasSubstr(c.expected));
+  // Windows writes the paths of the files that an assembly follows with its
+  // own separators: the messages are compared with one kind.
+  auto slashes = [](std::string text) {
+#ifdef _WIN32
+    std::replace(text.begin(), text.end(), '\\', '/');
+#endif
+    return text;
+  };
+  const std::string err = slashes(run.err);
+  EXPECT_THAT(err, HasSubstr(slashes("plmcopy-sim: " + (c.fault.empty() ? path : c.fault) + ":")));
+  EXPECT_THAT(err, HasSubstr(slashes(c.expected)));
   // Nothing played, and nothing of the STEP reader's own on standard output.
   EXPECT_THAT(run.out, IsEmpty());
   EXPECT_THAT(run.err, Not(HasSubstr("CONSTRUCTOR")));
@@ -270,6 +280,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StepReadTest, ::testing::ValuesIn(kReads), plmte
 // CASCADE's libraries. The dynamic loader tells which files it maps
 // (LD_DEBUG=files, on standard error).
 TEST(StepReaderTest, NeedsNoOpenCascade) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the dynamic loader's trace of the files it maps is Linux's";
+#else
   Scratch scratch;
   const std::string script = scratch.Write("run.script", "expand as1\n");
   ASSERT_EQ(setenv("LD_DEBUG", "files", 1), 0);
@@ -280,6 +293,7 @@ TEST(StepReaderTest, NeedsNoOpenCascade) {
   EXPECT_THAT(step.err, HasSubstr("libQUVHost")) << "the loader's lines are there";
   EXPECT_THAT(step.err, Not(HasSubstr("libTK")));
   EXPECT_THAT(step.err, Not(HasSubstr("libplmcopy-step")));
+#endif
 }
 
 }  // namespace
