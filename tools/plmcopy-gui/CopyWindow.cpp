@@ -180,6 +180,11 @@ bool CopyWindow::Open(const std::string& path) {
     _showError(QString::fromStdString(error));
     return false;
   }
+  OpenStructure(structure, path);
+  return true;
+}
+
+void CopyWindow::OpenStructure(const sim::ProductStructure& structure, const std::string& path) {
   CloseSimulation();
   _simulation = std::make_unique<plmsim::Simulation>(structure);
   _finished = false;
@@ -192,7 +197,6 @@ bool CopyWindow::Open(const std::string& path) {
   ShowOutcome();
   setWindowTitle(QStringLiteral("plmcopy-gui: ") +
                  QString::fromStdString(plmsim::StructureName(path)));
-  return true;
 }
 
 std::vector<std::string> CopyWindow::Finish() {

@@ -22,7 +22,8 @@ class QTreeView;
 
 namespace sim {
 class Host;
-}
+struct ProductStructure;
+}  // namespace sim
 namespace plmsim {
 class Simulation;
 }
@@ -48,6 +49,9 @@ class CopyWindow final : public QMainWindow {
   // load shows the loader's error and leaves the window as it was.
   bool Open(const std::string& path);
   bool Reload() { return Open(_path); }
+  // Opens a structure that is loaded already, as Open opens the file's;
+  // path is what Reload opens again.
+  void OpenStructure(const sim::ProductStructure& structure, const std::string& path);
   // Deletes the manager as the host does at the end of the command; gives
   // the audit's reports (empty when all is well). Nothing acts afterwards.
   std::vector<std::string> Finish();
