@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "NavigatorModel.h"
+#include "NavigatorTreeView.h"
 #include "OperationModels.h"
 #include "Printers.h"
 #include "Simulation.h"
@@ -63,7 +64,7 @@ CopyWindow::~CopyWindow() { CloseSimulation(); }
 
 void CopyWindow::BuildViews() {
   _navigator = new NavigatorModel(this);
-  _tree = new QTreeView;
+  _tree = new NavigatorTreeView;
   _tree->setModel(_navigator);
   _tree->setUniformRowHeights(true);
   _tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -228,6 +229,7 @@ void CopyWindow::closeEvent(QCloseEvent* event) {
 
 void CopyWindow::Step(const std::function<void(sim::Host&)>& action) {
   if (!_simulation || _finished) return;
+  const TreeViewBridge::Batch batch(*_bridge);
   _navigator->BeginStep();
   action(_simulation->GetHost());
   ShowOutcome();

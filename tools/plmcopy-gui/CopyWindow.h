@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "NavigatorTreeView.h"
 #include "sim/core/TraceRegistry.h"
 
 class QAction;
@@ -113,7 +114,7 @@ class CopyWindow final : public QMainWindow {
   sim::TraceCapture _trace{"PLMCopy", true};
   std::function<void(const QString&)> _showError;
 
-  QTreeView* _tree = nullptr;
+  NavigatorTreeView* _tree = nullptr;
   NavigatorModel* _navigator = nullptr;
   std::unique_ptr<TreeViewBridge> _bridge;
   QListView* _pairView = nullptr;

@@ -64,6 +64,11 @@ QModelIndex NavigatorModel::IndexOf(sim::Occurrence* occurrence) {
   return parent;
 }
 
+QModelIndex NavigatorModel::MadeIndexOf(const sim::Occurrence* occurrence) const {
+  const Row* row = RowOf(occurrence);
+  return row ? createIndex(row->number, 0, occurrence) : QModelIndex();
+}
+
 int NavigatorModel::MissingRows(sim::Occurrence* father) const {
   if (!_host) return 0;
   const int made = father ? (RowOf(father) ? RowOf(father)->childRows : 0) : _rootRows;

@@ -37,6 +37,9 @@ class NavigatorModel final : public QAbstractItemModel {
   // The row of a built occurrence, making the rows of its fathers' built
   // children on the way; invalid for no built occurrence of the host.
   QModelIndex IndexOf(sim::Occurrence* occurrence);
+  // The row of an occurrence that has one already; invalid otherwise, and
+  // no rows are made.
+  QModelIndex MadeIndexOf(const sim::Occurrence* occurrence) const;
 
   // A step is a user's action: rows redrawn between its start and its end
   // are marked until the next step ends.
