@@ -11,18 +11,21 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <sstream>
 
+#include "BusyProgress.h"
 #include "NavigatorModel.h"
 #include "NavigatorTreeView.h"
 #include "OperationModels.h"
 #include "Printers.h"
 #include "Simulation.h"
 #include "StructureSource.h"
+#include "SubtreeExpansion.h"
 #include "TreeViewBridge.h"
 #include "ValueDelegate.h"
 #include "sim/Host.h"
@@ -92,6 +95,24 @@ void CopyWindow::BuildViews() {
   connect(_removeAction, &QAction::triggered, this, [this] { RemoveSelected(); });
   _tree->addAction(_removeAction);
 
+  // Expand all and collapse all on the current row, with a tree browser's
+  // keys; Qt's own expand-all key comes here too.
+  _expandAllAction = new QAction(QStringLiteral("&Expand all"), this);
+  _expandAllAction->setShortcut(Qt::Key_Asterisk);
+  _collapseAllAction = new QAction(QStringLiteral("C&ollapse all"), this);
+  _collapseAllAction->setShortcut(Qt::SHIFT | Qt::Key_Left);
+  for (QAction* action : {_expandAllAction, _collapseAllAction}) {
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    _tree->addAction(action);
+  }
+  connect(_expandAllAction, &QAction::triggered, this,
+          [this] { ExpandAll(_tree->currentIndex()); });
+  connect(_collapseAllAction, &QAction::triggered, this,
+          [this] { CollapseAll(_tree->currentIndex()); });
+  connect(_tree, &NavigatorTreeView::ExpandAllPressed, _expandAllAction, &QAction::trigger);
+  _progress = new BusyProgress;
+  statusBar()->addPermanentWidget(_progress);
+
   _summary = new QLabel;
   _pairs = new PairListModel(this);
   _pairView = new QListView;
@@ -155,6 +176,8 @@ void CopyWindow::BuildMenus() {
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   edit->addAction(_removeAction);
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  view->addActions({_expandAllAction, _collapseAllAction});
+  view->addSeparator();
   _journalAction = view->addAction(QStringLiteral("Record the host's &calls"));
   _journalAction->setCheckable(true);
   connect(_journalAction, &QAction::toggled, this, [this](bool on) { SetJournalOn(on); });
@@ -293,6 +316,22 @@ void CopyWindow::CollapseRow(const QModelIndex& index) {
   if (!occurrence) return;
   const std::string path = occurrence->Path();
   Step([&](sim::Host& host) { host.Collapse(path); });
+}
+
+void CopyWindow::ExpandAll(const QModelIndex& index) {
+  sim::Occurrence* top = _navigator->OccurrenceAt(index);
+  if (!top || _progress->Running()) return;
+  Step([&](sim::Host& host) {
+    SubtreeExpansion(host, *_navigator, *_tree, *_bridge, *_progress).ExpandAll(*top);
+  });
+}
+
+void CopyWindow::CollapseAll(const QModelIndex& index) {
+  sim::Occurrence* top = _navigator->OccurrenceAt(index);
+  if (!top || _progress->Running()) return;
+  Step([&](sim::Host& host) {
+    SubtreeExpansion(host, *_navigator, *_tree, *_bridge, *_progress).CollapseAll(*top);
+  });
 }
 
 void CopyWindow::RemoveSelected() {

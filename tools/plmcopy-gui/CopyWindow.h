@@ -32,6 +32,7 @@ class Simulation;
 namespace plmgui {
 
 class AttributeTableModel;
+class BusyProgress;
 class NavigatorModel;
 class PairListModel;
 class TreeViewBridge;
@@ -69,6 +70,10 @@ class CopyWindow final : public QMainWindow {
   // row that the view shows so already, where it would do nothing.
   void ExpandRow(const QModelIndex& index);
   void CollapseRow(const QModelIndex& index);
+  // Expand all and collapse all on the row's node, as one step of many
+  // notifications that the user may cancel between two.
+  void ExpandAll(const QModelIndex& index);
+  void CollapseAll(const QModelIndex& index);
   // The host sets the attribute and publishes the modification event.
   void SetAttribute(const std::string& componentId, const std::string& name, short value);
 
@@ -84,6 +89,9 @@ class CopyWindow final : public QMainWindow {
   PairListModel& Pairs() { return *_pairs; }
   QAction& RemoveAction() { return *_removeAction; }
   QAction& JournalAction() { return *_journalAction; }
+  QAction& ExpandAllAction() { return *_expandAllAction; }
+  QAction& CollapseAllAction() { return *_collapseAllAction; }
+  BusyProgress& Progress() { return *_progress; }
   QPlainTextEdit& TracePane() { return *_tracePane; }
   QPlainTextEdit& JournalPane() { return *_journalPane; }
   QLabel& Summary() { return *_summary; }
@@ -127,6 +135,9 @@ class CopyWindow final : public QMainWindow {
   QPlainTextEdit* _journalPane = nullptr;
   QAction* _removeAction = nullptr;
   QAction* _journalAction = nullptr;
+  QAction* _expandAllAction = nullptr;
+  QAction* _collapseAllAction = nullptr;
+  BusyProgress* _progress = nullptr;
 };
 
 }  // namespace plmgui
