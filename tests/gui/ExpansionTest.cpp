@@ -149,6 +149,7 @@ class ExpansionTest : public QObject {
   void aCancelStopsBetweenTwoNotifications();
   void otherInputWaitsForTheLoop();
   void closingTheWindowStopsTheLoopThenCloses();
+  void theCursorIsBusyWhileTheWindowWorks();
 };
 
 void ExpansionTest::OpenWindow(const sim::ProductStructure& structure) {
@@ -396,6 +397,27 @@ void ExpansionTest::closingTheWindowStopsTheLoopThenCloses() {
   QTRY_VERIFY(!_window->isVisible());
   QVERIFY(_window->TracePane().toPlainText().contains(
       QStringLiteral("QUVPLMCopyRLKNavManager DESTRUCTOR")));
+}
+
+// The cursor during a load, a step and a loop, read where each makes rows.
+void ExpansionTest::theCursorIsBusyWhileTheWindowWorks() {
+  QList<Qt::CursorShape> shapes;
+  const auto record = [&shapes] {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    shapes << (cursor ? cursor->shape() : Qt::ArrowCursor);
+  };
+  const QObject listening;  // the connections end with the test
+  connect(&_window->Navigator(), &QAbstractItemModel::modelReset, &listening, record);
+  connect(&_window->Navigator(), &QAbstractItemModel::rowsInserted, &listening, record);
+  QVERIFY(_window->Open(""));
+  View().expand(Row("CargoBike"));
+  // The models reset of the structure shown before and of this one, the
+  // roots' rows, the children's.
+  QCOMPARE(shapes, QList<Qt::CursorShape>(4, Qt::WaitCursor));
+  // A loop may be cancelled: the cursor says that the window still listens.
+  _window->ExpandAll(Row("CargoBike/Frame.1"));  // Frame.1, Cockpit.1, CargoBox.1
+  QCOMPARE(shapes.mid(4), QList<Qt::CursorShape>(3, Qt::BusyCursor));
+  QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 QTEST_MAIN(ExpansionTest)

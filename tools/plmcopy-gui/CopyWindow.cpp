@@ -198,6 +198,7 @@ bool CopyWindow::ViewFollowsHost() const { return _bridge->Applying(); }
 sim::Host* CopyWindow::GetHost() { return _simulation ? &_simulation->GetHost() : nullptr; }
 
 bool CopyWindow::Open(const std::string& path) {
+  const BusyCursor busy;
   sim::ProductStructure structure;
   std::string error;
   if (!plmsim::LoadStructure(path, structure, error)) {
@@ -252,6 +253,7 @@ void CopyWindow::closeEvent(QCloseEvent* event) {
 
 void CopyWindow::Step(const std::function<void(sim::Host&)>& action) {
   if (!_simulation || _finished) return;
+  const BusyCursor busy;
   const TreeViewBridge::Batch batch(*_bridge);
   _navigator->BeginStep();
   action(_simulation->GetHost());
