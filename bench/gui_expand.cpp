@@ -7,6 +7,7 @@
 //   expand    the first expand of the root (the view's expand, as a click)
 //   reexpand  the root collapsed (not timed) and expanded again
 //   remove    every child selected and removed with the remove action
+//   all       expand all on the root, in a window of its own (the key *)
 // each timed from the action until the window has laid out and painted
 // what it changed. For comparison, the first expand and the re-expand
 // through the host alone, without the window. Making the structure and
@@ -37,7 +38,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const char* const kSteps[] = {"expand", "reexpand", "remove"};
+const char* const kSteps[] = {"expand", "reexpand", "remove", "all"};
 
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
@@ -86,6 +87,10 @@ class Run {
     QApplication::processEvents();
     return Expand();
   }
+  double ExpandAll() {
+    _window.NavigatorView().setCurrentIndex(Root());
+    return Timed([this] { _window.ExpandAllAction().trigger(); });
+  }
   double RemoveChildren() {
     const QAbstractItemModel& model = *_window.NavigatorView().model();
     const QItemSelection children(model.index(0, 0, Root()), model.index(_children - 1, 0, Root()));
@@ -121,7 +126,7 @@ int main(int argc, char** argv) {
   const int children = argc > 1 ? std::atoi(argv[1]) : 100000;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
   std::vector<std::string> steps;
-  std::istringstream chosen(argc > 3 ? argv[3] : "expand,reexpand,remove");
+  std::istringstream chosen(argc > 3 ? argv[3] : "expand,reexpand,remove,all");
   for (std::string step; std::getline(chosen, step, ',');) {
     if (std::find(std::begin(kSteps), std::end(kSteps), step) == std::end(kSteps)) {
       std::fprintf(stderr, "gui_expand: unknown step \"%s\"\n", step.c_str());
@@ -130,7 +135,7 @@ int main(int argc, char** argv) {
     steps.push_back(step);
   }
   if (children < 1 || runs < 1) {
-    std::fprintf(stderr, "usage: gui_expand [N] [RUNS] [expand,reexpand,remove]\n");
+    std::fprintf(stderr, "usage: gui_expand [N] [RUNS] [expand,reexpand,remove,all]\n");
     return 2;
   }
   const auto chose = [&](const char* step) {
@@ -141,6 +146,11 @@ int main(int argc, char** argv) {
 
   std::map<std::string, std::vector<double>> seconds;
   for (int run = 0; run < runs; ++run) {
+    if (chose("all")) {
+      Run window(structure, children);
+      seconds["expand all"].push_back(window.ExpandAll());
+      if (!window.Expanded() || !window.Finish()) return 1;
+    }
     Run window(structure, children);
     const double expand = window.Expand();
     if (!window.Expanded()) return 1;
