@@ -40,6 +40,10 @@ sim::Occurrence* NavigatorModel::OccurrenceAt(const QModelIndex& index) const {
   return index.isValid() ? static_cast<sim::Occurrence*>(index.internalPointer()) : nullptr;
 }
 
+bool NavigatorModel::IsLeaf(const sim::Occurrence& occurrence) {
+  return occurrence.Reference().Instances().empty();
+}
+
 const NavigatorModel::Row* NavigatorModel::RowOf(const sim::Occurrence* occurrence) const {
   auto found = _rows.find(occurrence);
   return found == _rows.end() ? nullptr : &found->second;
@@ -169,7 +173,16 @@ bool NavigatorModel::hasChildren(const QModelIndex& parent) const {
   if (!parent.isValid()) return _rootRows > 0;
   // A reference with instances has children, built or not: the view offers
   // to expand it, and the host builds them at the first expand.
-  return !OccurrenceAt(parent)->Reference().Instances().empty();
+  return !IsLeaf(*OccurrenceAt(parent));
+}
+
+Qt::ItemFlags NavigatorModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractItemModel::flags(index);
+  // The view then neither expands a leaf (Qt would record it expanded, and
+  // tell of it as of any row) nor asks it for children while it lays out.
+  const sim::Occurrence* occurrence = OccurrenceAt(index);
+  if (occurrence && IsLeaf(*occurrence)) flags |= Qt::ItemNeverHasChildren;
+  return flags;
 }
 
 bool NavigatorModel::canFetchMore(const QModelIndex& parent) const {

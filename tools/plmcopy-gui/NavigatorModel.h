@@ -34,6 +34,9 @@ class NavigatorModel final : public QAbstractItemModel {
 
   // The occurrence of a row, or null.
   sim::Occurrence* OccurrenceAt(const QModelIndex& index) const;
+  // Whether the occurrence's reference has no instances: its row never has
+  // rows below it, and the view never shows it expanded.
+  static bool IsLeaf(const sim::Occurrence& occurrence);
   // The row of a built occurrence, making the rows of its fathers' built
   // children on the way; invalid for no built occurrence of the host.
   QModelIndex IndexOf(sim::Occurrence* occurrence);
@@ -55,6 +58,7 @@ class NavigatorModel final : public QAbstractItemModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   bool hasChildren(const QModelIndex& parent = {}) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool canFetchMore(const QModelIndex& parent) const override;
   void fetchMore(const QModelIndex& parent) override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -17,10 +17,6 @@ namespace plmgui {
 
 namespace {
 
-bool HasChildren(const sim::Occurrence& occurrence) {
-  return !occurrence.Reference().Instances().empty();
-}
-
 // The occurrences with children at and below one occurrence of the
 // reference, counted once per reference however often it is used; a
 // reference met again below itself counts nothing there.
@@ -59,7 +55,7 @@ int SubtreeExpansion::ExpandAll(sim::Occurrence& top) {
   while (!pending.empty()) {
     sim::Occurrence& node = *pending.back();
     pending.pop_back();
-    if (!HasChildren(node)) continue;
+    if (NavigatorModel::IsLeaf(node)) continue;
     const QModelIndex row = _model.IndexOf(&node);
     if (!node.Built() || !_view.isExpanded(row)) {
       const TreeViewBridge::Batch batch(_bridge);
@@ -70,7 +66,7 @@ int SubtreeExpansion::ExpandAll(sim::Occurrence& top) {
     }
     const sim::OccurrenceSpan children = node.Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child)
-      if (HasChildren(**child)) pending.push_back(*child);
+      if (!NavigatorModel::IsLeaf(**child)) pending.push_back(*child);
     if (!run.Advance(++visited)) break;
   }
   return published;
@@ -79,6 +75,7 @@ int SubtreeExpansion::ExpandAll(sim::Occurrence& top) {
 int SubtreeExpansion::CollapseAll(sim::Occurrence& top) {
   // The nodes shown expanded, each before its children with the last child
   // first: read backwards, children come before their father, in order.
+  // Leaves are never shown expanded.
   std::vector<sim::Occurrence*> expanded;
   std::vector<sim::Occurrence*> pending{&top};
   while (!pending.empty()) {
@@ -87,7 +84,8 @@ int SubtreeExpansion::CollapseAll(sim::Occurrence& top) {
     const QModelIndex row = _model.MadeIndexOf(&node);
     if (!row.isValid()) continue;  // no row: shown collapsed, no rows below
     if (_view.isExpanded(row)) expanded.push_back(&node);
-    for (sim::Occurrence* child : node.Children()) pending.push_back(child);
+    for (sim::Occurrence* child : node.Children())
+      if (!NavigatorModel::IsLeaf(*child)) pending.push_back(child);
   }
   BusyProgress::Run run(_progress, QStringLiteral("Collapsing all"),
                         static_cast<double>(expanded.size()));

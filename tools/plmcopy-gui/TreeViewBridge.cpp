@@ -9,7 +9,9 @@ namespace plmgui {
 bool TreeViewBridge::ShownExpanded(QUVBaseUnknown* object, bool recorded) {
   // Only occurrences have rows; the tree view keeps any other object's state.
   const sim::Occurrence* occurrence = sim::OccurrenceOf(object);
-  if (!occurrence) return recorded;
+  // The view never shows a leaf expanded: the host's record is its state.
+  // Most redrawn occurrences are leaves; they cost the view nothing.
+  if (!occurrence || NavigatorModel::IsLeaf(*occurrence)) return recorded;
   const auto changed = _changed.find(occurrence);
   if (changed != _changed.end()) return _changes[changed->second].second;
   // An occurrence without a row yet has never been shown expanded by the
@@ -20,7 +22,7 @@ bool TreeViewBridge::ShownExpanded(QUVBaseUnknown* object, bool recorded) {
 
 void TreeViewBridge::ExpandedChanged(QUVBaseUnknown* object, bool expanded) {
   sim::Occurrence* occurrence = sim::OccurrenceOf(object);
-  if (!occurrence) return;
+  if (!occurrence || NavigatorModel::IsLeaf(*occurrence)) return;
   const auto inserted = _changed.emplace(occurrence, _changes.size());
   if (inserted.second)
     _changes.emplace_back(occurrence, expanded);
