@@ -7,6 +7,8 @@
 //
 // One host is current at a time: each test takes the window's outcome,
 // closes the window, then plays the simulator.
+#include "ExpansionTest.h"
+
 #include <QAbstractItemModelTester>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -39,12 +41,6 @@
 #include "sim/plm/Plm.h"
 
 namespace {
-
-// What a step did: the host calls it made, and the state after it.
-struct Outcome {
-  QStringList journal;
-  QString dump;
-};
 
 QStringList JournalOf(sim::Host& host) {
   QStringList lines;
@@ -113,44 +109,14 @@ sim::ProductStructure Sample() {
 
 }  // namespace
 
-class ExpansionTest : public QObject {
-  Q_OBJECT
+sim::Host& ExpansionTest::Host() { return *_window->GetHost(); }
+QTreeView& ExpansionTest::View() { return _window->NavigatorView(); }
+QModelIndex ExpansionTest::Row(const std::string& path) {
+  return _window->Navigator().IndexOf(Host().Find(path));
+}
+int ExpansionTest::Updates() { return Host().GetPlm().GetOperation().Updates(); }
 
- private:
-  void OpenWindow(const sim::ProductStructure& structure);
-  sim::Host& Host() { return *_window->GetHost(); }
-  QTreeView& View() { return _window->NavigatorView(); }
-  QModelIndex Row(const std::string& path) {
-    return _window->Navigator().IndexOf(Host().Find(path));
-  }
-  // Plays simulator commands through the window's widgets.
-  void Play(const QStringList& lines);
-  void StartJournal();
-  // The paths at and below top whose rows are not shown as expand all
-  // shows them: expanded where they have children, else not.
-  QStringList NotShownExpandedAll(const std::string& top);
-  // The window's outcome; the window is closed, its audit clean.
-  Outcome Take();
-  int Updates() { return Host().GetPlm().GetOperation().Updates(); }
-
-  std::unique_ptr<plmgui::CopyWindow> _window;
-  std::unique_ptr<QAbstractItemModelTester> _modelTester;
-
- private slots:
-  void init() { OpenWindow(Sample()); }
-  void cleanup();
-
-  void expandAllIsEachNodesExpandInTurn_data();
-  void expandAllIsEachNodesExpandInTurn();
-  void collapseAllIsEachNodesCollapseChildrenFirst_data();
-  void collapseAllIsEachNodesCollapseChildrenFirst();
-  void aReexpandLeavesTheViewAlone();
-  void aCancelStopsBetweenTwoNotifications_data();
-  void aCancelStopsBetweenTwoNotifications();
-  void otherInputWaitsForTheLoop();
-  void closingTheWindowStopsTheLoopThenCloses();
-  void theCursorIsBusyWhileTheWindowWorks();
-};
+void ExpansionTest::init() { OpenWindow(Sample()); }
 
 void ExpansionTest::OpenWindow(const sim::ProductStructure& structure) {
   _window = std::make_unique<plmgui::CopyWindow>();
@@ -307,6 +273,7 @@ void ExpansionTest::collapseAllIsEachNodesCollapseChildrenFirst() {
 void ExpansionTest::aReexpandLeavesTheViewAlone() {
   sim::Structure wide;
   std::vector<std::pair<std::string, std::string>> children;
+  children.reserve(40);
   for (int i = 0; i < 40; ++i)
     children.emplace_back("P" + std::to_string(i) + ".1", "P" + std::to_string(i));
   wide.Reference("Root", children);
@@ -353,8 +320,7 @@ void ExpansionTest::aCancelStopsBetweenTwoNotifications() {
     QCoreApplication::postEvent(&View(),
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
   else
-    QMetaObject::invokeMethod(&_window->Progress().CancelButton(), &QToolButton::click,
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&_window->Progress().CancelButton(), "click", Qt::QueuedConnection);
   _window->ExpandAll(Row("CargoBike"));
   QCOMPARE(Updates(), 1);
   QVERIFY(View().isExpanded(Row("CargoBike")));
@@ -421,4 +387,3 @@ void ExpansionTest::theCursorIsBusyWhileTheWindowWorks() {
 }
 
 QTEST_MAIN(ExpansionTest)
-#include "ExpansionTest.moc"

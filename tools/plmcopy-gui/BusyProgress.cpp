@@ -55,7 +55,7 @@ BusyProgress::Run::~Run() {
   _progress.hide();
   _progress._running = false;
   if (_progress._closeAsked)
-    QMetaObject::invokeMethod(_progress.window(), &QWidget::close, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(_progress.window(), "close", Qt::QueuedConnection);
 }
 
 bool BusyProgress::Run::Advance(double done) {
