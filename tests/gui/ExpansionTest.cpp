@@ -9,12 +9,12 @@
 // closes the window, then plays the simulator.
 #include "ExpansionTest.h"
 
-#include <QAbstractItemModelTester>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -33,12 +33,14 @@
 #include "ScriptPlayer.h"
 #include "Simulation.h"
 #include "StructureSource.h"
+#include "WindowUnderTest.h"
 #include "sim/Host.h"
 #include "sim/nav/Occurrence.h"
 #include "sim/nav/ProductStructure.h"
 #include "sim/plm/Component.h"
 #include "sim/plm/Operation.h"
 #include "sim/plm/Plm.h"
+#include "structure/StructureWriter.h"
 
 namespace {
 
@@ -100,10 +102,11 @@ class Simulator {
   plmsim::Interpreter _interpreter{_simulation.GetHost(), _out};
 };
 
-sim::ProductStructure Sample() {
+// The structure of the file at path; the built-in sample for an empty one.
+sim::ProductStructure Loaded(const std::string& path = "") {
   sim::ProductStructure structure;
   std::string error;
-  if (!plmsim::LoadStructure("", structure, error)) qFatal("the sample: %s", error.c_str());
+  if (!plmsim::LoadStructure(path, structure, error)) qFatal("%s", error.c_str());
   return structure;
 }
 
@@ -116,22 +119,10 @@ QModelIndex ExpansionTest::Row(const std::string& path) {
 }
 int ExpansionTest::Updates() { return Host().GetPlm().GetOperation().Updates(); }
 
-void ExpansionTest::init() { OpenWindow(Sample()); }
-
-void ExpansionTest::OpenWindow(const sim::ProductStructure& structure) {
-  _window = std::make_unique<plmgui::CopyWindow>();
-  _window->SetErrorHandler([](const QString& error) { QFAIL(qPrintable(error)); });
-  _window->OpenStructure(structure, "");
-  _modelTester = std::make_unique<QAbstractItemModelTester>(
-      &_window->Navigator(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-  _window->show();
-  // Shortcuts reach only the active window.
-  _window->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(_window.get()));
-}
+void ExpansionTest::init() { QVERIFY(StartWindow(_window, _testers, _errors, "")); }
 
 void ExpansionTest::cleanup() {
-  if (_window) QVERIFY(Take().dump.startsWith(QLatin1Char('{')));
+  if (_window) QVERIFY(StopWindow(_window, _testers).empty());
 }
 
 void ExpansionTest::Play(const QStringList& lines) {
@@ -163,12 +154,7 @@ QStringList ExpansionTest::NotShownExpandedAll(const std::string& top) {
 
 Outcome ExpansionTest::Take() {
   Outcome outcome{JournalOf(Host()), DumpOf(Host())};
-  _window->Finish();
-  const std::vector<std::string>& reports = _window->AuditReports();
-  for (const std::string& report : reports) qWarning("host audit: %s", report.c_str());
-  if (!reports.empty()) outcome.dump = QStringLiteral("audit failed");
-  _modelTester.reset();
-  _window.reset();
+  if (!StopWindow(_window, _testers).empty()) outcome.dump = QStringLiteral("audit failed");
   return outcome;
 }
 
@@ -211,7 +197,7 @@ void ExpansionTest::expandAllIsEachNodesExpandInTurn() {
   QVERIFY(!QGuiApplication::overrideCursor());
   const Outcome window = Take();
 
-  Simulator simulator(Sample());
+  Simulator simulator(Loaded());
   simulator.Run(before);
   simulator.StartJournal();
   simulator.ExpandEach(*simulator.Host().Find(top.toStdString()));
@@ -259,7 +245,7 @@ void ExpansionTest::collapseAllIsEachNodesCollapseChildrenFirst() {
   for (const QString& path : collapsed) QVERIFY(!View().isExpanded(Row(path.toStdString())));
   const Outcome window = Take();
 
-  Simulator simulator(Sample());
+  Simulator simulator(Loaded());
   simulator.Run(before);
   simulator.StartJournal();
   simulator.CollapseEach(*simulator.Host().Find(top.toStdString()));
@@ -279,7 +265,12 @@ void ExpansionTest::aReexpandLeavesTheViewAlone() {
   wide.Reference("Root", children);
   for (const auto& child : children) wide.Reference(child.second);
   wide.Root("Root", "Main");
-  OpenWindow(wide);
+  QTemporaryDir folder;
+  const std::string path = folder.filePath(QStringLiteral("wide.json")).toStdString();
+  std::string error;
+  QVERIFY2(structure::WriteStructureFile(wide, path, error), error.c_str());
+  QVERIFY(StopWindow(_window, _testers).empty());
+  QVERIFY(StartWindow(_window, _testers, _errors, path));
   View().expand(Row("Root"));
   View().collapse(Row("Root"));
   StartJournal();
@@ -332,7 +323,7 @@ void ExpansionTest::aCancelStopsBetweenTwoNotifications() {
   QCOMPARE(shown.last().at(0).toInt(), _window->Progress().Bar().maximum() / 15);
   const Outcome window = Take();
 
-  Simulator simulator(Sample());
+  Simulator simulator(Loaded());
   simulator.Run("expand CargoBike");
   QCOMPARE(window.dump, simulator.Take().dump);
 }

@@ -3,19 +3,18 @@
 #ifndef TESTS_GUI_EXPANSIONTEST_H
 #define TESTS_GUI_EXPANSIONTEST_H
 
-#include <QAbstractItemModelTester>
 #include <QObject>
 #include <QStringList>
 #include <memory>
 #include <string>
 
 #include "CopyWindow.h"
+#include "WindowUnderTest.h"
 
 class QTreeView;
 namespace sim {
 class Host;
-struct ProductStructure;
-}  // namespace sim
+}
 
 // What a step did: the host calls it made, and the state after it.
 struct Outcome {
@@ -27,7 +26,6 @@ class ExpansionTest : public QObject {
   Q_OBJECT
 
  private:
-  void OpenWindow(const sim::ProductStructure& structure);
   sim::Host& Host();
   QTreeView& View();
   QModelIndex Row(const std::string& path);
@@ -42,7 +40,8 @@ class ExpansionTest : public QObject {
   int Updates();
 
   std::unique_ptr<plmgui::CopyWindow> _window;
-  std::unique_ptr<QAbstractItemModelTester> _modelTester;
+  ModelTesters _testers;
+  QStringList _errors;
 
  private slots:
   void init();
