@@ -1,5 +1,6 @@
 #include "NavigatorTreeView.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 namespace plmgui {
@@ -16,6 +17,20 @@ void NavigatorTreeView::SetExpanded(const std::vector<std::pair<QModelIndex, boo
     else
       collapse(row.first);
   }
+}
+
+void NavigatorTreeView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                    const QList<int>& roles) {
+  // The navigator's rows keep their height, and whether they have children,
+  // whatever their texts: a change of many rows (every row after a step)
+  // needs only a repaint of the rows shown. Qt would look each row of the
+  // range up among the laid-out ones, at a cost that grows with the rows;
+  // it also tells an assistive technology, when one listens.
+  if (topLeft.row() == bottomRight.row() || QAccessible::isActive()) {
+    QTreeView::dataChanged(topLeft, bottomRight, roles);
+    return;
+  }
+  viewport()->update();
 }
 
 void NavigatorTreeView::keyPressEvent(QKeyEvent* event) {

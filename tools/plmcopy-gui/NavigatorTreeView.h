@@ -1,6 +1,7 @@
 // The tree view of the copy navigator: a QTreeView that takes a batch of
-// expanded and collapsed rows with one layout of the shown rows, and whose
-// expand-all key is the window's, not Qt's.
+// expanded and collapsed rows with one layout of the shown rows, repaints
+// what it shows when many rows change, and whose expand-all key is the
+// window's, not Qt's.
 #ifndef PLMCOPY_GUI_NAVIGATORTREEVIEW_H
 #define PLMCOPY_GUI_NAVIGATORTREEVIEW_H
 
@@ -28,6 +29,8 @@ class NavigatorTreeView final : public QTreeView {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                   const QList<int>& roles = QList<int>()) override;
 };
 
 }  // namespace plmgui
