@@ -3,7 +3,8 @@
 // of the step (the journal, with what the view answered the library) and
 // the whole state afterwards (the dump, with its counters) are the same.
 // And the loop's cancel: Escape or the cancel button stop it between two
-// notifications, while any other input waits.
+// notifications, while any other input waits; the busy cursor; and the
+// rows of a selection removed once each, however its ranges lie.
 //
 // One host is current at a time: each test takes the window's outcome,
 // closes the window, then plays the simulator.
@@ -375,6 +376,39 @@ void ExpansionTest::theCursorIsBusyWhileTheWindowWorks() {
   _window->ExpandAll(Row("CargoBike/Frame.1"));  // Frame.1, Cockpit.1, CargoBox.1
   QCOMPARE(shapes.mid(4), QList<Qt::CursorShape>(3, Qt::BusyCursor));
   QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+// Ranges that overlap, and one of a column only, as the window adds for a
+// new text column: each row's occurrence once, in the ranges' order.
+void ExpansionTest::aSelectionRemovesEachRowOnce() {
+  Play({"expand CargoBike"});
+  const QModelIndex bike = Row("CargoBike");
+  const int last = _window->Navigator().columnCount() - 1;
+  QItemSelection selection;
+  const auto cells = [&](int top, int bottom, int left, int right) {
+    selection.append(QItemSelectionRange(_window->Navigator().index(top, left, bike),
+                                         _window->Navigator().index(bottom, right, bike)));
+  };
+  cells(0, 3, 0, last);
+  cells(2, 5, 0, last);
+  cells(0, 1, last, last);
+  View().selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  StartJournal();
+  _window->RemoveAction().trigger();
+  const QStringList paths{"CargoBike/Frame.1",     "CargoBike/FrontWheel.1",
+                          "CargoBike/RearWheel.1", "CargoBike/Drivetrain.1",
+                          "CargoBike/Seat.1",      "CargoBike/WorkingArea.1"};
+  QCOMPARE(JournalOf(Host()).filter(QStringLiteral("GetObjectsMode")),
+           QStringList{QStringLiteral("RemoveBranchNotification.GetObjectsMode() -> 6, 1")});
+  const Outcome window = Take();
+
+  Simulator simulator(Loaded());
+  simulator.Run("expand CargoBike");
+  simulator.StartJournal();
+  simulator.Run(("remove " + paths.join(QLatin1Char(' '))).toStdString());
+  const Outcome alone = simulator.Take();
+  QCOMPARE(window.journal, alone.journal);
+  QCOMPARE(window.dump, alone.dump);
 }
 
 QTEST_MAIN(ExpansionTest)

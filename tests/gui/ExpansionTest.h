@@ -57,6 +57,7 @@ class ExpansionTest : public QObject {
   void otherInputWaitsForTheLoop();
   void closingTheWindowStopsTheLoopThenCloses();
   void theCursorIsBusyWhileTheWindowWorks();
+  void aSelectionRemovesEachRowOnce();
 };
 
 #endif

@@ -479,12 +479,13 @@ void CopyWindow::ShowJournal() {
 
 void CopyWindow::ShowWhy() {
   // The current row, else the first selected one (a script selects rows).
-  QModelIndex row = _tree->currentIndex();
-  if (!_tree->selectionModel()->isSelected(row)) {
-    const QModelIndexList selected = _tree->selectionModel()->selectedRows();
-    if (!selected.isEmpty()) row = selected.constFirst();
+  sim::Occurrence* shown = _navigator->OccurrenceAt(_tree->currentIndex());
+  if (!_tree->selectionModel()->isSelected(_tree->currentIndex())) {
+    const QItemSelection selection = _tree->selectionModel()->selection();
+    shown =
+        selection.isEmpty() ? shown : _navigator->OccurrenceAt(selection.constFirst().topLeft());
   }
-  _why->Show(GetHost(), _navigator->OccurrenceAt(row), &_history);
+  _why->Show(GetHost(), shown, &_history);
 }
 
 void CopyWindow::SetJournalOn(bool on) {
@@ -533,9 +534,9 @@ void CopyWindow::CollapseAll(const QModelIndex& index) {
 
 void CopyWindow::RemoveSelected() {
   std::vector<std::string> paths;
-  for (const QModelIndex& row : _tree->selectionModel()->selectedRows())
-    if (sim::Occurrence* occurrence = _navigator->OccurrenceAt(row))
-      paths.push_back(occurrence->Path());
+  for (const sim::Occurrence* occurrence :
+       _navigator->OccurrencesIn(_tree->selectionModel()->selection()))
+    paths.push_back(occurrence->Path());
   if (paths.empty()) return;
   Step([&](sim::Host& host) { host.Remove(paths); });
 }

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <unordered_set>
 
 #include "Explain.h"
 #include "HostState.h"
@@ -72,6 +73,22 @@ QModelIndex NavigatorModel::IndexOf(sim::Occurrence* occurrence) {
 QModelIndex NavigatorModel::MadeIndexOf(const sim::Occurrence* occurrence) const {
   const Row* row = RowOf(occurrence);
   return row ? createIndex(row->number, 0, occurrence) : QModelIndex();
+}
+
+std::vector<sim::Occurrence*> NavigatorModel::OccurrencesIn(const QItemSelection& selection) const {
+  std::vector<sim::Occurrence*> occurrences;
+  // Ranges may overlap, or cover the same rows in other columns.
+  std::unordered_set<const sim::Occurrence*> seen;
+  for (const QItemSelectionRange& range : selection) {
+    if (range.model() != this) continue;
+    const QModelIndex parent = range.parent();
+    for (int row = range.top(); row <= range.bottom(); ++row) {
+      sim::Occurrence* occurrence = OccurrenceAt(index(row, 0, parent));
+      if (occurrence && (selection.size() == 1 || seen.insert(occurrence).second))
+        occurrences.push_back(occurrence);
+    }
+  }
+  return occurrences;
 }
 
 int NavigatorModel::MissingRows(sim::Occurrence* father) const {

@@ -11,6 +11,7 @@
 #define PLMCOPY_GUI_NAVIGATORMODEL_H
 
 #include <QAbstractItemModel>
+#include <QItemSelection>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,6 +51,11 @@ class NavigatorModel final : public QAbstractItemModel {
   // The row of an occurrence that has one already; invalid otherwise, and
   // no rows are made.
   QModelIndex MadeIndexOf(const sim::Occurrence* occurrence) const;
+  // The occurrences of the rows that a selection of whole rows holds, each
+  // once, in the order of its ranges, as QItemSelectionModel::selectedRows
+  // gives their rows; without its test of every column of every row, which
+  // a selection of 100,000 rows pays for in a tenth of a second.
+  std::vector<sim::Occurrence*> OccurrencesIn(const QItemSelection& selection) const;
 
   // A step is a user's action: rows redrawn between its start and its end
   // are marked until the next step ends.
