@@ -19,24 +19,28 @@ namespace {
 
 // The occurrences with children at and below one occurrence of the
 // reference, counted once per reference however often it is used; a
-// reference met again below itself counts nothing there.
+// reference met again below itself counts nothing there, a part nothing.
 double NodesWithChildren(sim::Component& top) {
   std::unordered_map<const sim::Component*, double> counts;  // -1: being counted
+  const auto assembly = [](sim::Component* reference) {
+    return reference && !reference->Instances().empty();
+  };
   std::vector<std::pair<sim::Component*, std::size_t>> path{{&top, 0}};
   counts[&top] = -1;
   while (!path.empty()) {
     sim::Component& reference = *path.back().first;
-    std::vector<sim::Component*>& instances = reference.Instances();
+    const std::vector<sim::Component*>& instances = reference.Instances();
     std::size_t& next = path.back().second;
     if (next < instances.size()) {
       sim::Component* of = instances[next++]->Of();
-      if (of && counts.emplace(of, -1).second) path.emplace_back(of, 0);
+      if (assembly(of) && counts.emplace(of, -1).second) path.emplace_back(of, 0);
       continue;
     }
     double count = instances.empty() ? 0 : 1;
     for (sim::Component* instance : instances) {
-      const auto found = counts.find(instance->Of());
-      if (found != counts.end() && found->second > 0) count += found->second;
+      if (!assembly(instance->Of())) continue;
+      const double below = counts[instance->Of()];
+      if (below > 0) count += below;
     }
     counts[&reference] = count;
     path.pop_back();
