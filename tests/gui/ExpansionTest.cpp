@@ -111,6 +111,20 @@ sim::ProductStructure Loaded(const std::string& path = "") {
   return structure;
 }
 
+// The simulator's session alone on the structure: the commands before, then
+// the steps with its journal on; the same host calls and the same state as
+// the window's.
+void SameAsSimulator(const Outcome& window, const sim::ProductStructure& structure,
+                     const QStringList& before, const std::function<void(Simulator&)>& steps) {
+  Simulator simulator(structure);
+  simulator.Run(before);
+  simulator.StartJournal();
+  steps(simulator);
+  const Outcome alone = simulator.Take();
+  QCOMPARE(window.journal, alone.journal);
+  QCOMPARE(window.dump, alone.dump);
+}
+
 }  // namespace
 
 sim::Host& ExpansionTest::Host() { return *_window->GetHost(); }
@@ -137,6 +151,12 @@ void ExpansionTest::Play(const QStringList& lines) {
 void ExpansionTest::StartJournal() {
   _window->JournalAction().setChecked(true);
   Host().GetJournal().Clear();
+}
+
+void ExpansionTest::StartAt(const std::string& path) {
+  View().setFocus();
+  View().setCurrentIndex(Row(path));
+  StartJournal();
 }
 
 QStringList ExpansionTest::NotShownExpandedAll(const std::string& top) {
@@ -187,24 +207,16 @@ void ExpansionTest::expandAllIsEachNodesExpandInTurn() {
   QFETCH(int, keyModifiers);
   QFETCH(int, notifications);
   Play(before);
-  View().setFocus();
-  View().setCurrentIndex(Row(top.toStdString()));
-  StartJournal();
+  StartAt(top.toStdString());
   const int updates = Updates();
   QTest::keyClick(&View(), Qt::Key_Asterisk, Qt::KeyboardModifiers(keyModifiers));
   QCOMPARE(Updates() - updates, notifications);
   QCOMPARE(NotShownExpandedAll(top.toStdString()), QStringList{});
   QVERIFY(_window->Progress().isHidden());
   QVERIFY(!QGuiApplication::overrideCursor());
-  const Outcome window = Take();
-
-  Simulator simulator(Loaded());
-  simulator.Run(before);
-  simulator.StartJournal();
-  simulator.ExpandEach(*simulator.Host().Find(top.toStdString()));
-  const Outcome alone = simulator.Take();
-  QCOMPARE(window.journal, alone.journal);
-  QCOMPARE(window.dump, alone.dump);
+  SameAsSimulator(Take(), Loaded(), before, [&](Simulator& simulator) {
+    simulator.ExpandEach(*simulator.Host().Find(top.toStdString()));
+  });
 }
 
 void ExpansionTest::collapseAllIsEachNodesCollapseChildrenFirst_data() {
@@ -232,9 +244,7 @@ void ExpansionTest::collapseAllIsEachNodesCollapseChildrenFirst() {
   QFETCH(QString, top);
   QFETCH(QStringList, collapsed);
   Play(before);
-  View().setFocus();
-  View().setCurrentIndex(Row(top.toStdString()));
-  StartJournal();
+  StartAt(top.toStdString());
   QSignalSpy spy(&View(), &QTreeView::collapsed);
   QTest::keyClick(&View(), Qt::Key_Left, Qt::ShiftModifier);
   QStringList order;
@@ -244,15 +254,9 @@ void ExpansionTest::collapseAllIsEachNodesCollapseChildrenFirst() {
   QCOMPARE(order, collapsed);
   // Nothing below is shown expanded: a re-expand shows one level.
   for (const QString& path : collapsed) QVERIFY(!View().isExpanded(Row(path.toStdString())));
-  const Outcome window = Take();
-
-  Simulator simulator(Loaded());
-  simulator.Run(before);
-  simulator.StartJournal();
-  simulator.CollapseEach(*simulator.Host().Find(top.toStdString()));
-  const Outcome alone = simulator.Take();
-  QCOMPARE(window.journal, alone.journal);
-  QCOMPARE(window.dump, alone.dump);
+  SameAsSimulator(Take(), Loaded(), before, [&](Simulator& simulator) {
+    simulator.CollapseEach(*simulator.Host().Find(top.toStdString()));
+  });
 }
 
 // The library's redraw shows each child expanded and collapses it again:
@@ -287,14 +291,8 @@ void ExpansionTest::aReexpandLeavesTheViewAlone() {
                .filter(QStringLiteral(") -> 0"))
                .size(),
            40);
-
-  Simulator simulator(wide);
-  simulator.Run(QStringList{"expand Root", "collapse Root"});
-  simulator.StartJournal();
-  simulator.Run("expand Root");
-  const Outcome alone = simulator.Take();
-  QCOMPARE(window.journal, alone.journal);
-  QCOMPARE(window.dump, alone.dump);
+  SameAsSimulator(window, wide, {"expand Root", "collapse Root"},
+                  [](Simulator& simulator) { simulator.Run("expand Root"); });
 }
 
 void ExpansionTest::aCancelStopsBetweenTwoNotifications_data() {
@@ -400,15 +398,9 @@ void ExpansionTest::aSelectionRemovesEachRowOnce() {
                           "CargoBike/Seat.1",      "CargoBike/WorkingArea.1"};
   QCOMPARE(JournalOf(Host()).filter(QStringLiteral("GetObjectsMode")),
            QStringList{QStringLiteral("RemoveBranchNotification.GetObjectsMode() -> 6, 1")});
-  const Outcome window = Take();
-
-  Simulator simulator(Loaded());
-  simulator.Run("expand CargoBike");
-  simulator.StartJournal();
-  simulator.Run(("remove " + paths.join(QLatin1Char(' '))).toStdString());
-  const Outcome alone = simulator.Take();
-  QCOMPARE(window.journal, alone.journal);
-  QCOMPARE(window.dump, alone.dump);
+  SameAsSimulator(Take(), Loaded(), {"expand CargoBike"}, [&](Simulator& simulator) {
+    simulator.Run(("remove " + paths.join(QLatin1Char(' '))).toStdString());
+  });
 }
 
 QTEST_MAIN(ExpansionTest)

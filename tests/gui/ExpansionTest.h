@@ -32,6 +32,8 @@ class ExpansionTest : public QObject {
   // Plays simulator commands through the window's widgets.
   void Play(const QStringList& lines);
   void StartJournal();
+  // The keys go to the path's row, and the journal starts afresh.
+  void StartAt(const std::string& path);
   // The paths at and below top whose rows are not shown as expand all
   // shows them: expanded where they have children, else not.
   QStringList NotShownExpandedAll(const std::string& top);
