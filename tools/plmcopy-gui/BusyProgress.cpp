@@ -27,6 +27,7 @@ BusyCursor::~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
 BusyProgress::BusyProgress(QWidget* parent)
     : QWidget(parent), _bar(new QProgressBar), _cancel(new QToolButton) {
   _bar->setRange(0, kBarSteps);
+  _bar->setMinimumWidth(200);
   _bar->setMaximumWidth(260);
   _cancel->setText(QStringLiteral("Cancel"));
   _cancel->setToolTip(QStringLiteral("Stop after the current step (Escape)"));
