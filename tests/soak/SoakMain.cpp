@@ -169,7 +169,7 @@ class DecisionsFile {
 };
 
 // A crash or a host's fatal error inside a scenario still names its seed.
-char g_crashNote[128];
+char g_crashNote[192];               // room for the text with two seeds of 20 digits
 unsigned int g_crashNoteLength = 0;  // write's count on every system
 
 extern "C" void OnFatalSignal(int signal) {
@@ -184,7 +184,12 @@ void NoteSeed(unsigned long long seed) {
                                    "\nsoak: died in the scenario of seed %llu; replay: "
                                    "plmcopy-soak --seed %llu --scenarios 1 --verbose\n",
                                    seed, seed);
-  g_crashNoteLength = length > 0 ? static_cast<unsigned int>(length) : 0;
+  // snprintf gives the length that the whole text would take; the note
+  // written is what the buffer holds.
+  const int held = length < static_cast<int>(sizeof g_crashNote)
+                       ? length
+                       : static_cast<int>(sizeof g_crashNote) - 1;
+  g_crashNoteLength = held > 0 ? static_cast<unsigned int>(held) : 0;
 }
 
 }  // namespace
