@@ -8,7 +8,7 @@
 set -eu
 cd "$(dirname "$0")"
 
-PACKAGES="cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libedit-dev pkg-config valgrind clang libclang-rt-14-dev clang-format clang-tidy python3 libocct-data-exchange-dev qt6-base-dev fonts-dejavu-core"
+PACKAGES="cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libedit-dev pkg-config valgrind clang libclang-rt-14-dev clang-format clang-tidy python3 libocct-data-exchange-dev zlib1g-dev qt6-base-dev fonts-dejavu-core"
 
 deps() {
   missing=""

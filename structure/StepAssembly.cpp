@@ -4,19 +4,17 @@
 // given last, over the whole structure.
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
+#include "structure/InputFile.h"
 #include "structure/StepModel.h"
 #include "structure/StepNames.h"
 #include "structure/StepStructure.h"
 #include "structure/StructureJson.h"
+#include "structure/StructureLoad.h"
 
 namespace structure {
 
@@ -53,12 +51,12 @@ class AssemblyReader {
  public:
   explicit AssemblyReader(std::vector<std::string>& warnings) : _warnings(warnings) {}
 
-  bool Read(std::istream& in, const std::string& shown, sim::ProductStructure& structure,
+  bool Read(InputFile& input, const std::string& shown, sim::ProductStructure& structure,
             std::string& error) {
     LoadedFile main;
     main.shown = shown;
     std::string fault;
-    if (!ReadStepContent(in, shown, main.content, fault)) {
+    if (!ReadContent(input, shown, main.content, fault)) {
       error = Located(shown, fault);
       return false;
     }
@@ -74,6 +72,15 @@ class AssemblyReader {
   }
 
  private:
+  // One file's content, up to the limit of a STEP file; where the input
+  // ends early, its own fault is what counts.
+  static bool ReadContent(InputFile& input, const std::string& source, StepFileContent& content,
+                          std::string& error) {
+    if (!input.SetLimit(kMaxStepFileBytes, "a STEP file", error)) return false;
+    const bool read = ReadStepContent(input.Stream(), source, content, error);
+    return !input.Failed(error) && read;
+  }
+
   static std::string Key(const std::string& path) {
     std::error_code code;
     const fs::path canonical = fs::weakly_canonical(path, code);
@@ -169,12 +176,14 @@ class AssemblyReader {
     } else {
       LoadedFile loaded;
       loaded.shown = shown;
-      std::ifstream in(shown, std::ios::binary);
+      InputFile input;
       std::string fault;
-      if (!in || fs::is_directory(shown))
-        loaded.fault = std::string("cannot open the referenced file ") + shown + ": " +
-                       (in ? "is a directory" : std::strerror(errno));
-      else if (!ReadStepContent(in, shown, loaded.content, fault))
+      if (!input.Open(shown, InputFile::Role::Referenced, fault))
+        loaded.fault = "cannot open the referenced file " + shown + ": " + fault;
+      else if (!IsStepText(input.Head()) && !input.Failed(fault))
+        loaded.fault = "cannot read the referenced file " + shown +
+                       ": not a STEP file: it does not begin with \"ISO-10303-21;\"";
+      else if (!ReadContent(input, shown, loaded.content, fault))
         loaded.fault = "cannot read the referenced file " + Located(shown, fault);
       const std::size_t index = AddFile(std::move(loaded), key);
       if (!_files[index].fault) {
@@ -305,23 +314,24 @@ class AssemblyReader {
 bool ParseStepStructure(const std::string& text, const std::string& source,
                         sim::ProductStructure& structure, std::vector<std::string>& warnings,
                         std::string& error) {
-  std::istringstream in(text);
-  return AssemblyReader(warnings).Read(in, source, structure, error);
+  InputFile input(text);
+  return AssemblyReader(warnings).Read(input, source, structure, error);
+}
+
+bool ReadStepInput(InputFile& input, const std::string& source, sim::ProductStructure& structure,
+                   std::vector<std::string>& warnings, std::string& error) {
+  return AssemblyReader(warnings).Read(input, source, structure, error);
 }
 
 bool ReadStepStructure(const std::string& path, sim::ProductStructure& structure,
                        std::vector<std::string>& warnings, std::string& error) {
-  std::error_code code;
-  if (fs::is_directory(path, code)) {
-    error = path + ": is a directory, not a structure file";
+  InputFile input;
+  std::string fault;
+  if (!input.Open(path, InputFile::Role::Named, fault)) {
+    error = path + ": " + fault;
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot open: " + std::strerror(errno);
-    return false;
-  }
-  return AssemblyReader(warnings).Read(in, path, structure, error);
+  return ReadStepInput(input, path, structure, warnings, error);
 }
 
 }  // namespace structure

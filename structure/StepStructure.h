@@ -29,6 +29,12 @@ namespace structure {
 bool ReadStepStructure(const std::string& path, sim::ProductStructure& structure,
                        std::vector<std::string>& warnings, std::string& error);
 
+class InputFile;
+
+// The same for a file open already, which source names.
+bool ReadStepInput(InputFile& input, const std::string& source, sim::ProductStructure& structure,
+                   std::vector<std::string>& warnings, std::string& error);
+
 // The same for text already read, which source names; referenced files are
 // looked for beside source.
 bool ParseStepStructure(const std::string& text, const std::string& source,

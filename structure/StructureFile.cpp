@@ -1,12 +1,7 @@
 // Reading a structure file: its size, its JSON syntax, then its content.
 #include "structure/StructureFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
+#include "structure/InputFile.h"
 #include "structure/JsonDocument.h"
 #include "structure/PlainStructureJson.h"
 #include "structure/StructureJson.h"
@@ -15,17 +10,15 @@ namespace structure {
 
 namespace {
 
-std::string TooLarge(const std::string& path) {
-  return path + ": larger than the limit of " + std::to_string(kMaxStructureFileBytes >> 20) +
-         " MiB for a structure file";
-}
+const char kJsonKind[] = "a JSON structure file";
 
 }  // namespace
 
 bool ParseStructure(const std::string& text, const std::string& source,
                     sim::ProductStructure& structure, std::string& error) {
-  if (text.size() > kMaxStructureFileBytes) {
-    error = TooLarge(source);
+  if (text.size() > kMaxJsonFileBytes) {
+    error =
+        source + ": larger than the limit of " + LimitText(kMaxJsonFileBytes) + " for " + kJsonKind;
     return false;
   }
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
@@ -54,36 +47,37 @@ bool ParseStructure(const std::string& text, const std::string& source,
   return true;
 }
 
+bool ReadStructureInput(InputFile& input, const std::string& source,
+                        sim::ProductStructure& structure, std::string& error) {
+  std::string fault;
+  if (!input.SetLimit(kMaxJsonFileBytes, kJsonKind, fault)) {
+    error = source + ": " + fault;
+    return false;
+  }
+  // In blocks up to the limit: a file whose size is not known beforehand (a
+  // pipe, compressed data) is held to it all the same.
+  std::string text;
+  if (input.KnownSize() > 0) text.reserve(static_cast<std::size_t>(input.KnownSize()));
+  char block[1 << 16];
+  std::streamsize read = 0;
+  while ((read = input.Stream().rdbuf()->sgetn(block, sizeof block)) > 0)
+    text.append(block, static_cast<std::size_t>(read));
+  if (input.Failed(fault)) {
+    error = source + ": " + fault;
+    return false;
+  }
+  return ParseStructure(text, source, structure, error);
+}
+
 bool ReadStructureFile(const std::string& path, sim::ProductStructure& structure,
                        std::string& error) {
-  std::error_code code;
-  if (std::filesystem::is_directory(path, code)) {
-    error = path + ": is a directory, not a structure file";
+  InputFile input;
+  std::string fault;
+  if (!input.Open(path, InputFile::Role::Named, fault)) {
+    error = path + ": " + fault;
     return false;
   }
-  const std::uintmax_t size = std::filesystem::file_size(path, code);
-  if (!code && size > kMaxStructureFileBytes) {
-    error = TooLarge(path);
-    return false;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = path + ": cannot open: " + std::strerror(errno);
-    return false;
-  }
-  // Read in pieces up to one byte past the limit: a file whose size is not
-  // known beforehand (a pipe) is held to the same limit.
-  std::string text;
-  char buffer[1 << 16];
-  while (file && text.size() <= kMaxStructureFileBytes) {
-    file.read(buffer, sizeof buffer);
-    text.append(buffer, static_cast<std::size_t>(file.gcount()));
-  }
-  if (file.bad()) {
-    error = path + ": cannot read";
-    return false;
-  }
-  return ParseStructure(text, path, structure, error);
+  return ReadStructureInput(input, path, structure, error);
 }
 
 }  // namespace structure

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Program.h"
-#include "structure/StructureFile.h"
+#include "structure/InputFile.h"
 
 namespace tooltest {
 namespace {
@@ -183,7 +183,7 @@ const Case kCases[] = {
      "s.json: larger than the limit",
      {},
      "",
-     structure::kMaxStructureFileBytes + 1},
+     structure::kMaxJsonFileBytes + 1},
     {"LongChainClosedAtItsEnd", Chain(50000, true), "",
      "s.json: references[49999].instances[0].of: reference \"R0\" contains itself: R0 -> R1"},
     // Bad commands name their line; the run stops there, so no dump follows.
