@@ -2,7 +2,6 @@
 #include "structure/StructureFile.h"
 
 #include "structure/InputFile.h"
-#include "structure/JsonDocument.h"
 #include "structure/PlainStructureJson.h"
 #include "structure/StructureJson.h"
 
@@ -28,16 +27,11 @@ bool ParseStructure(const std::string& text, const std::string& source,
   std::string fault;
   sim::ProductStructure converted;
   // Text of the plain form goes straight into the model; any other, each
-  // faulty one among it, through the parsed document, whose reader tells
-  // the fault with its place.
+  // faulty one among it, through the full reader, which tells the fault
+  // with its place. Neither holds more than the text and its model.
   if (!ReadPlainStructure(text, converted)) {
     converted = sim::ProductStructure();
-    nlohmann::json document;
-    if (!ParseJsonDocument(text, source, document, error)) return false;
-    if (!ConvertStructure(document, converted, fault)) {
-      error = source + ": " + fault;
-      return false;
-    }
+    if (!ReadFullStructure(text, source, converted, error)) return false;
   }
   if (!CheckStructure(converted, fault)) {
     error = source + ": " + fault;

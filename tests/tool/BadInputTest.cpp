@@ -250,9 +250,10 @@ const Case kCases[] = {
      "", "s.json: references[1].instances[0].of: a second member named \"of\" in one object"},
     {"TopLevelMemberTwice", R"({"references": [], "roots": [], "roots": []})", "",
      "s.json: roots: a second member named \"roots\" in one object"},
+    // What a value that is no structure holds is passed over unread.
     {"MemberTwiceDeepInArrays",
      std::string(100000, '[') + R"({"a": 1, "a": 2})" + std::string(100000, ']'), "",
-     "[0][0]...[0][0]"},
+     "s.json: top level: must be an object, is an array"},
     {"NulInAnId", WithReferences(R"([{"id": "Bi\u0000ke"}])"), "",
      "s.json: references[0].id: \"Bi\\u0000ke\" is no id: an id holds no control character"},
     {"NewlineAndTerminalEscapeInAnId",
