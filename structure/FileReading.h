@@ -44,6 +44,8 @@ class ReadableFile {
   // Up to size bytes into buffer: how many, 0 at the end, -1 with error set.
   long long Read(char* buffer, std::size_t size, std::string& error);
 
+  void Close();
+
   // The size of an open regular file, -1 for any other kind.
   long long RegularSize() const { return _regularSize; }
 

@@ -23,8 +23,12 @@ const char* KindName(mode_t mode) {
 
 }  // namespace
 
-ReadableFile::~ReadableFile() {
+ReadableFile::~ReadableFile() { Close(); }
+
+void ReadableFile::Close() {
   if (_descriptor >= 0) close(_descriptor);
+  _descriptor = -1;
+  _regularSize = -1;
 }
 
 OpenResult ReadableFile::Open(const std::string& path, Kind kind, std::string& error) {

@@ -130,6 +130,12 @@ bool InputFile::SetLimit(std::uint64_t bytes, const std::string& what, std::stri
   return true;
 }
 
+void InputFile::Close() {
+  // What Failed tells stays: the buffers are kept, the descriptor goes.
+  _file.Close();
+  _stream.setstate(std::ios::eofbit);
+}
+
 bool InputFile::Failed(std::string& error) const {
   if (!_raw) return false;
   if (!_raw->Fault().empty()) {

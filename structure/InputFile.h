@@ -75,6 +75,10 @@ class InputFile {
   // it is), else -1.
   long long KnownSize() const { return Compressed() ? -1 : _file.RegularSize(); }
 
+  // Lets the file go once it is read, so that it is not held open while
+  // others are; the stream gives nothing more.
+  void Close();
+
   // True, with error set, when the stream ended early: at a read error, at
   // data that does not unpack, or at the limit. Asked after the reading:
   // such an end is the file's fault, whatever the reader made of it.

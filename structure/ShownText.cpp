@@ -64,12 +64,12 @@ std::string Byte(unsigned char byte) {
 }
 
 // The escaped form of text; cut set when it stops before the end.
-std::string Escape(std::string_view text, bool& cut) {
+std::string Escape(std::string_view text, std::size_t shownChars, bool& cut) {
   std::string shown;
   cut = false;
   std::size_t at = 0;
   while (at < text.size()) {
-    if (shown.size() >= kShownChars) {
+    if (shown.size() >= shownChars) {
       cut = true;
       break;
     }
@@ -110,15 +110,15 @@ std::string Length(std::string_view text) { return " (" + std::to_string(text.si
 
 }  // namespace
 
-std::string Escaped(std::string_view text) {
+std::string Escaped(std::string_view text, std::size_t shownChars) {
   bool cut = false;
-  std::string shown = Escape(text, cut);
+  std::string shown = Escape(text, shownChars, cut);
   return cut ? shown + "..." + Length(text) : shown;
 }
 
 std::string Quoted(std::string_view text) {
   bool cut = false;
-  std::string shown = "\"" + Escape(text, cut) + "\"";
+  std::string shown = "\"" + Escape(text, kShownChars, cut) + "\"";
   return cut ? shown + "..." + Length(text) : shown;
 }
 

@@ -6,6 +6,7 @@
 // program's own on standard error is one line of printable text.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -32,13 +33,19 @@ struct Invocation {
   std::vector<std::string> arguments;
   std::string input;
   std::string shell;
+  std::vector<std::string> err;  // more for standard error, that name the case's files
 };
 
 Invocation Args(std::vector<std::string> arguments, std::string input = "/dev/null") {
-  return {std::move(arguments), std::move(input), std::string()};
+  return {std::move(arguments), std::move(input), std::string(), {}};
 }
 
-Invocation Shell(std::string command) { return {{}, "/dev/null", std::move(command)}; }
+Invocation Shell(std::string command) { return {{}, "/dev/null", std::move(command), {}}; }
+
+Invocation Expecting(Invocation invocation, std::vector<std::string> err) {
+  invocation.err = std::move(err);
+  return invocation;
+}
 
 struct FileCase {
   const char* name;
@@ -46,6 +53,7 @@ struct FileCase {
   int exitCode;
   std::vector<std::string> err;  // each somewhere on standard error
   std::vector<std::string> out;  // each somewhere on standard output
+  int warnings = -1;             // the warnings on standard error, where it matters
 };
 
 std::ostream& operator<<(std::ostream& out, const FileCase& c) { return out << c.name; }
@@ -77,6 +85,44 @@ std::string Top(const std::string& document) {
   return StepText(StepProduct(1, "top") + StepProduct(2, "sub") + StepUsage(30, 1, 2, "sub_1") +
                   StepDocument(40, 2, document));
 }
+
+// sub.stp: the assembly sub of one pin.
+std::string Sub() {
+  return StepText(StepProduct(1, "sub") + StepProduct(2, "pin") + StepUsage(30, 1, 2, "pin_1"));
+}
+
+// The structure written to standard output.
+std::vector<std::string> Exported(const std::string& structure) {
+  return {"--structure", structure, "--export", "/dev/stdout"};
+}
+
+// f0.stp to f(count-1).stp, each file's part taking its structure from the
+// next file.
+std::string Chain(const Scratch& scratch, int count) {
+  for (int k = 0; k < count; ++k) {
+    const std::string n = std::to_string(k);
+    scratch.Write(
+        "f" + n + ".stp",
+        StepText(StepProduct(1, "A" + n) + StepProduct(2, "B" + n) + StepUsage(30, 1, 2, "b" + n) +
+                 (k + 1 < count ? StepDocument(40, 2, "f" + std::to_string(k + 1) + ".stp")
+                                : std::string())));
+  }
+  return (scratch.Dir() / "f0.stp").string();
+}
+
+// top.stp of count parts, each naming the same file.
+std::string ManyNamingOne(const std::string& document, int count) {
+  std::string entities = StepProduct(1, "top");
+  for (int k = 0; k < count; ++k) {
+    const int n = 100 + 10 * k;  // #n0 to #n9
+    entities += StepProduct(n, "part" + std::to_string(k)) +
+                StepUsage(n * 10 + 3, 1, n, "part_" + std::to_string(k)) +
+                StepDocument(n * 10 + 4, n, document);
+  }
+  return StepText(entities);
+}
+
+std::string Canonical(const fs::path& path) { return fs::canonical(path).string(); }
 #endif
 
 const FileCase kCases[] = {
@@ -113,6 +159,100 @@ const FileCase kCases[] = {
      2,
      {"big.stp: larger than the limit of 4 GiB for a STEP file"},
      {}},
+    // A referenced file is tested before it is opened, and opened without
+    // waiting: a pipe without a writer would block, /dev/zero never end.
+    {"ReferencedPipe",
+     [](const Scratch& s) {
+       mkfifo((s.Dir() / "pipe.stp").c_str(), 0600);
+       return Args(Run(s, s.Write("top.stp", Top("pipe.stp")), "children top\n"));
+     },
+     0,
+     {"pipe.stp: is not a regular file but a named pipe; it stays a leaf"},
+     {kSubIsALeaf}},
+    {"ReferencedDevice",
+     [](const Scratch& s) {
+       fs::create_symlink("/dev/zero", s.Dir() / "zero.stp");
+       return Args(Run(s, s.Write("top.stp", Top("zero.stp")), "children top\n"));
+     },
+     0,
+     {"zero.stp: is not a regular file but a character device; it stays a leaf"},
+     {kSubIsALeaf}},
+    // Without recursion and with one file open at a time: the chain loads
+    // under a limit of 24 open files.
+    {"ChainOfFiveThousandFiles",
+     [](const Scratch& s) {
+       return Shell("ulimit -n 24 && exec \"$0\" --structure " + Chain(s, 5000) +
+                    " --export /dev/stdout");
+     },
+     0,
+     {},
+     {"{\"id\":\"B4998\",\"instances\":[{\"id\":\"b4999\",\"of\":\"B4999\"}]}"},
+     0},
+    // The name comes from the file: its base name is looked for in the
+    // folder, whatever folders or drive it names.
+    {"ReferencedPathWithBackslashesAndADriveLetter",
+     [](const Scratch& s) {
+       s.Write("sub.stp", Sub());
+       return Args(Exported(s.Write("top.stp", Top("C:\\\\models\\\\sub.stp"))));
+     },
+     0,
+     {},
+     {"\"of\":\"pin\""},
+     0},
+    {"ReferencedPathThroughOtherFolders",
+     [](const Scratch& s) {
+       s.Write("sub.stp", Sub());
+       return Args(Exported(s.Write("top.stp", Top("../../elsewhere/sub.stp"))));
+     },
+     0,
+     {},
+     {"\"of\":\"pin\""},
+     0},
+    {"ReferencedNameWhoseCaseDiffers",
+     [](const Scratch& s) {
+       s.Write("Sub.stp", Sub());
+       return Expecting(Args(Exported(s.Write("top.stp", Top("SUB.STP")))),
+                        {"top.stp: product sub (#22): reads " + (s.Dir() / "Sub.stp").string() +
+                         " for the referenced file \"SUB.STP\", whose name differs in case"});
+     },
+     0,
+     {},
+     {"\"of\":\"pin\""},
+     1},
+    {"ReferencedThroughALinkThatLeavesTheFolder",
+     [](const Scratch& s) {
+       fs::create_directories(s.Dir() / "assembly");
+       fs::create_directories(s.Dir() / "elsewhere");
+       s.Write("elsewhere/sub.stp", Sub());
+       fs::create_symlink("../elsewhere/sub.stp", s.Dir() / "assembly" / "sub.stp");
+       const std::string top = s.Write("assembly/top.stp", Top("sub.stp"));
+       return Expecting(
+           Args(Exported(top)),
+           {"top.stp: product sub (#22): reads the referenced file " +
+            Canonical(s.Dir() / "elsewhere" / "sub.stp") + " from outside the folder of " + top});
+     },
+     0,
+     {},
+     {"\"of\":\"pin\""},
+     1},
+    // One warning for the file, and each product its own reference.
+    {"ThousandProductsNamingOneMissingFile",
+     [](const Scratch& s) {
+       return Args(Exported(s.Write("top.stp", ManyNamingOne("gone.stp", 1000))));
+     },
+     0,
+     {"top.stp: product part0 (#1002) and 999 other products: cannot open the referenced file ",
+      "gone.stp: No such file or directory; they stay leaves"},
+     {"{\"id\":\"part0\"}", "{\"id\":\"part999\"}"},
+     1},
+    {"DocumentNameWithControlCharacters",
+     [](const Scratch& s) {
+       return Args(Exported(s.Write("top.stp", Top("gone\x1b[2J\x07.stp"))));
+     },
+     0,
+     {"gone\\u001b[2J\\u0007.stp: No such file or directory; it stays a leaf"},
+     {},
+     1},
     {"ReferencedFileOverTheLimit",
      [](const Scratch& s) {
        Sparse(s, "big.stp", "ISO-10303-21;\n", (std::uintmax_t{4} << 30) + 1);
@@ -182,6 +322,13 @@ TEST_P(FileInputTest, Table) {
           : RunProgramAt("/bin/bash", scratch, {"-c", invocation.shell, PLMCOPY_SIM});
   EXPECT_EQ(run.exitCode, c.exitCode) << run.err.substr(0, 2000);
   for (const std::string& expected : c.err) EXPECT_THAT(run.err, HasSubstr(expected));
+  for (const std::string& expected : invocation.err) EXPECT_THAT(run.err, HasSubstr(expected));
+  if (c.warnings >= 0) {
+    int warnings = 0;
+    for (const std::string& line : Lines(run.err))
+      warnings += line.rfind("plmcopy-sim: warning: ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(warnings, c.warnings) << run.err.substr(0, 2000);
+  }
   for (const std::string& expected : c.out) EXPECT_THAT(run.out, HasSubstr(expected));
   if (c.exitCode != 0) {
     EXPECT_EQ(run.out, "") << "nothing runs after bad input";
