@@ -385,7 +385,8 @@ class AssemblyReader {
       const StepDefinition& d = _files[file].content.definitions[node - _files[file].firstNode];
       referenceOf[Find(node)] = references.size();
       references.push_back({d.productId, d.productName});
-      aliases.push_back(d.productName.empty() ? d.productId : d.productName);
+      // As the file writes it, in UTF-8 for the writer of JSON.
+      aliases.push_back(AsUtf8(d.productName.empty() ? d.productId : d.productName));
     }
     std::vector<InstanceNaming> instances;
     std::vector<std::size_t> parents;

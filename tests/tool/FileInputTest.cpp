@@ -253,6 +253,28 @@ const FileCase kCases[] = {
      {"gone\\u001b[2J\\u0007.stp: No such file or directory; it stays a leaf"},
      {},
      1},
+    // Ids made valid: every one addressable in a script, and the export
+    // loads back.
+    {"IdsThatAScriptCouldNotName",
+     [](const Scratch& s) {
+       const std::string longId(2000, 'L');
+       const std::string top =
+           s.Write("top.stp", StepText(StepProduct(1, "#top") + StepProduct(2, "\x1b[2Jbolt\x07") +
+                                       StepProduct(3, longId) + StepProduct(4, longId) +
+                                       StepUsage(50, 1, 2, "\x1b]0;title\x07") +
+                                       StepUsage(51, 1, 3, "nut 1") + StepUsage(52, 1, 4, "")));
+       const std::string exported = (s.Dir() / "exported.json").string();
+       const std::string script = s.Write(
+           "run.script", "expand _top\nwhy _top/_]0;title_\nwhy _top/nut_1\nchildren _top\n");
+       return Shell("\"$0\" --structure " + top + " --export " + exported +
+                    " && exec \"$0\" --quiet --trace /dev/null --structure " + exported +
+                    " --script " + script);
+     },
+     0,
+     {},
+     {"_top/_]0;title_\n", "  reference   _[2Jbolt_: alias \"\\u001b[2Jbolt\\u0007\"",
+      "_top/nut_1\n", "  " + std::string(1022, 'L') + "~3 (" + std::string(1022, 'L') + "~2)"},
+     0},
     {"ReferencedFileOverTheLimit",
      [](const Scratch& s) {
        Sparse(s, "big.stp", "ISO-10303-21;\n", (std::uintmax_t{4} << 30) + 1);
@@ -332,6 +354,11 @@ TEST_P(FileInputTest, Table) {
   for (const std::string& expected : c.out) EXPECT_THAT(run.out, HasSubstr(expected));
   if (c.exitCode != 0) {
     EXPECT_EQ(run.out, "") << "nothing runs after bad input";
+  }
+  for (const char character : run.out) {
+    const auto byte = static_cast<unsigned char>(character);
+    EXPECT_TRUE(byte >= 0x20 || byte == '\n' || byte == '\t')
+        << "a control character on standard output";
   }
   for (const std::string& line : Lines(run.err)) {
     if (line.rfind("plmcopy-sim: ", 0) != 0) continue;
