@@ -102,6 +102,11 @@ class AssemblyReader {
  public:
   explicit AssemblyReader(std::vector<std::string>& warnings) : _warnings(warnings) {}
 
+  // Appends the referenced files looked for, read or not.
+  void ReferencedFiles(std::vector<std::string>& files) const {
+    for (std::size_t file = 1; file < _files.size(); ++file) files.push_back(_files[file].path);
+  }
+
   bool Read(InputFile& input, const std::string& shown, sim::ProductStructure& structure,
             std::string& error) {
     LoadedFile main;
@@ -442,7 +447,7 @@ class AssemblyReader {
   std::vector<std::string>& _warnings;
   std::vector<LoadedFile> _files;
   std::map<std::string, std::size_t> _byKey;  // canonical path -> file
-  ReferencedFiles _referenced;
+  structure::ReferencedFiles _referenced;
   std::vector<Notice> _notices;
   std::unordered_map<std::string, std::size_t> _noticeOf;  // kind and key -> notice
   std::vector<std::size_t> _parent;                        // the classes of the nodes
@@ -460,8 +465,12 @@ bool ParseStepStructure(const std::string& text, const std::string& source,
 }
 
 bool ReadStepInput(InputFile& input, const std::string& source, sim::ProductStructure& structure,
-                   std::vector<std::string>& warnings, std::string& error) {
-  return AssemblyReader(warnings).Read(input, source, structure, error);
+                   std::vector<std::string>& warnings, std::string& error,
+                   std::vector<std::string>* files) {
+  AssemblyReader reader(warnings);
+  const bool read = reader.Read(input, source, structure, error);
+  if (files) reader.ReferencedFiles(*files);
+  return read;
 }
 
 bool ReadStepStructure(const std::string& path, sim::ProductStructure& structure,

@@ -31,9 +31,11 @@ bool ReadStepStructure(const std::string& path, sim::ProductStructure& structure
 
 class InputFile;
 
-// The same for a file open already, which source names.
+// The same for a file open already, which source names; files, where
+// given, receives the paths of the referenced files that were read.
 bool ReadStepInput(InputFile& input, const std::string& source, sim::ProductStructure& structure,
-                   std::vector<std::string>& warnings, std::string& error);
+                   std::vector<std::string>& warnings, std::string& error,
+                   std::vector<std::string>* files = nullptr);
 
 // The same for text already read, which source names; referenced files are
 // looked for beside source.

@@ -60,7 +60,9 @@ StructureKind KindOfStructure(const std::string& path, const std::string& head) 
 }
 
 bool LoadStructureFile(const std::string& path, sim::ProductStructure& structure,
-                       std::vector<std::string>& warnings, std::string& error) {
+                       std::vector<std::string>& warnings, std::string& error,
+                       std::vector<std::string>* files) {
+  if (files) files->assign(1, path);
   // One open: the kind is told from the first bytes, which stay there for
   // the reader, so that a pipe loses none of them.
   InputFile input;
@@ -83,9 +85,10 @@ bool LoadStructureFile(const std::string& path, sim::ProductStructure& structure
     return false;
   }
 #if PLMCOPY_WITH_STEP
-  return ReadStepInput(input, path, structure, warnings, error);
+  return ReadStepInput(input, path, structure, warnings, error, files);
 #else
   (void)warnings;
+  (void)files;
   error = path + ": a STEP file, and this build reads none (configure with PLMCOPY_WITH_STEP=ON)";
   return false;
 #endif

@@ -32,9 +32,11 @@ bool IsStepText(std::string_view head);
 
 // Reads the file at path with the loader of its kind. On failure leaves
 // structure as it was and sets error to one line that starts with the file
-// at fault; warnings receive what was read around (STEP only).
+// at fault; warnings receive what was read around (STEP only). files, where
+// given, receives the path of every file read: path and those it references.
 bool LoadStructureFile(const std::string& path, sim::ProductStructure& structure,
-                       std::vector<std::string>& warnings, std::string& error);
+                       std::vector<std::string>& warnings, std::string& error,
+                       std::vector<std::string>* files = nullptr);
 
 }  // namespace structure
 

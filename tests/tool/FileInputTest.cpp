@@ -125,6 +125,15 @@ std::string ManyNamingOne(const std::string& document, int count) {
 std::string Canonical(const fs::path& path) { return fs::canonical(path).string(); }
 #endif
 
+// Exports the structure read from structure onto path; exits 99 where the
+// file kept is not as it was.
+Invocation ExportOnto(const Scratch& s, const std::string& structure, const std::string& path,
+                      const std::string& kept) {
+  fs::copy_file(kept, s.Dir() / "before");
+  return Shell("\"$0\" --structure " + structure + " --export " + path + "; status=$?; cmp -s " +
+               kept + " " + (s.Dir() / "before").string() + " || exit 99; exit $status");
+}
+
 const FileCase kCases[] = {
     {"JsonFromStandardInput",
      [](const Scratch& s) {
@@ -134,7 +143,32 @@ const FileCase kCases[] = {
      0,
      {},
      {"FrontWheel.1"}},
+    {"ExportOntoItsInput",
+     [](const Scratch& s) {
+       const std::string bike = s.Write("bike.json", ReadFile(ToolData("bicycle.json")));
+       return ExportOnto(s, bike, bike, bike);
+     },
+     2,
+     {"bike.json: is the structure file ", "which the export would overwrite"},
+     {}},
+    {"ExportOntoItsInputThroughALink",
+     [](const Scratch& s) {
+       const std::string bike = s.Write("bike.json", ReadFile(ToolData("bicycle.json")));
+       fs::create_symlink(bike, s.Dir() / "link.json");
+       return ExportOnto(s, bike, (s.Dir() / "link.json").string(), bike);
+     },
+     2,
+     {"link.json: is the structure file ", "which the export would overwrite"},
+     {}},
 #if PLMCOPY_WITH_STEP
+    {"ExportOntoAReferencedFile",
+     [](const Scratch& s) {
+       const std::string sub = s.Write("sub.stp", Sub());
+       return ExportOnto(s, s.Write("top.stp", Top("sub.stp")), sub, sub);
+     },
+     2,
+     {"sub.stp: is the structure file ", "which the export would overwrite"},
+     {}},
     {"StepFromStandardInput",
      [](const Scratch& s) {
        return Args(Run(s, "/dev/stdin", "children as1\n"), Example("as1-oc-214.stp"));
