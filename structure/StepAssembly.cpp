@@ -436,8 +436,8 @@ class AssemblyReader {
     }
     if (built.roots.empty()) {
       error = main.shown +
-              ": holds no product to show: every product definition is used by an assembly or "
-              "has neither children nor a shape";
+              ": no copy roots: every product definition is used by an assembly or has neither "
+              "children nor a shape";
       return false;
     }
     structure = std::move(built);

@@ -37,6 +37,11 @@ bool ParseStructure(const std::string& text, const std::string& source,
     error = source + ": " + fault;
     return false;
   }
+  // A structure without a root would run with nothing to show or expand.
+  if (converted.roots.empty()) {
+    error = source + ": roots: no copy roots; name at least one reference there";
+    return false;
+  }
   structure = std::move(converted);
   return true;
 }

@@ -119,6 +119,7 @@ const Case kCases[] = {
     {"DeeplyNestedArrays", std::string(100000, '[') + std::string(100000, ']'), "",
      "s.json: top level: must be an object, is an array"},
     {"NoRoots", R"({"references": []})", "", "s.json: top level: lacks the member \"roots\""},
+    {"EmptyRoots", WithReferences(R"([{"id": "Bike"}])", "[]"), "", "s.json: roots: no copy roots"},
     {"ReferencesNotAnArray", R"({"references": {}, "roots": []})", "",
      "s.json: references: must be an array, is an object"},
     {"IdNotAString", WithReferences(R"([{"id": "Bike"}, {"id": 7}])"), "",

@@ -150,7 +150,7 @@ const BadCase kBad[] = {
      "s.stp:6: Incorrect syntax: unexpected ENDSEC"},
     {"EmptySections", "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\nENDSEC;\nEND-ISO-10303-21;\n",
      "s.stp: not readable as STEP: "},
-    {"OnlyAMaterial", StepText(StepProduct(1, "steel")), "s.stp: holds no product to show"},
+    {"OnlyAMaterial", StepText(StepProduct(1, "steel")), "s.stp: no copy roots"},
     {"AssembliesInALoop",
      StepText(StepProduct(1, "a") + StepProduct(2, "b") +
               "#30=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#12,#22,$);\n"
