@@ -54,6 +54,7 @@ struct FileCase {
   std::vector<std::string> err;  // each somewhere on standard error
   std::vector<std::string> out;  // each somewhere on standard output
   int warnings = -1;             // the warnings on standard error, where it matters
+  std::size_t outBytes = 0;      // the most that standard output holds, where it matters
 };
 
 std::ostream& operator<<(std::ostream& out, const FileCase& c) { return out << c.name; }
@@ -134,7 +135,56 @@ Invocation ExportOnto(const Scratch& s, const std::string& structure, const std:
                kept + " " + (s.Dir() / "before").string() + " || exit 99; exit $status");
 }
 
+// R0 to R(count-1), each holding the next.
+std::string DeepChain(const Scratch& scratch, int count) {
+  std::string references;
+  for (int i = 0; i < count; ++i) {
+    references += std::string(i ? ",\n" : "") + R"({"id": "R)" + std::to_string(i) + "\"";
+    if (i + 1 < count)
+      references += R"(, "instances": [{"id": "I)" + std::to_string(i) + R"(", "of": "R)" +
+                    std::to_string(i + 1) + "\"}]";
+    references += "}";
+  }
+  return scratch.Write(
+      "deep.json", "{\"references\": [" + references + "], \"roots\": [{\"reference\": \"R0\"}]}");
+}
+
+// A root of count parts.
+std::string Wide(const Scratch& scratch, int count) {
+  std::string instances;
+  std::string parts;
+  for (int i = 0; i < count; ++i) {
+    const std::string id = "P" + std::to_string(i);
+    instances += std::string(i ? ", " : "") + R"({"id": ")" + id + R"(.1", "of": ")" + id + "\"}";
+    parts += R"(, {"id": ")" + id + "\"}";
+  }
+  return scratch.Write("wide.json", R"({"references": [{"id": "Root", "instances": [)" + instances +
+                                        "]}" + parts + R"(], "roots": [{"reference": "Root"}]})");
+}
+
 const FileCase kCases[] = {
+    // The demo walks the first occurrences of a large tree and shows the
+    // first rows of each step, and says so.
+    {"DemoOfAChainTenThousandDeep",
+     [](const Scratch& s) {
+       return Args({"--demo", "--trace", "/dev/null", "--structure", DeepChain(s, 10000)});
+     },
+     0,
+     {},
+     {"Its tree holds more than 60 occurrences: the walk takes the first 60",
+      "> remove R0/I0/I1/I2/I3/I4/I5/I6/I7/I8/I9/I10/I11/I12/I13/I14/I15/I16/I17/I18/I19/I20/"},
+     -1,
+     200000},
+    {"DemoOfARootOfAThousandParts",
+     [](const Scratch& s) {
+       return Args({"--demo", "--trace", "/dev/null", "--structure", Wide(s, 1000)});
+     },
+     0,
+     {},
+     {"Its tree holds more than 60 occurrences", "more rows of the tree, not shown",
+      "> remove Root/P58.1"},
+     -1,
+     200000},
     {"JsonFromStandardInput",
      [](const Scratch& s) {
        return Args(Run(s, "/dev/stdin", "children CargoBike\n"),
@@ -388,6 +438,9 @@ TEST_P(FileInputTest, Table) {
   for (const std::string& expected : c.out) EXPECT_THAT(run.out, HasSubstr(expected));
   if (c.exitCode != 0) {
     EXPECT_EQ(run.out, "") << "nothing runs after bad input";
+  }
+  if (c.outBytes > 0) {
+    EXPECT_LE(run.out.size(), c.outBytes);
   }
   for (const char character : run.out) {
     const auto byte = static_cast<unsigned char>(character);
