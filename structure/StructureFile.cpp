@@ -11,10 +11,10 @@ namespace {
 
 const char kJsonKind[] = "a JSON structure file";
 
-}  // namespace
-
-bool ParseStructure(const std::string& text, const std::string& source,
-                    sim::ProductStructure& structure, std::string& error) {
+// The text read into the model, by the plain reader where it can; the
+// checks over the whole structure are still to be made.
+bool ReadText(const std::string& text, const std::string& source, sim::ProductStructure& structure,
+              std::string& error) {
   if (text.size() > kMaxJsonFileBytes) {
     error =
         source + ": larger than the limit of " + LimitText(kMaxJsonFileBytes) + " for " + kJsonKind;
@@ -24,26 +24,36 @@ bool ParseStructure(const std::string& text, const std::string& source,
     error = source + ": empty file; a structure file holds one JSON object";
     return false;
   }
-  std::string fault;
-  sim::ProductStructure converted;
   // Text of the plain form goes straight into the model; any other, each
   // faulty one among it, through the full reader, which tells the fault
   // with its place. Neither holds more than the text and its model.
-  if (!ReadPlainStructure(text, converted)) {
-    converted = sim::ProductStructure();
-    if (!ReadFullStructure(text, source, converted, error)) return false;
-  }
-  if (!CheckStructure(converted, fault)) {
+  if (ReadPlainStructure(text, structure)) return true;
+  structure = sim::ProductStructure();
+  return ReadFullStructure(text, source, structure, error);
+}
+
+bool Check(sim::ProductStructure& model, const std::string& source,
+           sim::ProductStructure& structure, std::string& error) {
+  std::string fault;
+  if (!CheckStructure(model, fault)) {
     error = source + ": " + fault;
     return false;
   }
   // A structure without a root would run with nothing to show or expand.
-  if (converted.roots.empty()) {
+  if (model.roots.empty()) {
     error = source + ": roots: no copy roots; name at least one reference there";
     return false;
   }
-  structure = std::move(converted);
+  structure = std::move(model);
   return true;
+}
+
+}  // namespace
+
+bool ParseStructure(const std::string& text, const std::string& source,
+                    sim::ProductStructure& structure, std::string& error) {
+  sim::ProductStructure model;
+  return ReadText(text, source, model, error) && Check(model, source, structure, error);
 }
 
 bool ReadStructureInput(InputFile& input, const std::string& source,
@@ -65,7 +75,11 @@ bool ReadStructureInput(InputFile& input, const std::string& source,
     error = source + ": " + fault;
     return false;
   }
-  return ParseStructure(text, source, structure, error);
+  sim::ProductStructure model;
+  if (!ReadText(text, source, model, error)) return false;
+  // The text goes before the checks take their tables.
+  std::string().swap(text);
+  return Check(model, source, structure, error);
 }
 
 bool ReadStructureFile(const std::string& path, sim::ProductStructure& structure,

@@ -163,6 +163,14 @@ std::string Wide(const Scratch& scratch, int count) {
 }
 
 const FileCase kCases[] = {
+    // 51 MB of JSON, three times the limit there was.
+    {"JsonOfAMillionOccurrences",
+     [](const Scratch& s) {
+       return Args(Run(s, Wide(s, 1000000), "set P999999 duplicationStatus 3\nop\n"));
+     },
+     0,
+     {},
+     {"P999999  duplicationStatus=3"}},
     // The demo walks the first occurrences of a large tree and shows the
     // first rows of each step, and says so.
     {"DemoOfAChainTenThousandDeep",
