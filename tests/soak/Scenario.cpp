@@ -45,7 +45,8 @@ Scenario::~Scenario() = default;
 bool Scenario::Run() {
   _trace = std::make_unique<sim::TraceCapture>("PLMCopy", false);
   _host = std::make_unique<sim::Host>();
-  _host->Load(RandomStructure(_entropy, _limits.structure));
+  _structure = RandomStructure(_entropy, _limits.structure);
+  _host->Load(_structure);
   RefreshOccurrences();
   _faults = std::make_unique<Faults>(*_host, _entropy, _occurrences);
   if (_entropy.Chance(50)) SeedOperation();

@@ -330,6 +330,8 @@ const Case kCases[] = {
      "unknown argument \"--structur\"",
      {"--structur", "x.json"}},
     {"OptionWithoutFile", std::nullopt, "", "--script needs a file name", {"--script"}},
+    {"OptionWithEmptyFile", std::nullopt, "", "--trace needs a file name", {"--trace="}},
+    {"Operand", std::nullopt, "", "unknown argument \"x.json\"", {"--quiet", "x.json"}},
     {"MissingStructureFile",
      std::nullopt,
      "",

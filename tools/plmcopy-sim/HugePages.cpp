@@ -66,7 +66,8 @@ void RestartWithHugePages(char** argv) {
   const std::string added = set.empty() ? kTunable : set + ":" + kTunable;
   if (setenv("GLIBC_TUNABLES", added.c_str(), 1) != 0) return;
   execv("/proc/self/exe", argv);
-  // Not executed: on as before, without the tunable in the environment.
+  // Reached only when execv fails: the run goes on in this process, with
+  // the environment as it was.
   if (tunables)
     setenv("GLIBC_TUNABLES", set.c_str(), 1);
   else
