@@ -5,6 +5,7 @@
 // are given last, over the whole structure.
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -217,9 +218,7 @@ class AssemblyReader {
             _files[file].content.definitions[d].documentFiles;
         const auto named = std::find_if(documents.begin(), documents.end(), NamesStepFile);
         if (named == documents.end()) continue;
-        // A copy: reading a file adds one, which moves this one.
-        const std::string name = *named;
-        if (!Follow(work, file, d, name, opened, error)) return false;
+        if (!Follow(work, file, d, *named, opened, error)) return false;
       }
       if (opened) {
         work.push_back({*opened, 0, file, work.back().next - 1});
@@ -445,7 +444,9 @@ class AssemblyReader {
   }
 
   std::vector<std::string>& _warnings;
-  std::vector<LoadedFile> _files;
+  // A deque: a file read while another's names are followed leaves the
+  // others where they are.
+  std::deque<LoadedFile> _files;
   std::map<std::string, std::size_t> _byKey;  // canonical path -> file
   structure::ReferencedFiles _referenced;
   std::vector<Notice> _notices;

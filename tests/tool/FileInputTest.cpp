@@ -71,7 +71,7 @@ std::vector<std::string> Run(const Scratch& scratch, const std::string& structur
 // A file of that size whose text begins as given, the rest a hole.
 std::string Sparse(const Scratch& scratch, const std::string& name, const std::string& start,
                    std::uintmax_t size) {
-  const std::string path = scratch.Write(name, start);
+  std::string path = scratch.Write(name, start);
   fs::resize_file(path, size);
   return path;
 }
@@ -155,8 +155,9 @@ std::string Wide(const Scratch& scratch, int count) {
   std::string parts;
   for (int i = 0; i < count; ++i) {
     const std::string id = "P" + std::to_string(i);
-    instances += std::string(i ? ", " : "") + R"({"id": ")" + id + R"(.1", "of": ")" + id + "\"}";
-    parts += R"(, {"id": ")" + id + "\"}";
+    instances.append(i ? ", " : "").append(R"({"id": ")").append(id);
+    instances.append(R"(.1", "of": ")").append(id).append("\"}");
+    parts.append(R"(, {"id": ")").append(id).append("\"}");
   }
   return scratch.Write("wide.json", R"({"references": [{"id": "Root", "instances": [)" + instances +
                                         "]}" + parts + R"(], "roots": [{"reference": "Root"}]})");

@@ -61,8 +61,10 @@ int Export(const std::string& path, const sim::ProductStructure& structure,
   for (const std::string& file : files) {
     std::error_code code;
     if (std::filesystem::equivalent(path, file, code)) {
-      Report("--export " + path + ": is the structure file " + file +
-             ", which the export would overwrite; name another file");
+      std::string message = "--export " + path;
+      message += ": is the structure file " + file;
+      message += ", which the export would overwrite; name another file";
+      Report(message);
       return kBadInput;
     }
   }
