@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "structure/StructureFile.h"
+#include "structure/Utf8.h"
 
 namespace structure {
 
@@ -15,41 +16,6 @@ const char kUnnamedProduct[] = "product";
 bool BareNumber(const std::string& text) {
   return !text.empty() &&
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The length of the valid UTF-8 sequence at text[at] and its code point; 0
-// where the byte there starts none.
-std::size_t Sequence(const std::string& text, std::size_t at, std::uint32_t& code) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  std::uint32_t least = 0;
-  if (lead < 0x80) {
-    code = lead;
-    return 1;
-  }
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1Fu;
-    least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0Fu;
-    least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07u;
-    least = 0x10000;
-  } else {
-    return 0;
-  }
-  if (text.size() - at < length) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(k) & 0xC0u) != 0x80u) return 0;
-    code = (code << 6) | (byte(k) & 0x3Fu);
-  }
-  if (code < least || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
-  return length;
 }
 
 // Where a command splits its words and a path its ids, and what a terminal
@@ -92,7 +58,7 @@ std::string AsUtf8(const std::string& text) {
   utf8.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
     std::uint32_t code = 0;
-    const std::size_t length = Sequence(text, at, code);
+    const std::size_t length = Utf8Sequence(text, at, code);
     if (length > 0) {
       utf8.append(text, at, length);
       at += length;
@@ -111,7 +77,7 @@ std::string IdStem(const std::string& text) {
   stem.reserve(utf8.size());
   for (std::size_t at = 0; at < utf8.size();) {
     std::uint32_t code = 0;
-    const std::size_t length = Sequence(utf8, at, code);
+    const std::size_t length = Utf8Sequence(utf8, at, code);
     if (Unsafe(code))
       stem += '_';
     else
