@@ -27,20 +27,17 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
 // How the program is started: its arguments, or a bash command line that
-// starts it as "$0" (for a process substitution); standard input from a
-// file.
+// starts it as "$0" (for a pipe, a process substitution, a limit of open
+// files).
 struct Invocation {
   std::vector<std::string> arguments;
-  std::string input;
   std::string shell;
   std::vector<std::string> err;  // more for standard error, that name the case's files
 };
 
-Invocation Args(std::vector<std::string> arguments, std::string input = "/dev/null") {
-  return {std::move(arguments), std::move(input), std::string(), {}};
-}
+Invocation Args(std::vector<std::string> arguments) { return {std::move(arguments), {}, {}}; }
 
-Invocation Shell(std::string command) { return {{}, "/dev/null", std::move(command), {}}; }
+Invocation Shell(std::string command) { return {{}, std::move(command), {}}; }
 
 Invocation Expecting(Invocation invocation, std::vector<std::string> err) {
   invocation.err = std::move(err);
@@ -196,8 +193,9 @@ const FileCase kCases[] = {
      200000},
     {"JsonFromStandardInput",
      [](const Scratch& s) {
-       return Args(Run(s, "/dev/stdin", "children CargoBike\n"),
-                   ToolData("../../../examples/cargo-bike.json"));
+       return Shell("cat " + ToolData("../../../examples/cargo-bike.json") +
+                    " | exec \"$0\" --quiet --trace /dev/null --structure /dev/stdin --script " +
+                    s.Write("run.script", "children CargoBike\n"));
      },
      0,
      {},
@@ -230,7 +228,9 @@ const FileCase kCases[] = {
      {}},
     {"StepFromStandardInput",
      [](const Scratch& s) {
-       return Args(Run(s, "/dev/stdin", "children as1\n"), Example("as1-oc-214.stp"));
+       return Shell("cat " + Example("as1-oc-214.stp") +
+                    " | exec \"$0\" --quiet --trace /dev/null --structure /dev/stdin --script " +
+                    s.Write("run.script", "children as1\n"));
      },
      0,
      {},
@@ -433,7 +433,7 @@ TEST_P(FileInputTest, Table) {
   const Invocation invocation = c.prepare(scratch);
   const ProgramRun run =
       invocation.shell.empty()
-          ? RunProgram(scratch, invocation.arguments, invocation.input)
+          ? RunProgram(scratch, invocation.arguments)
           : RunProgramAt("/bin/bash", scratch, {"-c", invocation.shell, PLMCOPY_SIM});
   EXPECT_EQ(run.exitCode, c.exitCode) << run.err.substr(0, 2000);
   for (const std::string& expected : c.err) EXPECT_THAT(run.err, HasSubstr(expected));
