@@ -20,6 +20,8 @@
 #include <cstddef>
 #include <new>
 
+#include "sim/core/Visibility.h"
+
 namespace sim {
 
 class BlockPool {
@@ -79,8 +81,8 @@ class BlockPool {
 
   // The host library's own, never another's: hidden, so that a Take and a
   // Give reach them directly rather than through a load of their address.
-  [[gnu::visibility("hidden")]] static State s_state;
-  [[gnu::visibility("hidden")]] static FreeBlock* s_free[kLargest / kAlignment];
+  SIM_HIDDEN static State s_state;
+  SIM_HIDDEN static FreeBlock* s_free[kLargest / kAlignment];
 };
 
 }  // namespace sim

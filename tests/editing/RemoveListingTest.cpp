@@ -1,6 +1,8 @@
 // How often a removal lists a father's children: once in a notification for
 // each father that its climbs pass, however many removed occurrences share
 // it, and anew in every notification.
+#include <algorithm>
+#include <cstddef>
 #include <set>
 
 #include "editing/RemoveFixture.h"
@@ -41,7 +43,7 @@ std::vector<std::string> WithoutRepeatedClimbListings(const std::vector<std::str
   return kept;
 }
 
-long Listings(const std::vector<std::string>& calls, const std::string& occurrence) {
+std::ptrdiff_t Listings(const std::vector<std::string>& calls, const std::string& occurrence) {
   const std::string listing = "Occ(" + occurrence + ").GetChildOccurrences(";
   return std::count_if(calls.begin(), calls.end(),
                        [&](const std::string& call) { return call.rfind(listing, 0) == 0; });
@@ -51,7 +53,7 @@ struct ListingCase {
   const char* name;
   std::vector<std::string> removed;  // the paths of the notification
   const char* father;                // a father that more than one climb passes
-  long listedSeparately;             // its listings in one notification per path
+  std::ptrdiff_t listedSeparately;   // its listings in one notification per path
 };
 void PrintTo(const ListingCase& c, std::ostream* out) { *out << c.name; }
 

@@ -1,10 +1,10 @@
 #include "soak/Decisions.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "soak/RawFile.h"
 
 namespace soak {
 
@@ -56,8 +56,7 @@ std::uint32_t RecordingEntropy::Below(std::uint32_t bound) {
     _fault = "the decision " + std::to_string(value) + " below " + std::to_string(bound) +
              " takes more than two bytes";
   const std::size_t count = _bytes.size() - before;
-  if (_fd >= 0 && count > 0 &&
-      write(_fd, _bytes.data() + before, count) != static_cast<ssize_t>(count) && _fault.empty())
+  if (_fd >= 0 && count > 0 && !WriteAll(_fd, _bytes.data() + before, count) && _fault.empty())
     _fault = std::string("cannot write the decisions: ") + std::strerror(errno);
   return value;
 }

@@ -11,7 +11,6 @@
 //
 // Scenario k of a run uses the seed S + k, where S comes from --seed, else
 // from the environment variable PLMCOPY_SOAK_SEED, else from the clock.
-#include <fcntl.h>
 #include <getopt.h>
 #include <unistd.h>
 
@@ -26,6 +25,7 @@
 #include <string>
 
 #include "soak/Decisions.h"
+#include "soak/RawFile.h"
 #include "soak/Scenario.h"
 
 namespace {
@@ -137,7 +137,7 @@ class DecisionsFile {
  public:
   explicit DecisionsFile(const std::string& path) : _path(path) {
     if (path.empty()) return;
-    _fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    _fd = soak::OpenEmptied(path);
     if (_fd < 0) {
       std::fprintf(stderr, "plmcopy-soak: %s: cannot write the decisions there: %s\n", path.c_str(),
                    std::strerror(errno));
@@ -145,7 +145,7 @@ class DecisionsFile {
     }
   }
   ~DecisionsFile() {
-    if (_fd >= 0) close(_fd);
+    if (_fd >= 0) soak::CloseFile(_fd);
   }
   DecisionsFile(const DecisionsFile&) = delete;
   DecisionsFile& operator=(const DecisionsFile&) = delete;
@@ -154,8 +154,7 @@ class DecisionsFile {
   int Start(const soak::Limits& limits) {
     if (_fd < 0) return -1;
     const std::string header = soak::DecisionsHeader(limits);
-    if (ftruncate(_fd, 0) != 0 || lseek(_fd, 0, SEEK_SET) != 0 ||
-        write(_fd, header.data(), header.size()) != static_cast<ssize_t>(header.size())) {
+    if (!soak::Empty(_fd) || !soak::WriteAll(_fd, header.data(), header.size())) {
       std::fprintf(stderr, "plmcopy-soak: %s: cannot write the decisions: %s\n", _path.c_str(),
                    std::strerror(errno));
       std::exit(2);
@@ -170,8 +169,8 @@ class DecisionsFile {
 };
 
 // A crash or a host's fatal error inside a scenario still names its seed.
-char g_crashNote[128];
-std::size_t g_crashNoteLength = 0;
+char g_crashNote[192];               // room for the text with two seeds of 20 digits
+unsigned int g_crashNoteLength = 0;  // write's count on every system
 
 extern "C" void OnFatalSignal(int signal) {
   const ssize_t written = write(STDERR_FILENO, g_crashNote, g_crashNoteLength);
@@ -185,7 +184,12 @@ void NoteSeed(unsigned long long seed) {
                                    "\nsoak: died in the scenario of seed %llu; replay: "
                                    "plmcopy-soak --seed %llu --scenarios 1 --verbose\n",
                                    seed, seed);
-  g_crashNoteLength = length > 0 ? static_cast<std::size_t>(length) : 0;
+  // snprintf gives the length that the whole text would take; the note
+  // written is what the buffer holds.
+  const int held = length < static_cast<int>(sizeof g_crashNote)
+                       ? length
+                       : static_cast<int>(sizeof g_crashNote) - 1;
+  g_crashNoteLength = held > 0 ? static_cast<unsigned int>(held) : 0;
 }
 
 }  // namespace
@@ -194,7 +198,9 @@ int main(int argc, char** argv) {
   const Options options = Parse(argc, argv);
   std::signal(SIGABRT, OnFatalSignal);
   std::signal(SIGSEGV, OnFatalSignal);
+#ifdef SIGBUS  // none on Windows
   std::signal(SIGBUS, OnFatalSignal);
+#endif
 
   soak::Limits limits;
   limits.steps = options.steps;

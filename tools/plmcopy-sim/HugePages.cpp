@@ -16,6 +16,7 @@ namespace plmsim {
 
 namespace {
 
+#if defined(__linux__) && defined(__GLIBC__)
 constexpr const char kTunable[] = "glibc.malloc.hugetlb=1";
 
 // A sanitizer's allocator, known when the program is compiled.
@@ -47,6 +48,7 @@ bool HugePagesOnRequest() {
   std::getline(setting, text);
   return text.find("[madvise]") != std::string::npos;
 }
+#endif
 
 }  // namespace
 

@@ -207,8 +207,8 @@ Interpreter::Outcome Interpreter::RunSet(const Words& words, std::string& error)
   const std::string& name = words[2];
   if (!_host.GetPlm().Find(component)) {
     error = "unknown component " + Quoted(component) + " (a reference or instance id)";
-    if (const std::string near = NearMiss(component, ComponentIds(_host)); !near.empty())
-      error += "; did you mean " + Quoted(near) + "?";
+    if (const std::string nearMiss = NearMiss(component, ComponentIds(_host)); !nearMiss.empty())
+      error += "; did you mean " + Quoted(nearMiss) + "?";
     return Outcome::Error;
   }
   short value = 0;
