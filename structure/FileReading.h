@@ -1,5 +1,6 @@
 // A file's bytes through the system, front to back: the one place of the
-// structure readers that calls the platform directly (FileReadingPosix.cpp).
+// structure readers that calls the platform directly (FileReadingPosix.cpp,
+// FileReadingWindows.cpp).
 //
 //   ReadableFile file;
 //   std::string error;
