@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Program.h"
+#include "StepFiles.h"
 #include "support/CaseName.h"
 
 namespace tooltest {
@@ -110,25 +111,6 @@ TEST(StepDemoTest, WalksThroughARealAssembly) {
   EXPECT_THAT(run.out, HasSubstr("nut_3 (nut)"));
 }
 
-// A structure-only file: the contexts, then the entities given.
-std::string Step(const std::string& entities) {
-  return "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\n"
-         "FILE_NAME('s.stp','2026-12-23T06:00:00',(''),(''),'','','');\n"
-         "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;\n"
-         "#1=APPLICATION_CONTEXT('automotive design');\n"
-         "#2=PRODUCT_CONTEXT('',#1,'mechanical');\n"
-         "#3=PRODUCT_DEFINITION_CONTEXT('part definition',#1,'design');\n" +
-         entities + "ENDSEC;\nEND-ISO-10303-21;\n";
-}
-
-// A product with its formation and definition, #N0 to #N2.
-std::string Product(int n, const std::string& id) {
-  const std::string p = "#" + std::to_string(n);
-  return p + "0=PRODUCT('" + id + "','" + id + "','',(#2));\n" + p +
-         "1=PRODUCT_DEFINITION_FORMATION('','',#" + std::to_string(n) + "0);\n" + p +
-         "2=PRODUCT_DEFINITION('design','',#" + std::to_string(n) + "1,#3);\n";
-}
-
 struct BadCase {
   const char* name;
   std::string text;        // written to s.stp
@@ -139,7 +121,7 @@ struct BadCase {
 
 // The file cut off in the middle of its last product definition.
 std::string Truncated() {
-  const std::string whole = Step(Product(1, "a"));
+  const std::string whole = StepText(StepProduct(1, "a"));
   return whole.substr(0, whole.find("#11,#3);"));
 }
 
@@ -151,28 +133,28 @@ const BadCase kBad[] = {
     {"EmptyFile", "", "s.stp: not a STEP file"},
     // The parser's line: the header takes ten lines.
     {"Truncated", Truncated(), "s.stp:13: Incorrect syntax: unexpected end of file"},
-    {"SyntaxError", Step(Product(1, "a") + "#20=PRODUCT('b','b','',(#2);\n"),
+    {"SyntaxError", StepText(StepProduct(1, "a") + "#20=PRODUCT('b','b','',(#2);\n"),
      "s.stp:14: Incorrect syntax: unexpected ';'"},
     {"UnresolvedReference",
-     Step(Product(1, "a") + "#20=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#12,#99,$);\n"),
+     StepText(StepProduct(1, "a") + "#20=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#12,#99,$);\n"),
      "s.stp: Unresolved Reference"},
     // An entity number that the parser cannot hold would crash it: it is
     // refused before the parse, wherever it stands.
     {"EntityNumberBeyondTheReader",
-     Step(Product(2, "a") + "#40=PRODUCT('b','#2147483648','',(#2));\n"),
+     StepText(StepProduct(2, "a") + "#40=PRODUCT('b','#2147483648','',(#2));\n"),
      "s.stp:14: the entity number #2147483648 is larger than the reader holds"},
-    {"NoProduct", Step(""), "s.stp: holds no product"},
+    {"NoProduct", StepText(""), "s.stp: holds no product"},
     {"NoEntity",
      "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nENDSEC;\nDATA;\nENDSEC;\n"
      "END-ISO-10303-21;\n",
      "s.stp:6: Incorrect syntax: unexpected ENDSEC"},
     {"EmptySections", "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\nENDSEC;\nEND-ISO-10303-21;\n",
      "s.stp: not readable as STEP: "},
-    {"OnlyAMaterial", Step(Product(1, "steel")), "s.stp: holds no product to show"},
+    {"OnlyAMaterial", StepText(StepProduct(1, "steel")), "s.stp: no copy roots"},
     {"AssembliesInALoop",
-     Step(Product(1, "a") + Product(2, "b") +
-          "#30=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#12,#22,$);\n"
-          "#31=NEXT_ASSEMBLY_USAGE_OCCURRENCE('2','','',#22,#12,$);\n"),
+     StepText(StepProduct(1, "a") + StepProduct(2, "b") +
+              "#30=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#12,#22,$);\n"
+              "#31=NEXT_ASSEMBLY_USAGE_OCCURRENCE('2','','',#22,#12,$);\n"),
      "s.stp: reference \"a\" contains itself: a -> b -> a"},
     {"FilesInACycle", "",
      "product a (#22): files that reference each other in a cycle: " + Data("cycle/a.stp") +
