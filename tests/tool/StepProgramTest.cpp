@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Program.h"
+#include "StepFiles.h"
 #include "support/CaseName.h"
 
 namespace tooltest {
@@ -110,25 +111,6 @@ TEST(StepDemoTest, WalksThroughARealAssembly) {
   EXPECT_THAT(run.out, HasSubstr("nut_3 (nut)"));
 }
 
-// A structure-only file: the contexts, then the entities given.
-std::string Step(const std::string& entities) {
-  return "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\n"
-         "FILE_NAME('s.stp','2026-12-23T06:00:00',(''),(''),'','','');\n"
-         "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;\n"
-         "#1=APPLICATION_CONTEXT('automotive design');\n"
-         "#2=PRODUCT_CONTEXT('',#1,'mechanical');\n"
-         "#3=PRODUCT_DEFINITION_CONTEXT('part definition',#1,'design');\n" +
-         entities + "ENDSEC;\nEND-ISO-10303-21;\n";
-}
-
-// A product with its formation and definition, #N0 to #N2.
-std::string Product(int n, const std::string& id) {
-  const std::string p = "#" + std::to_string(n);
-  return p + "0=PRODUCT('" + id + "','" + id + "','',(#2));\n" + p +
-         "1=PRODUCT_DEFINITION_FORMATION('','',#" + std::to_string(n) + "0);\n" + p +
-         "2=PRODUCT_DEFINITION('design','',#" + std::to_string(n) + "1,#3);\n";
-}
-
 struct BadCase {
   const char* name;
   std::string text;        // written to s.stp
@@ -139,7 +121,7 @@ struct BadCase {
 
 // The file cut off in the middle of its last product definition.
 std::string Truncated() {
-  const std::string whole = Step(Product(1, "a"));
+  const std::string whole = StepText(StepProduct(1, "a"));
   return whole.substr(0, whole.find("#11,#3);"));
 }
 
@@ -151,22 +133,22 @@ const BadCase kBad[] = {
     {"EmptyFile", "", "s.stp: not a STEP file"},
     // The header takes ten lines.
     {"Truncated", Truncated(), "s.stp:13: expected a parameter, found the end of the file"},
-    {"SyntaxError", Step(Product(1, "a") + "#20=PRODUCT('b','b','',(#2);\n"),
+    {"SyntaxError", StepText(StepProduct(1, "a") + "#20=PRODUCT('b','b','',(#2);\n"),
      "s.stp:14: expected ',' or ')', found ';'"},
     {"UnresolvedReference",
-     Step(Product(1, "a") + "#20=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#12,#99,$);\n"),
+     StepText(StepProduct(1, "a") + "#20=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#12,#99,$);\n"),
      "s.stp:14: #20=NEXT_ASSEMBLY_USAGE_OCCURRENCE: its related_product_definition #99 is no "
      "PRODUCT_DEFINITION of the file"},
-    {"NoProduct", Step(""), "s.stp: holds no product"},
+    {"NoProduct", StepText(""), "s.stp: holds no product"},
     {"NoEntity",
      "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nENDSEC;\nDATA;\nENDSEC;\n"
      "END-ISO-10303-21;\n",
      "s.stp: holds no product (no PRODUCT_DEFINITION)"},
-    {"OnlyAMaterial", Step(Product(1, "steel")), "s.stp: holds no product to show"},
+    {"OnlyAMaterial", StepText(StepProduct(1, "steel")), "s.stp: no copy roots"},
     {"AssembliesInALoop",
-     Step(Product(1, "a") + Product(2, "b") +
-          "#30=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#12,#22,$);\n"
-          "#31=NEXT_ASSEMBLY_USAGE_OCCURRENCE('2','','',#22,#12,$);\n"),
+     StepText(StepProduct(1, "a") + StepProduct(2, "b") +
+              "#30=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#12,#22,$);\n"
+              "#31=NEXT_ASSEMBLY_USAGE_OCCURRENCE('2','','',#22,#12,$);\n"),
      "s.stp: reference \"a\" contains itself: a -> b -> a"},
     {"FilesInACycle", "",
      "product a (#22): files that reference each other in a cycle: " + Data("cycle/a.stp") +
@@ -175,22 +157,23 @@ const BadCase kBad[] = {
     // What once crashed the parser of the program, or lost data silently.
     {"MalformedInstance", "ISO-10303-21;HEADER;ENDSEC;DATA;#1=D(((,())));ENDSEC;END-ISO-10303-21;",
      "s.stp:1: expected a parameter, found ','"},
-    {"ProductWithOneParameter", Step(Product(1, "a") + "#20=PRODUCT('P');\n"),
+    {"ProductWithOneParameter", StepText(StepProduct(1, "a") + "#20=PRODUCT('P');\n"),
      "s.stp:14: #20=PRODUCT has 1 parameter where 4 are expected (id, name, description, "
      "frame_of_reference)"},
-    {"ProductIdNotAString", Step(Product(1, "a") + "#20=PRODUCT(#2,'b','',(#2));\n"),
+    {"ProductIdNotAString", StepText(StepProduct(1, "a") + "#20=PRODUCT(#2,'b','',(#2));\n"),
      "s.stp:14: #20=PRODUCT: its parameter 1 (id) is an entity reference where a string is "
      "expected"},
-    {"UnbalancedQuote", Step(Product(1, "a") + "#20=PRODUCT('B,'B','',(#2));\n"),
+    {"UnbalancedQuote", StepText(StepProduct(1, "a") + "#20=PRODUCT('B,'B','',(#2));\n"),
      "s.stp:14: expected ',' or ')', found \"B\""},
-    {"QuoteNeverClosed", Step(Product(1, "a") + "#20=PRODUCT('B);\n"),
+    {"QuoteNeverClosed", StepText(StepProduct(1, "a") + "#20=PRODUCT('B);\n"),
      "s.stp:14: the string that begins here does not end"},
-    {"KeywordInLowerCase", Step(Product(1, "a") + "#20=product('b','b','',(#2));\n"),
+    {"KeywordInLowerCase", StepText(StepProduct(1, "a") + "#20=product('b','b','',(#2));\n"),
      "s.stp:14: \"product\" is in lower case"},
-    {"NulByteInAString", Step(Product(1, std::string("a\0b", 3))),
+    {"NulByteInAString", StepText(StepProduct(1, std::string("a\0b", 3))),
      "s.stp:11: a NUL byte in a string"},
     {"ListsNestedTooDeep",
-     Step(Product(1, "a") + "#20=D(" + std::string(200, '(') + std::string(200, ')') + ");\n"),
+     StepText(StepProduct(1, "a") + "#20=D(" + std::string(200, '(') + std::string(200, ')') +
+              ");\n"),
      "s.stp:14: lists nested deeper than 100"},
 };
 
@@ -224,15 +207,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, StepBadInputTest, ::testing::ValuesIn(kBad), plm
 struct ReadCase {
   const char* name;
   std::string text;                // written to s.stp
-  std::vector<std::string> shown;  // each reference as "id (alias)", then instances
+  std::vector<std::string> shown;  // the references' ids, then "instance of reference"
 };
 
 std::ostream& operator<<(std::ostream& out, const ReadCase& c) { return out << c.name; }
 
 // A top product with a part, and the usage between them as the case writes it.
 std::string Assembly(const std::string& usage, const std::string& part = "part") {
-  return Step(Product(1, "top") + Product(2, part) + "#13=PRODUCT_DEFINITION_SHAPE('','',#12);\n" +
-              usage);
+  return StepText(StepProduct(1, "top") + StepProduct(2, part) +
+                  "#13=PRODUCT_DEFINITION_SHAPE('','',#12);\n" + usage);
 }
 
 const ReadCase kReads[] = {
