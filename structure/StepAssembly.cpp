@@ -18,7 +18,7 @@
 #include "structure/StepModel.h"
 #include "structure/StepNames.h"
 #include "structure/StepStructure.h"
-#include "structure/StructureJson.h"
+#include "structure/StructureCheck.h"
 #include "structure/StructureLoad.h"
 
 namespace structure {
@@ -94,6 +94,21 @@ std::string Products(const Notice& notice) {
                              ? std::string()
                              : " and " + std::to_string(notice.count - 1) +
                                    (notice.count == 2 ? " other product" : " other products"));
+}
+
+// The instances of each reference, in their order, by the index of the
+// reference each instantiates.
+Containment ContainmentOf(std::size_t references, const std::vector<InstanceNaming>& instances,
+                          const std::vector<std::uint32_t>& parents) {
+  Containment containment;
+  containment.first.assign(references + 1, 0);
+  for (const std::uint32_t parent : parents) ++containment.first[parent + 1];
+  for (std::size_t r = 0; r < references; ++r) containment.first[r + 1] += containment.first[r];
+  std::vector<std::size_t> next(containment.first.begin(), containment.first.end() - 1);
+  containment.of.resize(instances.size());
+  for (std::size_t i = 0; i < instances.size(); ++i)
+    containment.of[next[parents[i]]++] = static_cast<std::uint32_t>(instances[i].of);
+  return containment;
 }
 
 // The definitions of every file read are nodes; a definition that stands for
@@ -382,22 +397,20 @@ class AssemblyReader {
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::vector<std::size_t> referenceOf(_parent.size(), kNone);  // by class
     std::vector<ReferenceNaming> references;
-    std::vector<std::string> aliases;
     for (std::size_t node = 0; node < _parent.size(); ++node) {
       const std::size_t file = _nodeFile[node];
       if (!included[file] || referenceOf[Find(node)] != kNone) continue;
       const StepDefinition& d = _files[file].content.definitions[node - _files[file].firstNode];
       referenceOf[Find(node)] = references.size();
       references.push_back({d.productId, d.productName});
-      // As the file writes it, in UTF-8 for the writer of JSON.
-      aliases.push_back(AsUtf8(d.productName.empty() ? d.productId : d.productName));
     }
     std::vector<InstanceNaming> instances;
-    std::vector<std::size_t> parents;
+    std::vector<std::uint32_t> parents;
     for (std::size_t file = 0; file < _files.size(); ++file) {
       if (!included[file]) continue;
       for (const StepUsage& usage : _files[file].content.usages) {
-        parents.push_back(referenceOf[Find(_files[file].firstNode + usage.relating)]);
+        parents.push_back(
+            static_cast<std::uint32_t>(referenceOf[Find(_files[file].firstNode + usage.relating)]));
         instances.push_back(
             {usage.name, usage.id, referenceOf[Find(_files[file].firstNode + usage.related)]});
       }
@@ -405,25 +418,32 @@ class AssemblyReader {
     std::vector<std::string> referenceIds;
     std::vector<std::string> instanceIds;
     NameStepStructure(references, instances, referenceIds, instanceIds);
-
-    sim::ProductStructure built;
-    for (std::size_t r = 0; r < references.size(); ++r) {
-      sim::ReferenceSpec reference;
-      reference.id = referenceIds[r];
-      reference.alias = aliases[r].empty() ? reference.id : aliases[r];
-      built.references.push_back(std::move(reference));
-    }
-    for (std::size_t i = 0; i < instances.size(); ++i)
-      built.references[parents[i]].instances.push_back(
-          {instanceIds[i], referenceIds[instances[i].of], true});
     // A usage that closes a loop of assemblies leaves nothing to show; the
     // check says which.
+    const Containment containment = ContainmentOf(references.size(), instances, parents);
     std::string fault;
-    if (!CheckStructure(built, fault)) {
+    if (!CheckContainment(
+            containment, [&](std::size_t r) { return std::string_view(referenceIds[r]); }, fault)) {
       const std::size_t colon = fault.find(": ");
       error =
           _files[0].shown + ": " + (colon == std::string::npos ? fault : fault.substr(colon + 2));
       return false;
+    }
+
+    sim::ProductStructure built;
+    built.references.resize(references.size());
+    for (std::size_t r = 0; r < references.size(); ++r)
+      built.references[r].instances.reserve(containment.first[r + 1] - containment.first[r]);
+    for (std::size_t i = 0; i < instances.size(); ++i)
+      built.references[parents[i]].instances.push_back(
+          {std::move(instanceIds[i]), referenceIds[instances[i].of], true});
+    for (std::size_t r = 0; r < references.size(); ++r) {
+      sim::ReferenceSpec& reference = built.references[r];
+      // As the file writes it, in UTF-8 for the writer of JSON.
+      std::string alias = AsUtf8(references[r].productName.empty() ? references[r].productId
+                                                                   : references[r].productName);
+      reference.id = std::move(referenceIds[r]);
+      reference.alias = alias.empty() ? reference.id : std::move(alias);
     }
     const LoadedFile& main = _files[0];
     std::vector<bool> rooted(references.size(), false);
@@ -431,7 +451,8 @@ class AssemblyReader {
       const std::size_t reference = referenceOf[Find(main.firstNode + d)];
       if (rooted[reference]) continue;
       rooted[reference] = true;
-      built.roots.push_back({referenceIds[reference], "(" + referenceIds[reference] + ")"});
+      const std::string& id = built.references[reference].id;
+      built.roots.push_back({id, "(" + id + ")"});
     }
     if (built.roots.empty()) {
       error = main.shown +
