@@ -20,6 +20,7 @@
 #include "structure/StepStructure.h"
 #include "structure/StructureCheck.h"
 #include "structure/StructureLoad.h"
+#include "structure/step/StepContent.h"
 
 namespace structure {
 
@@ -39,8 +40,8 @@ std::string Located(const std::string& file, const std::string& message) {
   return file + (line ? ":" : ": ") + message;
 }
 
-bool NamesStepFile(const std::string& name) {
-  std::string extension = fs::path(NameInsideCompressed(name)).extension().string();
+bool NamesStepFile(std::string_view name) {
+  std::string extension = fs::path(NameInsideCompressed(std::string(name))).extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return extension == ".stp" || extension == ".step" || extension == ".p21";
@@ -48,10 +49,9 @@ bool NamesStepFile(const std::string& name) {
 
 // One file's content, up to the limit of a STEP file; where the input ends
 // early, its own fault is what counts. The file is let go once read.
-bool ReadContent(InputFile& input, const std::string& source, StepFileContent& content,
-                 std::string& error) {
+bool ReadContent(InputFile& input, step::StepContent& content, std::string& error) {
   if (!input.SetLimit(kMaxStepFileBytes, "a STEP file", error)) return false;
-  const bool read = ReadStepContent(input.Stream(), source, content, error);
+  const bool read = ReadStepContent(input.Stream(), content, error);
   const bool failed = input.Failed(error);
   input.Close();
   return !failed && read;
@@ -60,7 +60,7 @@ bool ReadContent(InputFile& input, const std::string& source, StepFileContent& c
 struct LoadedFile {
   std::string path;   // the path to read
   std::string shown;  // the path as messages show it
-  StepFileContent content;
+  step::StepContent content;
   std::size_t firstNode = 0;           // the node of its first definition
   std::vector<std::size_t> linked;     // files whose top products it takes in
   std::optional<std::string> fault;    // why it could not be read
@@ -129,7 +129,7 @@ class AssemblyReader {
     main.path = shown;
     main.shown = shown;
     std::string fault;
-    if (!ReadContent(input, shown, main.content, fault)) {
+    if (!ReadContent(input, main.content, fault)) {
       error = Located(shown, fault);
       return false;
     }
@@ -158,7 +158,7 @@ class AssemblyReader {
       _hasChildren.push_back(false);
       _nodeFile.push_back(_files.size());
     }
-    for (const StepUsage& usage : file.content.usages)
+    for (const step::Usage& usage : file.content.usages)
       _hasChildren[file.firstNode + usage.relating] = true;
     _byKey.emplace(key, _files.size());
     _files.push_back(std::move(file));
@@ -182,9 +182,11 @@ class AssemblyReader {
   }
 
   std::string Product(std::size_t file, std::size_t definition) const {
-    const StepDefinition& d = _files[file].content.definitions[definition];
-    return "product " + Escaped(d.productId.empty() ? d.productName : d.productId) + " (" +
-           Escaped(d.label) + ")";
+    const step::StepContent& content = _files[file].content;
+    const step::Definition& d = content.definitions[definition];
+    const std::string_view id = content.Text(d.productId);
+    return "product " + Escaped(id.empty() ? content.Text(d.productName) : id) + " (" +
+           step::StepContent::Label(d) + ")";
   }
 
   // The top products of a file: the definitions that none of its assemblies
@@ -192,7 +194,7 @@ class AssemblyReader {
   std::vector<std::size_t> Tops(std::size_t file) {
     const LoadedFile& loaded = _files[file];
     std::vector<bool> used(loaded.content.definitions.size(), false);
-    for (const StepUsage& usage : loaded.content.usages) used[usage.related] = true;
+    for (const step::Usage& usage : loaded.content.usages) used[usage.related] = true;
     std::vector<std::size_t> tops;
     for (std::size_t d = 0; d < used.size(); ++d)
       if (!used[d] &&
@@ -229,11 +231,14 @@ class AssemblyReader {
       while (!opened && work.back().next < count) {
         const std::size_t d = work.back().next++;
         if (_hasChildren[_files[file].firstNode + d]) continue;
-        const std::vector<std::string>& documents =
-            _files[file].content.definitions[d].documentFiles;
-        const auto named = std::find_if(documents.begin(), documents.end(), NamesStepFile);
-        if (named == documents.end()) continue;
-        if (!Follow(work, file, d, *named, opened, error)) return false;
+        const step::StepContent& content = _files[file].content;
+        const step::Definition& definition = content.definitions[d];
+        const step::TextSpan* documents = content.documents.data() + definition.firstDocument;
+        const step::TextSpan* named =
+            std::find_if(documents, documents + definition.documentCount,
+                         [&](step::TextSpan name) { return NamesStepFile(content.Text(name)); });
+        if (named == documents + definition.documentCount) continue;
+        if (!Follow(work, file, d, std::string(content.Text(*named)), opened, error)) return false;
       }
       if (opened) {
         work.push_back({*opened, 0, file, work.back().next - 1});
@@ -347,10 +352,10 @@ class AssemblyReader {
       else if (!IsStepText(head))
         loaded.fault = "cannot read the referenced file " + shown +
                        ": not a STEP file: it does not begin with \"ISO-10303-21;\"";
-      else if (!ReadContent(input, shown, loaded.content, fault))
+      else if (!ReadContent(input, loaded.content, fault))
         loaded.fault = "cannot read the referenced file " + Located(shown, fault);
     }
-    if (loaded.fault) loaded.content = StepFileContent();
+    if (loaded.fault) loaded.content = step::StepContent();
     return AddFile(std::move(loaded), key);
   }
 
@@ -368,11 +373,14 @@ class AssemblyReader {
     // The top product that holds a structure; where there are several, the
     // one of the same product as the definition that stands for it.
     std::optional<std::size_t> top;
-    const std::string& productId = _files[file].content.definitions[definition].productId;
+    const step::StepContent& named = _files[file].content;
+    const std::string_view productId = named.Text(named.definitions[definition].productId);
+    const step::StepContent& content = _files[source].content;
     for (std::size_t d : Tops(source)) {
       if (!_hasChildren[Find(_files[source].firstNode + d)]) continue;
-      if (!top || _files[source].content.definitions[d].productId == productId) top = d;
-      if (_files[source].content.definitions[d].productId == productId) break;
+      const bool same = content.Text(content.definitions[d].productId) == productId;
+      if (!top || same) top = d;
+      if (same) break;
     }
     if (!top) return;  // a part's own file: the definition stays a leaf
     Join(node, _files[source].firstNode + *top);
@@ -400,19 +408,21 @@ class AssemblyReader {
     for (std::size_t node = 0; node < _parent.size(); ++node) {
       const std::size_t file = _nodeFile[node];
       if (!included[file] || referenceOf[Find(node)] != kNone) continue;
-      const StepDefinition& d = _files[file].content.definitions[node - _files[file].firstNode];
+      const step::StepContent& content = _files[file].content;
+      const step::Definition& d = content.definitions[node - _files[file].firstNode];
       referenceOf[Find(node)] = references.size();
-      references.push_back({d.productId, d.productName});
+      references.push_back({content.Text(d.productId), content.Text(d.productName)});
     }
     std::vector<InstanceNaming> instances;
     std::vector<std::uint32_t> parents;
     for (std::size_t file = 0; file < _files.size(); ++file) {
       if (!included[file]) continue;
-      for (const StepUsage& usage : _files[file].content.usages) {
+      const step::StepContent& content = _files[file].content;
+      for (const step::Usage& usage : content.usages) {
         parents.push_back(
             static_cast<std::uint32_t>(referenceOf[Find(_files[file].firstNode + usage.relating)]));
-        instances.push_back(
-            {usage.name, usage.id, referenceOf[Find(_files[file].firstNode + usage.related)]});
+        instances.push_back({content.Text(usage.name), content.Text(usage.id),
+                             referenceOf[Find(_files[file].firstNode + usage.related)]});
       }
     }
     std::vector<std::string> referenceIds;
