@@ -1,7 +1,8 @@
 // One STEP file read by one reader, for the speed figures of bench/README.md
 // ("STEP reading"):
 //
-//   step_read ours FILE        our reader: ReadStepContent on the open file
+//   step_read ours FILE        our reader: ReadStepContent on the open file, into
+//                              the compact content that the assembly reads
 //   step_read_occt occt FILE   Open CASCADE's parse and the content taken from
 //                              it (where the build has the oracle)
 //
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "structure/StepModel.h"
+#include "structure/step/StepContent.h"
 #if PLMCOPY_BENCH_OCCT
 #include "OcctStepContent.h"
 #endif
@@ -32,14 +34,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   structure::StepFileContent content;
+  structure::step::StepContent compact;
   std::string error;
   const auto start = std::chrono::steady_clock::now();
   bool read = false;
+  std::size_t definitions = 0;
+  std::size_t usages = 0;
   if (reader == "ours") {
-    read = structure::ReadStepContent(in, path, content, error);
+    read = structure::ReadStepContent(in, compact, error);
+    definitions = compact.definitions.size();
+    usages = compact.usages.size();
   } else {
 #if PLMCOPY_BENCH_OCCT
     read = plmoracle::ReadStepContentWithOcct(in, path, content, error);
+    definitions = content.definitions.size();
+    usages = content.usages.size();
 #else
     error = "this build has no Open CASCADE (PLMCOPY_WITH_OCCT_ORACLE=OFF)";
 #endif
@@ -50,6 +59,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::printf("%s %s: %zu definitions, %zu usages, %.3f s\n", reader.c_str(), path.c_str(),
-              content.definitions.size(), content.usages.size(), seconds.count());
+              definitions, usages, seconds.count());
   return 0;
 }

@@ -228,7 +228,7 @@ bool StepContentBuilder::Index(std::string& error) {
     }
     return true;
   }
-  _sorted = _entries;
+  _sorted.assign(_entries.begin(), _entries.end());
   std::stable_sort(_sorted.begin(), _sorted.end(),
                    [](const Entry& a, const Entry& b) { return a.number < b.number; });
   for (std::size_t e = 1; e < _sorted.size(); ++e)

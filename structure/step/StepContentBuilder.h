@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "structure/BlockList.h"
 #include "structure/StepModel.h"
 #include "structure/step/StepContent.h"
 #include "structure/step/StepEntityRules.h"
@@ -85,15 +86,15 @@ class StepContentBuilder {
   const Entry* Find(std::uint64_t number) const;
   const Entry* FindOf(std::uint64_t number, EntityKind kind) const;
 
-  std::vector<Product> _products;
-  std::vector<Link> _formations;
-  std::vector<Link> _definitions;
-  std::vector<Usage> _usages;
-  std::vector<std::uint64_t> _shapes;  // what each shape describes
+  BlockList<Product> _products;
+  BlockList<Link> _formations;
+  BlockList<Link> _definitions;
+  BlockList<Usage> _usages;
+  BlockList<std::uint64_t> _shapes;  // what each shape describes
   std::vector<DocumentReference> _documentReferences;
-  std::vector<DocumentFile> _documentFiles;
-  std::string _text;            // the content's texts
-  std::vector<Entry> _entries;  // in the file's order
+  BlockList<DocumentFile> _documentFiles;
+  std::string _text;          // the content's texts
+  BlockList<Entry> _entries;  // in the file's order
   // Where the numbers are dense, entry + 1 by number; else the entries
   // sorted by number.
   std::vector<std::uint32_t> _byNumber;
