@@ -404,7 +404,15 @@ class AssemblyReader {
     // One reference per class, in the order of its first node.
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::vector<std::size_t> referenceOf(_parent.size(), kNone);  // by class
+    std::size_t definitionCount = 0;
+    std::size_t usageCount = 0;
+    for (std::size_t file = 0; file < _files.size(); ++file)
+      if (included[file]) {
+        definitionCount += _files[file].content.definitions.size();
+        usageCount += _files[file].content.usages.size();
+      }
     std::vector<ReferenceNaming> references;
+    references.reserve(definitionCount);
     for (std::size_t node = 0; node < _parent.size(); ++node) {
       const std::size_t file = _nodeFile[node];
       if (!included[file] || referenceOf[Find(node)] != kNone) continue;
@@ -415,6 +423,8 @@ class AssemblyReader {
     }
     std::vector<InstanceNaming> instances;
     std::vector<std::uint32_t> parents;
+    instances.reserve(usageCount);
+    parents.reserve(usageCount);
     for (std::size_t file = 0; file < _files.size(); ++file) {
       if (!included[file]) continue;
       const step::StepContent& content = _files[file].content;

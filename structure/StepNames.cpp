@@ -14,6 +14,9 @@ namespace {
 // What an id is made of where the product gives neither id nor name.
 const char kUnnamedProduct[] = "product";
 
+// How far ahead of its claim an id's slot is asked for.
+constexpr std::size_t kAhead = 8;
+
 // The ids' own blocks; an id is at most kMaxIdBytes.
 constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
 
@@ -63,6 +66,11 @@ std::string_view CutStem(std::string_view text, std::deque<std::string>& made) {
 template <typename Candidate>
 void NameByUniqueCandidate(const std::vector<InstanceNaming>& instances, Candidate candidate,
                            IdPool& pool, std::vector<std::string>& ids) {
+  // Where no instance has one (a file whose instances have neither names
+  // nor identifiers), nothing is made.
+  if (std::all_of(instances.begin(), instances.end(),
+                  [&](const InstanceNaming& instance) { return candidate(instance).empty(); }))
+    return;
   std::vector<std::string_view> candidates(instances.size());
   std::deque<std::string> made;
   std::vector<bool> shared(instances.size(), false);
@@ -142,6 +150,8 @@ bool IdPool::Take(std::string_view id) {
   return true;
 }
 
+void IdPool::Prefetch(std::string_view stem) const { _taken.Prefetch(Cut(stem, kMaxIdBytes)); }
+
 std::string IdPool::Claim(std::string_view stem) {
   const std::string_view id = Cut(stem, kMaxIdBytes);
   if (Take(id)) return std::string(id);
@@ -164,7 +174,10 @@ void NameStepStructure(const std::vector<ReferenceNaming>& references,
   referenceIds.clear();
   referenceIds.reserve(references.size());
   std::deque<std::string> made;
-  for (const ReferenceNaming& reference : references) {
+  for (std::size_t r = 0; r < references.size(); ++r) {
+    if (r + kAhead < references.size() && IsOwnStem(references[r + kAhead].productId))
+      pool.Prefetch(references[r + kAhead].productId);
+    const ReferenceNaming& reference = references[r];
     std::string_view stem = CutStem(reference.productId, made);
     if (stem.empty()) stem = CutStem(reference.productName, made);
     if (stem.empty()) stem = kUnnamedProduct;
@@ -180,11 +193,25 @@ void NameStepStructure(const std::vector<ReferenceNaming>& references,
         return BareNumber(instance.id) ? std::string_view() : instance.id;
       },
       pool, instanceIds);
+  // The instances still unnamed, each with its k, their ids made kAhead
+  // before they are claimed.
   std::vector<std::size_t> counts(references.size(), 0);
+  std::vector<std::pair<std::size_t, std::size_t>> numbered;
   for (std::size_t i = 0; i < instances.size(); ++i) {
     const std::size_t k = ++counts[instances[i].of];
-    if (instanceIds[i].empty())
-      instanceIds[i] = pool.Claim(referenceIds[instances[i].of] + "." + std::to_string(k));
+    if (instanceIds[i].empty()) numbered.emplace_back(i, k);
+  }
+  std::string ahead[kAhead];
+  auto make = [&](std::size_t n) {
+    const auto [i, k] = numbered[n];
+    std::string& id = ahead[n % kAhead];
+    id = referenceIds[instances[i].of] + "." + std::to_string(k);
+    pool.Prefetch(id);
+  };
+  for (std::size_t n = 0; n < std::min(kAhead, numbered.size()); ++n) make(n);
+  for (std::size_t n = 0; n < numbered.size(); ++n) {
+    instanceIds[numbered[n].first] = pool.Claim(ahead[n % kAhead]);
+    if (n + kAhead < numbered.size()) make(n + kAhead);
   }
 }
 

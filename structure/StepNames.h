@@ -38,6 +38,8 @@ class IdPool {
   bool Taken(std::string_view id) const { return _taken.Find(id) != TextTable::kAbsent; }
   // The stem itself, or with the first free suffix; both cut to the limit.
   std::string Claim(std::string_view stem);
+  // Claim of stem is to come soon (TextTable::Prefetch).
+  void Prefetch(std::string_view stem) const;
 
  private:
   // Takes id where it is free.

@@ -36,6 +36,17 @@ class TextTable {
 
   std::size_t Size() const { return _count; }
 
+  // Asks for the slot where text would be, ahead of a Find or Insert of it:
+  // a table of millions misses the cache at nearly every lookup, and misses
+  // asked for in turn overlap.
+  void Prefetch(std::string_view text) const {
+#if defined(__GNUC__)
+    __builtin_prefetch(&_slots[static_cast<std::size_t>(Hash(text)) & (_slots.size() - 1)]);
+#else
+    (void)text;
+#endif
+  }
+
  private:
   struct Slot {
     std::uint32_t hash = 0;
