@@ -10,9 +10,11 @@
 #ifndef STRUCTURE_BLOCKLIST_H
 #define STRUCTURE_BLOCKLIST_H
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace structure {
@@ -50,6 +52,27 @@ class BlockList {
   void push_back(const T& value) {
     if (_size == _blocks.size() * kPerBlock) _blocks.push_back(std::make_unique<T[]>(kPerBlock));
     _blocks.back()[_size++ % kPerBlock] = value;
+  }
+
+  // A default element added at the end.
+  T& emplace_back() {
+    if (_size == _blocks.size() * kPerBlock) _blocks.push_back(std::make_unique<T[]>(kPerBlock));
+    return _blocks.back()[_size++ % kPerBlock];
+  }
+  T& back() { return (*this)[_size - 1]; }
+
+  // Moves every element to the end of out, in order, each block let go once
+  // it is moved, so that the elements are held about once, not twice; the
+  // list is empty after it.
+  void MoveInto(std::vector<T>& out) {
+    out.reserve(out.size() + _size);
+    for (std::size_t block = 0; block < _blocks.size(); ++block) {
+      const std::size_t count = std::min(kPerBlock, _size - block * kPerBlock);
+      for (std::size_t i = 0; i < count; ++i) out.push_back(std::move(_blocks[block][i]));
+      _blocks[block].reset();
+    }
+    _blocks.clear();
+    _size = 0;
   }
 
   std::size_t size() const { return _size; }
