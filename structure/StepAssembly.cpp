@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "structure/InputFile.h"
+#include "structure/LoadProgress.h"
 #include "structure/ReferencedFiles.h"
 #include "structure/ShownText.h"
 #include "structure/StepModel.h"
@@ -116,7 +117,8 @@ Containment ContainmentOf(std::size_t references, const std::vector<InstanceNami
 // one reference.
 class AssemblyReader {
  public:
-  explicit AssemblyReader(std::vector<std::string>& warnings) : _warnings(warnings) {}
+  AssemblyReader(std::vector<std::string>& warnings, LoadProgress* progress)
+      : _warnings(warnings), _progress(progress) {}
 
   // Appends the referenced files looked for, read or not.
   void ReferencedFiles(std::vector<std::string>& files) const {
@@ -297,6 +299,10 @@ class AssemblyReader {
           ShownPath(resolved) + " from outside the folder of " + _files[file].shown);
     if (known == _byKey.end()) {
       const std::size_t read = ReadReferenced(found.path, shown, key);
+      if (_stopped) {
+        error = shown + ": " + kLoadStopped;
+        return false;
+      }
       if (!_files[read].fault) {
         _files[read].following = true;
         opened = read;
@@ -341,7 +347,9 @@ class AssemblyReader {
     loaded.shown = shown;
     InputFile input;
     std::string fault;
-    if (!input.Open(path, InputFile::Role::Referenced, fault)) {
+    const bool opened = input.Open(path, InputFile::Role::Referenced, fault);
+    input.Watch(_progress, _files.size() + 1, path);
+    if (!opened) {
       const std::string said = "cannot open: ";
       if (fault.compare(0, said.size(), said) == 0) fault.erase(0, said.size());
       loaded.fault = "cannot open the referenced file " + shown + ": " + fault;
@@ -356,6 +364,7 @@ class AssemblyReader {
         loaded.fault = "cannot read the referenced file " + Located(shown, fault);
     }
     if (loaded.fault) loaded.content = step::StepContent();
+    _stopped = input.Stopped();
     return AddFile(std::move(loaded), key);
   }
 
@@ -485,6 +494,8 @@ class AssemblyReader {
   }
 
   std::vector<std::string>& _warnings;
+  LoadProgress* _progress;
+  bool _stopped = false;  // the progress asked the load to stop
   // A deque: a file read while another's names are followed leaves the
   // others where they are.
   std::deque<LoadedFile> _files;
@@ -503,13 +514,13 @@ bool ParseStepStructure(const std::string& text, const std::string& source,
                         sim::ProductStructure& structure, std::vector<std::string>& warnings,
                         std::string& error) {
   InputFile input(text);
-  return AssemblyReader(warnings).Read(input, source, structure, error);
+  return AssemblyReader(warnings, nullptr).Read(input, source, structure, error);
 }
 
 bool ReadStepInput(InputFile& input, const std::string& source, sim::ProductStructure& structure,
                    std::vector<std::string>& warnings, std::string& error,
-                   std::vector<std::string>* files) {
-  AssemblyReader reader(warnings);
+                   std::vector<std::string>* files, LoadProgress* progress) {
+  AssemblyReader reader(warnings, progress);
   const bool read = reader.Read(input, source, structure, error);
   if (files) reader.ReferencedFiles(*files);
   return read;

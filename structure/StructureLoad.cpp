@@ -61,7 +61,7 @@ StructureKind KindOfStructure(const std::string& path, const std::string& head) 
 
 bool LoadStructureFile(const std::string& path, sim::ProductStructure& structure,
                        std::vector<std::string>& warnings, std::string& error,
-                       std::vector<std::string>* files) {
+                       std::vector<std::string>* files, LoadProgress* progress) {
   if (files) files->assign(1, path);
   // One open: the kind is told from the first bytes, which stay there for
   // the reader, so that a pipe loses none of them.
@@ -71,6 +71,7 @@ bool LoadStructureFile(const std::string& path, sim::ProductStructure& structure
     error = path + ": " + fault;
     return false;
   }
+  input.Watch(progress, 1, path);
   const std::string head(input.Head());
   if (input.Failed(fault)) {
     error = path + ": " + fault;
@@ -85,10 +86,11 @@ bool LoadStructureFile(const std::string& path, sim::ProductStructure& structure
     return false;
   }
 #if PLMCOPY_WITH_STEP
-  return ReadStepInput(input, path, structure, warnings, error, files);
+  return ReadStepInput(input, path, structure, warnings, error, files, progress);
 #else
   (void)warnings;
   (void)files;
+  (void)progress;
   error = path + ": a STEP file, and this build reads none (configure with PLMCOPY_WITH_STEP=ON)";
   return false;
 #endif

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "sim/nav/ProductStructure.h"
+#include "structure/LoadProgress.h"
 
 namespace structure {
 
@@ -34,9 +35,11 @@ bool IsStepText(std::string_view head);
 // structure as it was and sets error to one line that starts with the file
 // at fault; warnings receive what was read around (STEP only). files, where
 // given, receives the path of every file read: path and those it references.
+// progress, where given, hears of every block read and may stop the load
+// (LoadProgress.h).
 bool LoadStructureFile(const std::string& path, sim::ProductStructure& structure,
                        std::vector<std::string>& warnings, std::string& error,
-                       std::vector<std::string>* files = nullptr);
+                       std::vector<std::string>* files = nullptr, LoadProgress* progress = nullptr);
 
 }  // namespace structure
 
