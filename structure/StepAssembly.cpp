@@ -357,6 +357,8 @@ class AssemblyReader {
       const std::string head(input.Head());
       if (input.Failed(fault))
         loaded.fault = "cannot read the referenced file " + shown + ": " + fault;
+      else if (!Utf16Fault(head, "it").empty())
+        loaded.fault = "cannot read the referenced file " + shown + ": " + Utf16Fault(head, "it");
       else if (!IsStepText(head))
         loaded.fault = "cannot read the referenced file " + shown +
                        ": not a STEP file: it does not begin with \"ISO-10303-21;\"";

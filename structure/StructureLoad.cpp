@@ -77,6 +77,11 @@ bool LoadStructureFile(const std::string& path, sim::ProductStructure& structure
     error = path + ": " + fault;
     return false;
   }
+  const std::string utf16 = Utf16Fault(head, "the file");
+  if (!utf16.empty()) {
+    error = path + ": " + utf16;
+    return false;
+  }
   const std::string named = input.Compressed() ? NameInsideCompressed(path) : path;
   if (KindOfStructure(named, head) == StructureKind::Json)
     return ReadStructureInput(input, path, structure, error);
@@ -97,5 +102,12 @@ bool LoadStructureFile(const std::string& path, sim::ProductStructure& structure
 }
 
 bool IsStepText(std::string_view head) { return BeginsWithStepMagic(head); }
+
+std::string Utf16Fault(std::string_view head, const std::string& what) {
+  const std::string_view mark = head.substr(0, 2);
+  if (mark != "\xFF\xFE" && mark != "\xFE\xFF") return {};
+  return std::string("UTF-16 text (it begins with the byte-order mark ") +
+         (mark[0] == '\xFF' ? "FF FE" : "FE FF") + "): save " + what + " as UTF-8";
+}
 
 }  // namespace structure

@@ -31,6 +31,13 @@ std::string NameInsideCompressed(const std::string& path);
 // Whether text that begins with head is STEP by its content.
 bool IsStepText(std::string_view head);
 
+// Where head begins with the byte-order mark of UTF-16 (FF FE or FE FF, as
+// some editors write "Unicode" text), what the readers say of it, for the
+// kind of text that what names: "UTF-16 text (it begins with the byte-order
+// mark FF FE): save the script as UTF-8"; else empty. Every reader takes
+// UTF-8 only, and would see such text as bytes of nothing it knows.
+std::string Utf16Fault(std::string_view head, const std::string& what);
+
 // Reads the file at path with the loader of its kind. On failure leaves
 // structure as it was and sets error to one line that starts with the file
 // at fault; warnings receive what was read around (STEP only). files, where
