@@ -26,7 +26,7 @@ Host* g_current = nullptr;
 }
 }  // namespace
 
-Host::Host() {
+Host::Host() : HostCore(*this, _graveyard) {
   if (g_current) Fatal("a second host was made while one is current");
   g_current = this;
   _plm = std::make_unique<Plm>(*this);
@@ -48,13 +48,6 @@ Host::~Host() {
 
 Host* Host::Current() { return g_current; }
 
-void Host::GiveNull(NullCall call, bool on) {
-  if (on)
-    _nullCalls |= Bit(call);
-  else
-    _nullCalls &= ~Bit(call);
-}
-
 std::vector<std::string> Host::StillReferenced() const {
   std::vector<std::string> labels;
   for (const auto& object : _objects)
@@ -67,8 +60,8 @@ std::vector<std::string> Host::StillReferenced() const {
 
 void Host::CheckReferences() {
   for (const auto& object : _objects)
-    if (object->Extra() > 0) _audit.StillReferenced(object->Label(), object->Extra());
-  _graveyard.ReportLive(_audit);
+    if (object->Extra() > 0) GetAudit().StillReferenced(object->Label(), object->Extra());
+  _graveyard.ReportLive(GetAudit());
 }
 
 void Host::Load(const ProductStructure& structure) {

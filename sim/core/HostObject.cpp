@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <new>
 
-#include "sim/Host.h"
 #include "sim/core/Lifetimes.h"
 
 namespace sim {
@@ -20,25 +19,41 @@ void HostObject::DeleteTies() {
 }
 
 void HostObject::RecordCount(const char* method) const {
-  _host->GetJournal().Record(Label(), method, {}, std::to_string(_count));
+  _core->GetJournal().Record(Label(), method, {}, std::to_string(_count));
 }
 
 ULONG HostObject::AcquireAudited() {
   Touch();
   ++_count;
-  if (_journal->On(Journal::References)) RecordCount("AddRef");
+  if (_core->GetJournal().On(Journal::References)) RecordCount("AddRef");
   return _count;
 }
 
 ULONG HostObject::DropAudited() {
   if (_count <= 1) return OverRelease();
   --_count;
-  if (_journal->On(Journal::References)) RecordCount("Release");
+  if (_core->GetJournal().On(Journal::References)) RecordCount("Release");
+  return _count;
+}
+
+// Beside the burial, which it inlines: an identificator is freed at every
+// release of the library's.
+ULONG HostObject::DropPerCaller() {
+  if (_freed || _count == 0) {
+    _core->GetAudit().OverRelease(Label());
+    return 0;
+  }
+  --_count;
+  if (_core->GetJournal().On(Journal::References)) RecordCount("Release");
+  if (_count == 0) {
+    _freed = true;
+    _core->GetGraveyard().BuryLive(this);
+  }
   return _count;
 }
 
 ULONG HostObject::OverRelease() const {
-  _host->GetAudit().OverRelease(Label());
+  _core->GetAudit().OverRelease(Label());
   return _count;
 }
 
@@ -65,17 +80,17 @@ void HostObject::AddTie(const IID& iid, QUVBaseUnknown* tie) {
     _ties = new TieEntry{iid, tie, _ties};
     return;
   }
-  void* memory = _host->GetArena().Allocate(sizeof(TieEntry), alignof(TieEntry));
+  void* memory = _core->GetArena().Allocate(sizeof(TieEntry), alignof(TieEntry));
   _ties = ::new (memory) TieEntry{iid, tie, _ties};
 }
 
-void HostObject::ReportUse() const { _host->GetAudit().UseAfterFree(Label()); }
+void HostObject::ReportUse() const { _core->GetAudit().UseAfterFree(Label()); }
 
 QUVBaseUnknown* HostObject::MakeTearOff(const IID& iid, std::uint8_t interfaceIndex) {
   TieBase* tie = MakeTie(iid);
   if (!tie) return nullptr;
   tie->BecomeTearOff(interfaceIndex);
-  _host->GetGraveyard().AdoptTearOff(tie);
+  _core->GetGraveyard().AdoptTearOff(tie);
   return tie->Pointer();
 }
 
@@ -101,7 +116,7 @@ HRESULT HostObject::Cast(const IID& iid, void** out) {
     Acquire();
     return S_OK;
   }
-  if (_host->RealLifetimes() && IsTearOffInterfaceAt(interfaceIndex)) {
+  if (_core->RealLifetimes() && IsTearOffInterfaceAt(interfaceIndex)) {
     *out = MakeTearOff(iid, interfaceIndex);  // with its own first reference
     return *out ? S_OK : E_NOINTERFACE;
   }
@@ -125,7 +140,7 @@ HRESULT HostObject::QueryTheLongWay(const IID& iid, std::uint8_t interfaceIndex,
   if (interfaceIndex == 0) {
     *out = Self();
     status = S_OK;
-  } else if (!IsWithheld(iid) && _host->RealLifetimes() && IsTearOffInterfaceAt(interfaceIndex)) {
+  } else if (!IsWithheld(iid) && _core->RealLifetimes() && IsTearOffInterfaceAt(interfaceIndex)) {
     *out = MakeTearOff(iid, interfaceIndex);
     tearOff = *out != nullptr;
     if (*out) status = S_OK;
@@ -140,13 +155,13 @@ HRESULT HostObject::QueryTheLongWay(const IID& iid, std::uint8_t interfaceIndex,
     if (*out) status = S_OK;
   }
   if (_switches && !_switches->castFaults.empty()) status = Disagree(iid, status, out, tearOff);
-  if (_journal->On(Journal::References)) RecordQuery(iid, status, *out != nullptr);
+  if (_core->GetJournal().On(Journal::References)) RecordQuery(iid, status, *out != nullptr);
   if (*out && !tearOff) Acquire();  // a tear-off comes with its own first reference
   return status;
 }
 
 void HostObject::RecordQuery(const IID& iid, HRESULT status, bool pointer) const {
-  _host->GetJournal().Record(Label(), "QueryInterface", {InterfaceName(iid)},
+  _core->GetJournal().Record(Label(), "QueryInterface", {InterfaceName(iid)},
                              SUCCEEDED(status)
                                  ? (pointer ? "S_OK" : "S_OK, null")
                                  : (pointer ? "E_FAIL, with pointer" : "E_NOINTERFACE"));
@@ -186,7 +201,7 @@ bool HostObject::Offers(const IID& iid) {
   if (iid == IID_QUVBaseUnknown) return true;
   if (IsWithheld(iid)) return false;
   if (FindTie(iid)) return true;
-  if (_host->RealLifetimes() && IsTearOffInterface(iid)) {
+  if (_core->RealLifetimes() && IsTearOffInterface(iid)) {
     TieBase* tie = MakeTie(iid);
     if (tie) delete tie->Pointer();
     return tie != nullptr;
@@ -215,7 +230,7 @@ HostObject::Switches& HostObject::GetSwitches() {
 QUVBaseUnknown* HostObject::TieInPlace(const IID&) const { return nullptr; }
 
 void HostObject::RecordGetImpl(int flag) const {
-  _host->GetJournal().Record(Label(), "GetImpl", {std::to_string(flag)}, Label());
+  _core->GetJournal().Record(Label(), "GetImpl", {std::to_string(flag)}, Label());
 }
 
 HostObject* HostObjectOf(QUVBaseUnknown* pointer) {

@@ -22,6 +22,7 @@
 #include "QUVBaseUnknown.h"
 #include "sim/core/BlockPool.h"
 #include "sim/core/CastFault.h"
+#include "sim/core/HostCore.h"
 #include "sim/core/Journal.h"
 #include "sim/core/NullCall.h"
 
@@ -32,8 +33,8 @@ class TieBase;
 
 class HostObject {
  public:
-  // Inline in Host.h, which knows the host: a structure makes a million.
-  explicit HostObject(Host& host);
+  explicit HostObject(HostCore& core)
+      : _core(&core), _serial(static_cast<std::uint32_t>(core.TakeSerial())) {}
   // Inline: an identificator is made and freed at every GetAdpIdentificator,
   // and most objects have neither ties in a chain nor switches to free.
   virtual ~HostObject() {
@@ -54,12 +55,12 @@ class HostObject {
   // common call is a test and a count, with no frame kept for a call that
   // does not come.
   ULONG Acquire() {
-    if (_freed || _journal->On(Journal::References)) return AcquireAudited();
+    if (_freed || _core->GetJournal().On(Journal::References)) return AcquireAudited();
     return ++_count;
   }
   ULONG Drop() {
     if (_perCaller) return DropPerCaller();
-    if (_count <= 1 || _journal->On(Journal::References)) return DropAudited();
+    if (_count <= 1 || _core->GetJournal().On(Journal::References)) return DropAudited();
     return --_count;
   }
   ULONG Count() const { return _count; }
@@ -74,6 +75,11 @@ class HostObject {
   bool PerCaller() const { return _perCaller; }
   // Freed by its last release: a tombstone.
   bool Freed() const { return _freed; }
+  // Reports a call on the object, or through any of its ties, after its last
+  // release.
+  void Touch() const {
+    if (_freed) ReportUse();
+  }
 
   // QueryInterface: the object itself for IID_QUVBaseUnknown, else its one
   // tie for that interface, made at the first query; one reference either way.
@@ -103,16 +109,20 @@ class HostObject {
   // Journals a GetImpl of the library's (Journal::Lookups); the host's own
   // lookups go through HostObjectOf, which makes none.
   void NoteGetImpl(int flag) const {
-    if (_journal->On(Journal::Lookups)) RecordGetImpl(flag);
+    if (_core->GetJournal().On(Journal::Lookups)) RecordGetImpl(flag);
   }
 
   // A host call on this object can be made to give back null.
   void GiveNull(NullCall call, bool on = true);
-  // Inline in Host.h, which knows the host's own switch: the host asks it at
-  // every call that can give back null.
-  bool GivesNull(NullCall call) const;
+  // Asked at every call that can give back null: the object's switch, then
+  // the host's.
+  bool GivesNull(NullCall call) const {
+    return (_switches && (_switches->nullCalls & Bit(call)) != 0) || _core->GivesNull(call);
+  }
 
-  Host& GetHost() const { return *_host; }
+  Host& GetHost() const { return _core->GetHost(); }
+  HostCore& GetCore() const { return *_core; }
+  Journal& GetJournal() const { return _core->GetJournal(); }
   // The object's number in its host, from 0 in the order of making: lets the
   // host keep per-object state in a plain array.
   std::size_t Serial() const { return _serial; }
@@ -124,15 +134,13 @@ class HostObject {
   // (InPlaceTie), else null: given out instead of one from MakeTie, but for
   // HandOutNewTies, which still makes a new tie at each query.
   virtual QUVBaseUnknown* TieInPlace(const IID& iid) const;
-  // Reports a call on the object after its last release.
-  void Touch() const {
-    if (_freed) ReportUse();
-  }
   // Whether a query would hand out the object or its kept tie and nothing
   // more: no switch of a test (withheld interfaces, cast faults), no new tie
   // per query and no journal of references. A hand-out of the object or of
   // a tie in place may then skip the query.
-  bool PlainQueries() const { return !_castsTheLongWay && !_journal->On(Journal::References); }
+  bool PlainQueries() const {
+    return !_castsTheLongWay && !_core->GetJournal().On(Journal::References);
+  }
   // The cast of a class that keeps one interface in place: while queries
   // are plain, the object itself for IID_QUVBaseUnknown and that tie for
   // its interface, with one reference, without the search. False, with
@@ -162,13 +170,13 @@ class HostObject {
   // of IsTearOffInterface's): while queries are plain under real lifetimes
   // and the object is live, a new tear-off of class TearOff with its one
   // reference, without the search. False, with nothing handed out, for any
-  // other cast: it takes the query. Inline in Host.h, which knows the host.
+  // other cast: it takes the query. In Tie.h, beside the ties.
   template <class TearOff, class Owner>
   bool CastToTearOff(Owner& owner, const IID& iid, const IID& tearOffIid, void** out);
   // For a class's own short cast once PlainQueries() has said yes: under
   // real lifetimes and for a live object, a new tear-off of class TearOff
   // for the interface at that place of the host's table, with its one
-  // reference; false, with nothing handed out, otherwise. Inline in Host.h.
+  // reference; false, with nothing handed out, otherwise. In Tie.h.
   template <class TearOff, class Owner>
   bool HandOutTearOff(Owner& owner, std::uint8_t place, void** out);
 
@@ -223,11 +231,10 @@ class HostObject {
   };
   Switches& GetSwitches();
 
-  // The fields are ordered so that the object takes six words beside its
+  // The fields are ordered so that the object takes five words beside its
   // two tables of virtual functions: a structure of a million objects feels
   // every word.
-  Host* _host;
-  const Journal* _journal;  // the host's
+  HostCore* _core;  // the host's
   std::uint32_t _count = 1;
   std::uint32_t _serial;
   // Its place among the graveyard's live objects made for one caller.

@@ -20,9 +20,6 @@
 
 namespace sim {
 
-// Reports a call through a tie of an object after the object's last release.
-void ReportUseThroughTie(const HostObject& owner);
-
 template <class Interface, class Implementation>
 class InPlaceTie : public Interface {
  public:
@@ -60,9 +57,7 @@ class InPlaceTie : public Interface {
   }
 
  private:
-  void Touch() const {
-    if (_owner.Freed()) ReportUseThroughTie(_owner);
-  }
+  void Touch() const { _owner.Touch(); }
 
   Implementation& _owner;
 };

@@ -31,8 +31,6 @@ namespace sim {
 
 class Audit;
 
-enum class Lifetimes { Kept, Real };
-
 // The interfaces that a real host serves by tear-offs; by the interface's
 // place in the host's table (InterfaceIndex), as a cast has it at hand.
 bool IsTearOffInterface(const IID& iid);
@@ -95,9 +93,7 @@ class TieBase {
     if (_freed || _ownerFreed()) ReportUse();
   }
   ULONG AddOwn();
-  // -1 on the tear-off's count; frees it into the graveyard at 0. Inline in
-  // Host.h, which knows the host: a tear-off is freed at the rate of the
-  // casts, and the call to the burial cost as much as a third of it.
+  // -1 on the tear-off's count; frees it into the graveyard at 0.
   inline ULONG DropOwn();
 
  private:
@@ -172,9 +168,17 @@ class Graveyard {
  private:
   friend class TieBase;
   friend class HostObject;
-  // BuryObject for an object known to be live, inline where its last
-  // release buries it: one that is not freed yet is still in its slot.
-  void BuryLive(HostObject* object);
+  // BuryObject for an object known to be live: one that is not freed yet is
+  // still in its slot.
+  void BuryLive(HostObject* object) {
+    const std::uint32_t slot = object->_liveSlot;
+    HostObject* last = _liveObjects.back();
+    _liveObjects[slot] = last;
+    last->_liveSlot = slot;
+    _liveObjects.pop_back();
+    object->_liveSlot = HostObject::kNotLive;
+    Keep(nullptr, object);
+  }
   // Frees a tear-off at its last release: it becomes a tombstone. Inline in
   // the release, as tear-offs are freed at the rate of the casts.
   void BuryTearOff(TieBase* tie) {
@@ -220,6 +224,15 @@ class Graveyard {
   std::size_t _nextTombstone = 0;
   long _freed = 0;
 };
+
+inline ULONG TieBase::DropOwn() {
+  HostCore& core = _ownerObject->GetCore();
+  if (_freed || core.GetJournal().On(Journal::References)) return DropOwnAudited();
+  if (--_own > 0) return _own;
+  _freed = true;
+  core.GetGraveyard().BuryTearOff(this);
+  return 0;
+}
 
 }  // namespace sim
 

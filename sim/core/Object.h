@@ -12,7 +12,7 @@ namespace sim {
 template <class Base>
 class Object : public Base, public HostObject {
  public:
-  explicit Object(Host& host) : HostObject(host) {}
+  explicit Object(HostCore& core) : HostObject(core) {}
 
   using Base::QueryInterface;
   HRESULT QueryInterface(const IID& iid, void** out) override {

@@ -17,7 +17,6 @@
 #include <cassert>
 #include <cstddef>
 
-#include "sim/Host.h"
 #include "sim/core/BlockPool.h"
 #include "sim/core/HostObject.h"
 #include "sim/core/Lifetimes.h"
@@ -77,6 +76,24 @@ class Tie : public Interface, public TieBase {
   // its size counts.
   Implementation& OwnerImpl() const { return static_cast<Implementation&>(OwnerObject()); }
 };
+
+template <class TearOff, class Owner>
+bool HostObject::CastToTearOff(Owner& owner, const IID& iid, const IID& tearOffIid, void** out) {
+  // The host numbers its identifiers in the order of its table.
+  return out && iid == tearOffIid && PlainQueries() &&
+         HandOutTearOff<TearOff>(
+             owner, static_cast<std::uint8_t>(tearOffIid.Data1 - kFirstInterfaceNumber), out);
+}
+
+template <class TearOff, class Owner>
+bool HostObject::HandOutTearOff(Owner& owner, std::uint8_t place, void** out) {
+  if (_freed || !_core->RealLifetimes()) return false;
+  TieBase* tie = new TearOff(owner);
+  tie->BecomeTearOff(place);
+  _core->GetGraveyard().AdoptTearOff(tie);
+  *out = tie->Pointer();
+  return true;
+}
 
 }  // namespace sim
 

@@ -58,27 +58,27 @@ bool TreeView::Expanded(QUVBaseUnknown* object) const {
 
 void TreeView::Refresh() {
   ++_refreshes;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "Refresh", NoResult{});
 }
 
 int TreeView::IsExpanded(QUVBaseUnknown* object) {
   const bool recorded = Expanded(object);
   const int expanded = (_delegate ? _delegate->ShownExpanded(object, recorded) : recorded) ? 1 : 0;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "IsExpanded", expanded, object);
   return expanded;
 }
 
 void TreeView::Collapse(QUVBaseUnknown* object) {
   SetExpanded(object, false);
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "Collapse", NoResult{}, object);
 }
 
 QUVFrmEditor* Window::GetEditor() {
   QUVFrmEditor* editor = GivesNull(NullCall::GetEditor) ? nullptr : _editor;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On(Journal::Lookups)) RecordCall(journal, *this, "GetEditor", editor);
   return editor;
 }
@@ -87,7 +87,7 @@ QUVViewBase* Window::GetView(int number) {
   QUVViewBase* view = nullptr;
   if (number == 1 && !GivesNull(NullCall::GetView))
     view = _otherView ? static_cast<QUVViewBase*>(_otherView) : _view;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On(Journal::Lookups)) RecordCall(journal, *this, "GetView", view, number);
   return view;
 }
@@ -105,7 +105,7 @@ void Window::RefreshObject(QUVBaseUnknown* object) {
       static_cast<Occurrence*>(hostObject)->CountRedraw();
   }
   if (TreeView* view = ShownTreeView()) view->SetExpanded(object, hostObject, true);
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "RefreshObject", NoResult{}, object);
 }
 
@@ -114,7 +114,7 @@ QUVListPtrQUVFrmWindow Layout::GetWindowList(int filter, int mode) {
   if (_nullEntry) list.Append(nullptr);
   for (Window* window : _windows) list.Append(window);
   for (PlainWindow* window : _otherWindows) list.Append(window);
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On(Journal::Lookups))
     journal.Record(Label(), "GetWindowList", {std::to_string(filter), std::to_string(mode)},
                    std::to_string(list.Size()));

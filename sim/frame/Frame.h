@@ -23,7 +23,7 @@ class PlainWindow;
 
 class Editor final : public Object<QUVFrmEditor> {
  public:
-  Editor(Host& host, std::string name) : Object(host), _name(std::move(name)) {}
+  Editor(HostCore& core, std::string name) : Object(core), _name(std::move(name)) {}
   std::string Label() const override { return "Editor(" + _name + ")"; }
 
  private:
@@ -35,7 +35,7 @@ class Editor final : public Object<QUVFrmEditor> {
 // IsExpanded and follows each change of the state.
 class TreeView final : public Object<QUVTreeView> {
  public:
-  TreeView(Host& host, std::string name) : Object(host), _name(std::move(name)) {}
+  TreeView(HostCore& core, std::string name) : Object(core), _name(std::move(name)) {}
   std::string Label() const override { return "TreeView(" + _name + ")"; }
 
   void SetExpanded(QUVBaseUnknown* object, bool expanded);
@@ -75,8 +75,8 @@ class TreeView final : public Object<QUVTreeView> {
 
 class Window final : public Object<QUV3DNFrmWindow> {
  public:
-  Window(Host& host, std::string name, Editor* editor, TreeView* view)
-      : Object(host), _name(std::move(name)), _editor(editor), _view(view) {}
+  Window(HostCore& core, std::string name, Editor* editor, TreeView* view)
+      : Object(core), _name(std::move(name)), _editor(editor), _view(view) {}
   std::string Label() const override { return "Window(" + _name + ")"; }
 
   Editor* GetEditorObject() const { return _editor; }
@@ -103,7 +103,7 @@ class Window final : public Object<QUV3DNFrmWindow> {
 
 class Layout final : public Object<QUVFrmLayout> {
  public:
-  explicit Layout(Host& host) : Object(host) {}
+  explicit Layout(HostCore& core) : Object(core) {}
   std::string Label() const override { return "Layout"; }
   std::vector<Window*>& Windows() { return _windows; }
   // Windows of other kinds, listed after the windows.

@@ -80,7 +80,7 @@ bool NavObject::IsKnownToAnother(const StructureTree& tree) const {
 inline HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) {
   for (Occurrence* occurrence : _occurrences)
     occurrences.Append(occurrence ? occurrence->Navigate() : nullptr);
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetOccurrences", _occurrences.size());
   return S_OK;
 }
@@ -115,7 +115,7 @@ inline HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicode
   } else {
     AddOverflowText(interned, text);
   }
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On())
     RecordCall(journal, *this, "SetStringValue", NoResult{}, name.CastToCharPtr(), text);
   return S_OK;

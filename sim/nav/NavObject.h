@@ -37,7 +37,7 @@ class ReferenceTie final : public Base {
 
 class NavObject final : public Object<QUVBaseUnknown> {
  public:
-  NavObject(Host& host, Component& reference) : Object(host), _reference(reference) {}
+  NavObject(HostCore& core, Component& reference) : Object(core), _reference(reference) {}
   std::string Label() const override;
   Component& Reference() const { return _reference; }
 

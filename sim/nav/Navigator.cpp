@@ -12,7 +12,7 @@ namespace sim {
 
 int TreeNotification::GetOperation() {
   Touch();
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) journal.Record(Label(), "GetOperation", {}, std::to_string(_status));
   return _status;
 }
@@ -20,7 +20,7 @@ int TreeNotification::GetOperation() {
 HRESULT TreeNotification::GetObject(QUVBaseUnknown_var& object) {
   Touch();
   object = GivesNull(NullCall::GetObject) ? nullptr : _object;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) journal.Record(Label(), "GetObject", {}, LabelOf(object));
   return object ? S_OK : E_FAIL;
 }
@@ -30,7 +30,7 @@ HRESULT RemoveBranchNotification::GetObjectsMode(QUVListValQUVBaseUnknown_var& o
   Touch();
   for (QUVBaseUnknown* object : _objects) objects.Append(QUVBaseUnknown_var(object));
   mode = _mode;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On())
     journal.Record(Label(), "GetObjectsMode", {},
                    std::to_string(_objects.size()) + ", " + std::to_string(_mode));

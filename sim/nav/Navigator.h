@@ -27,13 +27,13 @@ class StructureTree;
 
 class EventManager final : public Object<QUVEventSubscriber> {
  public:
-  explicit EventManager(Host& host) : Object(host) {}
+  explicit EventManager(HostCore& core) : Object(core) {}
   std::string Label() const override { return "EventManager"; }
 };
 
 class TreeNotification final : public Object<QUVImmNavTreeNotification> {
  public:
-  explicit TreeNotification(Host& host) : Object(host) {}
+  explicit TreeNotification(HostCore& core) : Object(core) {}
   std::string Label() const override { return "TreeNotification"; }
   void Reset(QUVBaseUnknown* object, int status) {
     _object = object;
@@ -53,7 +53,7 @@ class TreeNotification final : public Object<QUVImmNavTreeNotification> {
 
 class RemoveBranchNotification final : public Object<QUVImmNavRemoveBranchNotif> {
  public:
-  explicit RemoveBranchNotification(Host& host) : Object(host) {}
+  explicit RemoveBranchNotification(HostCore& core) : Object(core) {}
   std::string Label() const override { return "RemoveBranchNotification"; }
   void Reset(std::vector<QUVBaseUnknown*> objects, short mode) {
     _objects = std::move(objects);

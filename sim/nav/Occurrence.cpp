@@ -107,7 +107,7 @@ namespace {
 inline HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) {
   if (_irregular != 0 || _lazy) return IrregularChildObjects(children, mode);
   if (_childCount != 0) AppendObjects(Children(), children);
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetChildObjects", Children().size(), mode);
   return S_OK;
 }
@@ -116,7 +116,7 @@ inline HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNaviga
                                                int mode) {
   if (_irregular != 0 || _lazy) return IrregularChildOccurrences(children, mode);
   for (Occurrence* child : Children()) children.Append(child->Navigate());
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetChildOccurrences", Children().size(), mode);
   return S_OK;
 }
@@ -124,7 +124,7 @@ inline HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNaviga
 inline HRESULT Occurrence::GetFather(QUVIImmOccurrenceNavigate** father) {
   if (!father) return E_INVALIDARG;
   *father = (_father && !GivesNull(NullCall::GetFather)) ? _father->Navigate() : nullptr;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetFather", *father);
   return *father ? S_OK : E_FAIL;
 }
@@ -133,7 +133,7 @@ inline HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
   if (!reference) return E_INVALIDARG;
   const HRESULT status =
       HandOut(GivesNull(NullCall::GetReference) ? nullptr : &Reference(), reference);
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetReference", *reference);
   return status;
 }
@@ -141,7 +141,7 @@ inline HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
 inline HRESULT Occurrence::GetInstance(QUVBaseUnknown** instance) {
   if (!instance) return E_INVALIDARG;
   const HRESULT status = HandOut(GivesNull(NullCall::GetInstance) ? nullptr : Instance(), instance);
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetInstance", *instance);
   return status;
 }
@@ -174,14 +174,14 @@ template class NavigateTie<Tie<QUVIImmOccurrenceNavigate, Occurrence>>;
 HRESULT Occurrence::GetContainer(QUVBaseUnknown** container) {
   if (!container) return E_INVALIDARG;
   const HRESULT status = HandOut(GivesNull(NullCall::GetContainer) ? nullptr : &Tree(), container);
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetContainer", *container);
   return status;
 }
 
 HRESULT Occurrence::Customize(int mode) {
   ++_customizations;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "Customize", NoResult{}, mode);
   return S_OK;
 }

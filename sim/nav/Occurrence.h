@@ -36,12 +36,12 @@ class NavigateTie final : public Base {
 class Occurrence final : public Object<QUVBaseUnknown> {
  public:
   // A root occurrence of the reference, in its tree of structure.
-  Occurrence(Host& host, Component& reference, StructureTree& tree)
-      : Object(host), _father(nullptr), _component(&reference), _tree(tree) {}
+  Occurrence(HostCore& core, Component& reference, StructureTree& tree)
+      : Object(core), _father(nullptr), _component(&reference), _tree(tree) {}
   // A child of the father by the instance, in the father's tree: an
   // occurrence of the instance's reference.
-  Occurrence(Host& host, Occurrence& father, Component& instance)
-      : Object(host), _father(&father), _component(&instance), _tree(father._tree) {}
+  Occurrence(HostCore& core, Occurrence& father, Component& instance)
+      : Object(core), _father(&father), _component(&instance), _tree(father._tree) {}
 
   // "Occ(Bike/Wheel.1)"
   std::string Label() const override { return "Occ(" + Path() + ")"; }

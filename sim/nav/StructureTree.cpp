@@ -33,7 +33,7 @@ inline HRESULT StructureTree::FindObject(QUVIAdpPLMIdentificator* identificator,
     found->Acquire();
     *object = found;
   }
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "FindObject", *object, identificator);
   return *object ? S_OK : E_FAIL;
 }

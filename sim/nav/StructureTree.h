@@ -25,7 +25,7 @@ class TOSTie final : public Base {
 
 class StructureTree final : public Object<QUVBaseUnknown> {
  public:
-  StructureTree(Host& host, std::string name) : Object(host), _name(std::move(name)) {}
+  StructureTree(HostCore& core, std::string name) : Object(core), _name(std::move(name)) {}
   std::string Label() const override { return "Tree(" + _name + ")"; }
   const std::string& Name() const { return _name; }
 

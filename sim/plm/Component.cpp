@@ -15,7 +15,7 @@ class AliasTie final : public Tie<QUVIAlias, Component> {
   using Tie::Tie;
   QUVUnicodeString GetAlias() override {
     const std::string* alias = Owner().Alias();
-    Journal& journal = Owner().GetHost().GetJournal();
+    Journal& journal = Owner().GetJournal();
     if (journal.On()) journal.Record(Owner().Label(), "GetAlias", {}, alias ? *alias : "");
     return QUVUnicodeString(alias ? *alias : std::string());
   }
@@ -28,8 +28,8 @@ class IdentificatorTie final : public Tie<QUVIAdpPLMIdentificator, Identificator
 
 }  // namespace
 
-Component::Component(Host& host, Kind kind, std::string id, unsigned long long key)
-    : Object(host), _id(std::move(id)), _key(key), _kind(kind) {}
+Component::Component(HostCore& core, Kind kind, std::string id, unsigned long long key)
+    : Object(core), _id(std::move(id)), _key(key), _kind(kind) {}
 
 HRESULT Component::QueryInterface(const IID& iid, void** out) {
   // The walk and the operation's lists cast every component to its
@@ -55,7 +55,7 @@ HRESULT Component::GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator) 
   *identificator = nullptr;
   HRESULT status = E_FAIL;
   if (!GivesNull(NullCall::GetAdpIdentificator)) status = HandOutIdentificator(identificator);
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) journal.Record(_id, "GetAdpIdentificator", {}, LabelOf(*identificator));
   return status;
 }
@@ -64,12 +64,12 @@ HRESULT Component::HandOutIdentificator(QUVIAdpPLMIdentificator** identificator)
   // The one the component keeps, where a test has made it, is the prototype
   // of those made for a caller; where there is none they lack nothing, and
   // none is made for them.
-  Identificator& handed = GetHost().RealLifetimes()
+  Identificator& handed = GetCore().RealLifetimes()
                               ? GetHost().MakePerCaller<Identificator>(*this, _identificator)
                               : GetIdentificator();
   const HRESULT status = handed.HandOut(identificator);
   // One that no caller took is freed at once.
-  if (!*identificator && handed.PerCaller()) GetHost().GetGraveyard().BuryObject(&handed);
+  if (!*identificator && handed.PerCaller()) GetCore().GetGraveyard().BuryObject(&handed);
   return status;
 }
 

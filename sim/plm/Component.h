@@ -27,7 +27,7 @@ class Component final : public Object<QUVBaseUnknown> {
  public:
   enum class Kind : unsigned char { Reference, Instance };
 
-  Component(Host& host, Kind kind, std::string id, unsigned long long key);
+  Component(HostCore& core, Kind kind, std::string id, unsigned long long key);
 
   std::string Label() const override { return _id; }
   const std::string& Id() const { return _id; }
@@ -106,8 +106,8 @@ class Component final : public Object<QUVBaseUnknown> {
 // it lacks.
 class Identificator final : public Object<QUVBaseUnknown> {
  public:
-  Identificator(Host& host, Component& component, const Identificator* prototype = nullptr)
-      : Object(host), _component(component), _prototype(prototype) {}
+  Identificator(HostCore& core, Component& component, const Identificator* prototype = nullptr)
+      : Object(core), _component(component), _prototype(prototype) {}
   // One is made at every GetAdpIdentificator under real lifetimes.
   static void* operator new(std::size_t size) { return BlockPool::Take(size); }
   static void operator delete(void* block, std::size_t size) { BlockPool::Give(block, size); }

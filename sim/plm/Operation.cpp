@@ -50,7 +50,7 @@ inline const QUVUnicodeString* CommonValueText(short value) {
 
 [[gnu::cold, gnu::noinline]] void RecordValueAsString(const KnowledgeParm& parm, short value) {
   char buffer[8];
-  parm.GetHost().GetJournal().Record(parm.Label(), "ValueAsString", {}, DecimalText(value, buffer));
+  parm.GetJournal().Record(parm.Label(), "ValueAsString", {}, DecimalText(value, buffer));
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ template <class Base>
 QUVUnicodeString ParmTie<Base>::ValueAsString() {
   const KnowledgeParm& parm = this->Owner();
   const short value = parm.Value();
-  if (parm.GetHost().GetJournal().On(Journal::Lookups)) RecordValueAsString(parm, value);
+  if (parm.GetJournal().On(Journal::Lookups)) RecordValueAsString(parm, value);
   if (const QUVUnicodeString* common = CommonValueText(value)) return *common;
   return ValueText(value);
 }
@@ -278,7 +278,7 @@ const Operation::HeldName& Operation::HeldNameAnew(const QUVString& name) {
 
 inline StoredAttribute* Operation::NewRun(std::size_t room) {
   return static_cast<StoredAttribute*>(
-      GetHost().GetArena().Allocate(room * sizeof(StoredAttribute), alignof(StoredAttribute)));
+      GetCore().GetArena().Allocate(room * sizeof(StoredAttribute), alignof(StoredAttribute)));
 }
 
 inline std::size_t Operation::Put(Component& component, const HeldName& held, short value) {
@@ -416,14 +416,14 @@ HRESULT Operation::AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* i
       status = S_OK;
     }
   }
-  if (GetHost().GetJournal().On()) NotePairCall("AddComponent", reference, instance, status);
+  if (GetJournal().On()) NotePairCall("AddComponent", reference, instance, status);
   return status;
 }
 
 void Operation::NotePairCall(const char* call, QUVIPLMComponent* reference,
                              QUVIPLMComponent* instance, HRESULT status) {
-  GetHost().GetJournal().Record(_label, call, {LabelOf(reference), LabelOf(instance)},
-                                std::to_string(status));
+  GetJournal().Record(_label, call, {LabelOf(reference), LabelOf(instance)},
+                      std::to_string(status));
 }
 
 HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent* instance) {
@@ -437,7 +437,7 @@ HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent
     CompactPairs();
     status = S_OK;
   }
-  if (GetHost().GetJournal().On()) NotePairCall("RemoveComponent", reference, instance, status);
+  if (GetJournal().On()) NotePairCall("RemoveComponent", reference, instance, status);
   return status;
 }
 
@@ -450,7 +450,7 @@ HRESULT Operation::GetComponents(QUVListPtrQUVIPLMComponent& references,
     references.Append(ComponentInterface(pair.reference));
     instances.Append(ComponentInterface(pair.instance));
   }
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On())
     journal.Record(_label, "GetComponents", {std::to_string(filter)}, std::to_string(_livePairs));
   return S_OK;
@@ -460,14 +460,13 @@ HRESULT Operation::SetAttributeValue(QUVIPLMComponent* component, const QUVStrin
                                      short value) {
   Component* target = ComponentOf(component);
   if (target) Put(*target, HeldNameOf(name), value);
-  if (GetHost().GetJournal().On() || (_reentry != 0 && target))
-    AfterSet(component, target, name, value);
+  if (GetJournal().On() || (_reentry != 0 && target)) AfterSet(component, target, name, value);
   return target ? S_OK : E_INVALIDARG;
 }
 
 void Operation::AfterSet(QUVIPLMComponent* component, Component* target, const QUVString& name,
                          short value) {
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On())
     journal.Record(_label, "SetAttributeValue",
                    {LabelOf(component), name.CastToCharPtr(), std::to_string(value)});
@@ -479,16 +478,15 @@ HRESULT Operation::GetAttributeValue(QUVIPLMComponent* component, const QUVStrin
   Component* target = ComponentOf(component);
   const StoredAttribute* attribute = target ? FindByString(*target, name) : nullptr;
   if (attribute) value = attribute->value;
-  if (GetHost().GetJournal().On())
-    GetHost().GetJournal().Record(_label, "GetAttributeValue",
-                                  {LabelOf(component), name.CastToCharPtr()},
-                                  attribute ? std::to_string(value) : "none");
+  if (GetJournal().On())
+    GetJournal().Record(_label, "GetAttributeValue", {LabelOf(component), name.CastToCharPtr()},
+                        attribute ? std::to_string(value) : "none");
   return attribute ? S_OK : E_FAIL;
 }
 
 HRESULT Operation::Update() {
   ++_updates;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) journal.Record(_label, "Update", {});
   if (_reentry != 0) AfterUpdate();
   return S_OK;
@@ -504,7 +502,7 @@ HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& nam
     const std::size_t count = entry->attributeCount;
     const std::size_t valueCount = Switched(_shortened, component) ? count - 1 : count;
     const bool misaligned = Switched(_misaligned, component);
-    const bool copied = GetHost().GetJournal().On(Journal::References);
+    const bool copied = GetJournal().On(Journal::References);
     const Names& known = GetHost().GetNames();
     for (std::size_t i = 0; i < count; ++i) {
       names.Append(known.HostText(attributes[i].name));
@@ -514,7 +512,7 @@ HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& nam
     if (Switched(_lengthened, component))
       AppendParm(values, ParmOf(attributes[0], *component), copied);
   }
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On())
     journal.Record(_label, "GetAttributes", {component ? component->Id() : "null"},
                    std::to_string(component ? Attributes(*component).size() : 0));

@@ -59,8 +59,8 @@ class KnowledgeParm final : public Object<QUVBaseUnknown> {
  public:
   // The parameter of the component's attribute, labelled
   // "Parm(component.name)" when asked.
-  KnowledgeParm(Host& host, const StoredAttribute& attribute, const Component& component)
-      : Object(host), _attribute(&attribute), _component(&component) {}
+  KnowledgeParm(HostCore& core, const StoredAttribute& attribute, const Component& component)
+      : Object(core), _attribute(&attribute), _component(&component) {}
   std::string Label() const override;
   short Value() const { return _attribute->value; }
   // The operation moved the attribute into a longer run.
@@ -127,8 +127,8 @@ class Operation final : public Object<QUVBaseUnknown> {
     const Names* _names;
   };
 
-  explicit Operation(Host& host, std::string label = "Operation")
-      : Object(host), _label(std::move(label)) {}
+  explicit Operation(HostCore& core, std::string label = "Operation")
+      : Object(core), _label(std::move(label)) {}
   std::string Label() const override { return _label; }
 
   // Host side.

@@ -17,7 +17,7 @@ HRESULT DeskSession::GetCurrentPLMOperation(QUVIPLMOperation** operation) {
     status = _operation->Query(IID_QUVIPLMOperation, &out);
     *operation = static_cast<QUVIPLMOperation*>(out);
   }
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) journal.Record("Session", "GetCurrentPLMOperation", {}, LabelOf(*operation));
   return status;
 }
@@ -25,7 +25,7 @@ HRESULT DeskSession::GetCurrentPLMOperation(QUVIPLMOperation** operation) {
 HRESULT ModifEvent::CountModifiedObj(int& count) {
   Touch();
   count = static_cast<int>(_modified.size());
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) journal.Record("ModifEvent", "CountModifiedObj", {}, std::to_string(count));
   return S_OK;
 }
@@ -34,7 +34,7 @@ HRESULT ModifEvent::GetModifiedObj(int index, QUVPLMID& plmid, QUVListValQUVStri
                                    QUVListValQUVUnicodeString& values,
                                    QUVListValQUVIRuxParm_var& parameters) {
   Touch();
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) journal.Record("ModifEvent", "GetModifiedObj", {std::to_string(index)});
   if (index < 1 || index > static_cast<int>(_modified.size())) return E_INVALIDARG;
   const Modification& modified = _modified[static_cast<std::size_t>(index - 1)];

@@ -1,0 +1,66 @@
+// The part of the substitute host that every host object reaches: the
+// audit, the journal, the arena of the kept objects, the graveyard of those
+// made for one caller, the lifetimes and the null calls switched on
+// host-wide. The host (sim/Host.h) is one, and its objects point at this
+// part of it, so that nothing in core/ depends on the host's PLM, navigator
+// or frame.
+#ifndef SIM_CORE_HOSTCORE_H
+#define SIM_CORE_HOSTCORE_H
+
+#include <cstddef>
+
+#include "sim/core/Arena.h"
+#include "sim/core/Audit.h"
+#include "sim/core/Journal.h"
+#include "sim/core/NullCall.h"
+
+namespace sim {
+
+class Graveyard;
+class Host;
+
+// Real lifetimes (the default), or the host keeping every object
+// (sim/core/Lifetimes.h).
+enum class Lifetimes { Kept, Real };
+
+class HostCore {
+ public:
+  // The host that this core is part of, and its graveyard.
+  HostCore(Host& host, Graveyard& graveyard) : _host(host), _graveyard(&graveyard) {}
+  HostCore(const HostCore&) = delete;
+  HostCore& operator=(const HostCore&) = delete;
+
+  Host& GetHost() const { return _host; }
+  Audit& GetAudit() { return _audit; }
+  Journal& GetJournal() { return _journal; }
+  const Journal& GetJournal() const { return _journal; }
+  // The memory of the host's kept objects and of their chains of ties.
+  Arena& GetArena() { return _arena; }
+  Graveyard& GetGraveyard() const { return *_graveyard; }
+
+  void SetLifetimes(Lifetimes lifetimes) { _lifetimes = lifetimes; }
+  bool RealLifetimes() const { return _lifetimes == Lifetimes::Real; }
+
+  // A host call gives back null on every object.
+  void GiveNull(NullCall call, bool on = true) {
+    _nullCalls = on ? _nullCalls | Bit(call) : _nullCalls & ~Bit(call);
+  }
+  bool GivesNull(NullCall call) const { return (_nullCalls & Bit(call)) != 0; }
+
+  // The next object's serial number (HostObject::Serial).
+  std::size_t TakeSerial() { return _serials++; }
+
+ private:
+  Host& _host;
+  Journal _journal;
+  Audit _audit;
+  Arena _arena;
+  Graveyard* _graveyard;
+  unsigned _nullCalls = 0;
+  Lifetimes _lifetimes = Lifetimes::Real;
+  std::size_t _serials = 0;
+};
+
+}  // namespace sim
+
+#endif
