@@ -2,21 +2,14 @@
 
 #include <type_traits>
 
-#include "QUVIAlias.h"
-#include "QUVIPLMCacheCustomization.h"
-#include "QUVIPLMComponent.h"
-#include "QUVIPLMNavVisuUpdate.h"
-#include "QUVIRLKNavObjAttrWrite.h"
 #include "sim/core/Audit.h"
 #include "sim/core/HostObject.h"
 #include "sim/core/Journal.h"
 
 namespace sim {
 
-bool IsTearOffInterface(const IID& iid) { return IsTearOffInterfaceAt(InterfaceIndex(iid)); }
-
 std::string TieBase::TearOffLabel() const {
-  return std::string(IsTearOff() ? InterfaceNameAt(_interface) : "tie") + "(" +
+  return std::string(IsTearOff() ? InterfaceName(_interface) : "tie") + "(" +
          _ownerObject->Label() + ")";
 }
 

@@ -3,8 +3,8 @@
 // freshest of them as tombstones.
 //
 // Under Lifetimes::Real (the default) these are made per caller:
-//   - tear-off interfaces (IsTearOffInterface), each cast a new small object
-//     with a count of its own;
+//   - tear-off interfaces (TearOff in Interfaces.def), each cast a new small
+//     object with a count of its own;
 //   - adapter identificators, one per GetAdpIdentificator and per PLMID
 //     conversion;
 //   - notifications, one per publication, released by the host after its
@@ -13,7 +13,7 @@
 // that a use or a release of it is a report that names it; the oldest
 // tombstones are deleted for real, where a use is a sanitizer's report.
 // Under Lifetimes::Kept the host keeps every object and each object has one
-// tie per interface, as before.
+// tie per interface.
 #ifndef SIM_CORE_LIFETIMES_H
 #define SIM_CORE_LIFETIMES_H
 
@@ -30,14 +30,6 @@
 namespace sim {
 
 class Audit;
-
-// The interfaces that a real host serves by tear-offs; by the interface's
-// place in the host's table (InterfaceIndex), as a cast has it at hand.
-bool IsTearOffInterface(const IID& iid);
-extern const std::uint32_t kTearOffInterfaces;  // a bit per place
-inline bool IsTearOffInterfaceAt(std::uint8_t index) {
-  return index < 32 && (kTearOffInterfaces >> index & 1u) != 0;
-}
 
 // A place in the graveyard's ring of live tear-offs, which runs through a
 // head in the graveyard: neither an adoption nor a burial asks whether a
@@ -66,13 +58,13 @@ class TieBase {
                                              _pointerOffset);
   }
 
-  // Makes the tie a tear-off for the interface at that place of the host's
-  // table, with one reference for the caller of the cast.
-  void BecomeTearOff(std::uint8_t interfaceIndex) {
-    _interface = interfaceIndex;
+  // Makes the tie a tear-off for the interface, with one reference for the
+  // caller of the cast.
+  void BecomeTearOff(Place place) {
+    _interface = place;
     _own = 1;
   }
-  bool IsTearOff() const { return _interface != kNotTornOff; }
+  bool IsTearOff() const { return _interface != Place::None; }
   bool Freed() const { return _freed; }
   ULONG OwnCount() const { return _own; }
   // "QUVIAlias(Rim)" for a tear-off.
@@ -98,7 +90,6 @@ class TieBase {
 
  private:
   friend class Graveyard;
-  static constexpr std::uint8_t kNotTornOff = 0xff;
   bool _ownerFreed() const { return _ownerObject->Freed(); }
   // Gives the tie's block back to the pool without its destructors, which do
   // nothing: the tombstone ring's eviction, at the rate of the casts.
@@ -122,7 +113,7 @@ class TieBase {
   LiveLink _live{nullptr, nullptr};
   HostObject* _ownerObject;
   std::uint32_t _own = 0;
-  std::uint8_t _interface = kNotTornOff;
+  Place _interface = Place::None;  // of a tear-off
   std::uint8_t _pointerOffset = 0;
   std::uint8_t _blockGrains = 0;
   bool _freed = false;

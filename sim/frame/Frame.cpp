@@ -1,7 +1,5 @@
 #include "sim/frame/Frame.h"
 
-#include <typeinfo>
-
 #include "QUVFrmLayout.h"
 #include "QUVPLMCopyDlgMngt.h"
 #include "QUVRLKNavUtilities.h"
@@ -101,8 +99,7 @@ void Window::RefreshObject(QUVBaseUnknown* object) {
     static_cast<Occurrence*>(hostObject)->CountRedraw();
   } else {
     hostObject = HostObjectOf(object);
-    if (hostObject && typeid(*hostObject) == typeid(Occurrence))
-      static_cast<Occurrence*>(hostObject)->CountRedraw();
+    if (IsExactly<Occurrence>(hostObject)) static_cast<Occurrence*>(hostObject)->CountRedraw();
   }
   if (TreeView* view = ShownTreeView()) view->SetExpanded(object, hostObject, true);
   Journal& journal = GetJournal();

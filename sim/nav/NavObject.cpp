@@ -21,6 +21,12 @@ class AttrWriteTie final : public Tie<QUVIRLKNavObjAttrWrite, NavObject> {
 
 }  // namespace
 
+const InterfaceList NavObject::kInterfaces = ListOf({
+    InPlace<&NavObject::_referenceTie, ReferenceTie<Tie<QUVIImmReferenceNavigate, NavObject>>>(
+        Place::QUVIImmReferenceNavigate),
+    Made<AttrWriteTie>(Place::QUVIRLKNavObjAttrWrite),
+});
+
 std::string NavObject::Label() const { return "Nav(" + _reference.Id() + ")"; }
 
 namespace {
@@ -132,26 +138,6 @@ void NavObject::AddOverflowText(const std::string& name, const char* text) {
   } else if (_textCount > kScannedTexts) {
     for (std::size_t i = 0; i < _textCount; ++i) _overflow->byName.emplace(TextAt(i).name, i);
   }
-}
-
-HRESULT NavObject::QueryInterface(const IID& iid, void** out) {
-  // Every push casts to the tear-off: made here without the search.
-  return CastInPlace(iid, IID_QUVIImmReferenceNavigate, &_referenceTie, out) ||
-                 CastToTearOff<AttrWriteTie>(*this, iid, IID_QUVIRLKNavObjAttrWrite, out)
-             ? S_OK
-             : Object::QueryInterface(iid, out);
-}
-
-TieBase* NavObject::MakeTie(const IID& iid) {
-  // The tear-off first: every push makes it anew.
-  if (iid == IID_QUVIRLKNavObjAttrWrite) return new AttrWriteTie(*this);
-  if (iid == IID_QUVIImmReferenceNavigate)
-    return new ReferenceTie<Tie<QUVIImmReferenceNavigate, NavObject>>(*this);
-  return nullptr;
-}
-
-QUVBaseUnknown* NavObject::TieInPlace(const IID& iid) const {
-  return iid == IID_QUVIImmReferenceNavigate ? &_referenceTie : nullptr;
 }
 
 }  // namespace sim

@@ -35,8 +35,11 @@ class ReferenceTie final : public Base {
   HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) override;
 };
 
-class NavObject final : public Object<QUVBaseUnknown> {
+class NavObject final : public Object<QUVBaseUnknown, NavObject> {
  public:
+  // QUVIImmReferenceNavigate in place; QUVIRLKNavObjAttrWrite, a tear-off.
+  static const InterfaceList kInterfaces;
+
   NavObject(HostCore& core, Component& reference) : Object(core), _reference(reference) {}
   std::string Label() const override;
   Component& Reference() const { return _reference; }
@@ -66,16 +69,6 @@ class NavObject final : public Object<QUVBaseUnknown> {
   HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences);
   // QUVIRLKNavObjAttrWrite
   HRESULT SetStringValue(const QUVString& name, const QUVUnicodeString& value);
-
-  // Every push casts each object to its QUVIImmReferenceNavigate: answered
-  // without the query's search when the query would give just the tie in
-  // place (HostObject::PlainQueries).
-  using Object::QueryInterface;
-  HRESULT QueryInterface(const IID& iid, void** out) override;
-
- protected:
-  TieBase* MakeTie(const IID& iid) override;
-  QUVBaseUnknown* TieInPlace(const IID& iid) const override;
 
  private:
   Component& _reference;
@@ -112,7 +105,7 @@ class NavObject final : public Object<QUVBaseUnknown> {
   const StructureTree* _firstTree = nullptr;
   std::unique_ptr<Overflow> _overflow;
   // Every pushed object is asked for its occurrences: that tie in place.
-  mutable ReferenceTie<InPlaceTie<QUVIImmReferenceNavigate, NavObject>> _referenceTie{*this};
+  ReferenceTie<InPlaceTie<QUVIImmReferenceNavigate, NavObject>> _referenceTie{*this};
 };
 
 // Made in NavObject.cpp; the tie that MakeTie makes is made there alone.

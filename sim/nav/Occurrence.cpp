@@ -47,6 +47,14 @@ HRESULT HandOut(HostClass* object, QUVBaseUnknown** out) {
 
 }  // namespace
 
+const InterfaceList Occurrence::kInterfaces = ListOf({
+    InPlace<&Occurrence::_navigate, NavigateTie<Tie<QUVIImmOccurrenceNavigate, Occurrence>>>(
+        Place::QUVIImmOccurrenceNavigate),
+    Made<ContainedTie>(Place::QUVIImmContainedObject),
+    Made<CacheTie>(Place::QUVIPLMCacheCustomization),
+    Made<VisuUpdateTie>(Place::QUVIPLMNavVisuUpdate),
+});
+
 Component& Occurrence::Reference() const { return _father ? *_component->Of() : *_component; }
 
 std::string Occurrence::Path() const {
@@ -59,37 +67,6 @@ std::string Occurrence::Path() const {
     path += (*it)->_component->Id();  // a child's instance
   }
   return path;
-}
-
-HRESULT Occurrence::QueryInterface(const IID& iid, void** out) {
-  // A walk casts to the object and its navigation, a redraw to both
-  // tear-offs: one look at the identifier's place picks the short way,
-  // without the search.
-  if (out && PlainQueries()) {
-    switch (InterfacePlaceByNumber(iid)) {
-      case kBaseUnknownPlace:
-        HandOutInPlace(Self(), out);
-        return S_OK;
-      case kOccurrenceNavigatePlace:
-        HandOutInPlace(&_navigate, out);
-        return S_OK;
-      case kCacheCustomizationPlace:
-        if (HandOutTearOff<CacheTie>(*this, kCacheCustomizationPlace, out)) return S_OK;
-        break;
-      case kNavVisuUpdatePlace:
-        if (HandOutTearOff<VisuUpdateTie>(*this, kNavVisuUpdatePlace, out)) return S_OK;
-        break;
-      default:
-        break;
-    }
-  }
-  return Object::QueryInterface(iid, out);
-}
-
-QUVIImmOccurrenceNavigate* Occurrence::NavigateTheLongWay() {
-  void* out = nullptr;
-  Query(IID_QUVIImmOccurrenceNavigate, &out);
-  return static_cast<QUVIImmOccurrenceNavigate*>(out);
 }
 
 namespace {
@@ -184,20 +161,6 @@ HRESULT Occurrence::Customize(int mode) {
   Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "Customize", NoResult{}, mode);
   return S_OK;
-}
-
-TieBase* Occurrence::MakeTie(const IID& iid) {
-  // The tear-offs first: a redraw makes both anew, the others are made once.
-  if (iid == IID_QUVIPLMCacheCustomization) return new CacheTie(*this);
-  if (iid == IID_QUVIPLMNavVisuUpdate) return new VisuUpdateTie(*this);
-  if (iid == IID_QUVIImmContainedObject) return new ContainedTie(*this);
-  if (iid == IID_QUVIImmOccurrenceNavigate)
-    return new NavigateTie<Tie<QUVIImmOccurrenceNavigate, Occurrence>>(*this);
-  return nullptr;
-}
-
-QUVBaseUnknown* Occurrence::TieInPlace(const IID& iid) const {
-  return iid == IID_QUVIImmOccurrenceNavigate ? &_navigate : nullptr;
 }
 
 Occurrence* OccurrenceOf(QUVBaseUnknown* pointer) {

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <typeinfo>
 
 #include "QUVIImmOccurrenceNavigate.h"
 #include "sim/core/InPlaceTie.h"
@@ -33,8 +32,12 @@ class NavigateTie final : public Base {
   HRESULT GetInstance(QUVBaseUnknown** instance) override;
 };
 
-class Occurrence final : public Object<QUVBaseUnknown> {
+class Occurrence final : public Object<QUVBaseUnknown, Occurrence> {
  public:
+  // QUVIImmOccurrenceNavigate in place; QUVIImmContainedObject;
+  // QUVIPLMCacheCustomization and QUVIPLMNavVisuUpdate, tear-offs.
+  static const InterfaceList kInterfaces;
+
   // A root occurrence of the reference, in its tree of structure.
   Occurrence(HostCore& core, Component& reference, StructureTree& tree)
       : Object(core), _father(nullptr), _component(&reference), _tree(tree) {}
@@ -90,29 +93,15 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   // QUVIPLMCacheCustomization
   HRESULT Customize(int mode);
 
-  // Hands out one reference on the occurrence's QUVIImmOccurrenceNavigate:
-  // inline, what the query would give without its search, the tie in place
-  // with one reference, while queries are plain.
+  // Hands out one reference on the occurrence's QUVIImmOccurrenceNavigate,
+  // as a cast to it would, or null.
   QUVIImmOccurrenceNavigate* Navigate() {
-    if (!PlainQueries()) return NavigateTheLongWay();
-    Touch();
-    Acquire();
-    return &_navigate;
+    void* out = nullptr;
+    CastTo(Place::QUVIImmOccurrenceNavigate, &out, this, kInterfaces);
+    return static_cast<QUVIImmOccurrenceNavigate*>(out);
   }
 
-  // The casts that every listing and every walk makes of each occurrence,
-  // to the object and to its navigate tie, answered without the query's
-  // search when the query would give just that (HostObject::PlainQueries).
-  using Object::QueryInterface;
-  HRESULT QueryInterface(const IID& iid, void** out) override;
-
- protected:
-  TieBase* MakeTie(const IID& iid) override;
-  QUVBaseUnknown* TieInPlace(const IID& iid) const override;
-
  private:
-  // Navigate by the query.
-  QUVIImmOccurrenceNavigate* NavigateTheLongWay();
   // The listings under ListChildren.
   HRESULT IrregularChildObjects(QUVListValQUVBaseUnknown_var& children, int mode);
   HRESULT IrregularChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);
@@ -132,7 +121,7 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   bool _lazy = false;
   bool _built = false;
   // Every occurrence that a walk meets is navigated: that tie in place.
-  mutable NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>> _navigate{*this};
+  NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>> _navigate{*this};
 };
 
 // Made in Occurrence.cpp; the tie that MakeTie makes is made there alone.
@@ -143,15 +132,8 @@ extern template class NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurren
 // question of HostObjectOf; else null. Every redraw passes one of them.
 inline Occurrence* KnownOccurrence(QUVBaseUnknown* pointer) {
   using KeptNavigate = NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>>;
-  if (!pointer) return nullptr;
-  const std::type_info& type = typeid(*pointer);
-  // The addresses first: a redraw passes the one type, then the other, and
-  // a type_info's == compares the names' bytes when the addresses differ.
-  if (&type == &typeid(Occurrence)) return static_cast<Occurrence*>(pointer);
-  if (&type == &typeid(KeptNavigate)) return &static_cast<KeptNavigate*>(pointer)->OwnerForHost();
-  // Another copy of the same type_info: the names decide.
-  if (type == typeid(Occurrence)) return static_cast<Occurrence*>(pointer);
-  if (type == typeid(KeptNavigate)) return &static_cast<KeptNavigate*>(pointer)->OwnerForHost();
+  if (IsExactly<Occurrence>(pointer)) return static_cast<Occurrence*>(pointer);
+  if (IsExactly<KeptNavigate>(pointer)) return &static_cast<KeptNavigate*>(pointer)->OwnerForHost();
   return nullptr;
 }
 

@@ -46,16 +46,8 @@ HRESULT TOSTie<Base>::FindObject(QUVIAdpPLMIdentificator* identificator, QUVBase
 template class TOSTie<InPlaceTie<QUVIRLKNavTOS, StructureTree>>;
 template class TOSTie<Tie<QUVIRLKNavTOS, StructureTree>>;
 
-HRESULT StructureTree::QueryInterface(const IID& iid, void** out) {
-  return CastInPlace(iid, IID_QUVIRLKNavTOS, &_tos, out) ? S_OK : Object::QueryInterface(iid, out);
-}
-
-TieBase* StructureTree::MakeTie(const IID& iid) {
-  return iid == IID_QUVIRLKNavTOS ? new TOSTie<Tie<QUVIRLKNavTOS, StructureTree>>(*this) : nullptr;
-}
-
-QUVBaseUnknown* StructureTree::TieInPlace(const IID& iid) const {
-  return iid == IID_QUVIRLKNavTOS ? &_tos : nullptr;
-}
+const InterfaceList StructureTree::kInterfaces = ListOf({
+    InPlace<&StructureTree::_tos, TOSTie<Tie<QUVIRLKNavTOS, StructureTree>>>(Place::QUVIRLKNavTOS),
+});
 
 }  // namespace sim

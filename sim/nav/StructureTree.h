@@ -23,8 +23,11 @@ class TOSTie final : public Base {
   HRESULT FindObject(QUVIAdpPLMIdentificator* identificator, QUVBaseUnknown** object) override;
 };
 
-class StructureTree final : public Object<QUVBaseUnknown> {
+class StructureTree final : public Object<QUVBaseUnknown, StructureTree> {
  public:
+  // QUVIRLKNavTOS in place.
+  static const InterfaceList kInterfaces;
+
   StructureTree(HostCore& core, std::string name) : Object(core), _name(std::move(name)) {}
   std::string Label() const override { return "Tree(" + _name + ")"; }
   const std::string& Name() const { return _name; }
@@ -39,20 +42,10 @@ class StructureTree final : public Object<QUVBaseUnknown> {
   // QUVIRLKNavTOS: inline in the tie's forward, its one caller.
   HRESULT FindObject(QUVIAdpPLMIdentificator* identificator, QUVBaseUnknown** object);
 
-  // Every push casts each root's tree to its QUVIRLKNavTOS: answered
-  // without the query's search when the query would give just the tie in
-  // place (HostObject::PlainQueries).
-  using Object::QueryInterface;
-  HRESULT QueryInterface(const IID& iid, void** out) override;
-
- protected:
-  TieBase* MakeTie(const IID& iid) override;
-  QUVBaseUnknown* TieInPlace(const IID& iid) const override;
-
  private:
   std::string _name;
   int _lookups = 0;
-  mutable TOSTie<InPlaceTie<QUVIRLKNavTOS, StructureTree>> _tos{*this};
+  TOSTie<InPlaceTie<QUVIRLKNavTOS, StructureTree>> _tos{*this};
 };
 
 // Made in StructureTree.cpp; the tie that MakeTie makes is made there alone.

@@ -1,7 +1,5 @@
 #include "sim/plm/Component.h"
 
-#include <typeinfo>
-
 #include "QUVIAlias.h"
 #include "sim/Host.h"
 #include "sim/core/Tie.h"
@@ -28,16 +26,17 @@ class IdentificatorTie final : public Tie<QUVIAdpPLMIdentificator, Identificator
 
 }  // namespace
 
+const InterfaceList Component::kInterfaces = ListOf({
+    Made<ComponentTie>(Place::QUVIPLMComponent),
+    Made(Place::QUVIAlias,
+         [](HostObject& object, Place tearOff) -> QUVBaseUnknown* {
+           return static_cast<Component&>(object).Alias() ? MakeTie<AliasTie>(object, tearOff)
+                                                          : nullptr;
+         }),
+});
+
 Component::Component(HostCore& core, Kind kind, std::string id, unsigned long long key)
     : Object(core), _id(std::move(id)), _key(key), _kind(kind) {}
-
-HRESULT Component::QueryInterface(const IID& iid, void** out) {
-  // The walk and the operation's lists cast every component to its
-  // QUVIPLMComponent, a tear-off: made here without the search.
-  return CastToTearOff<ComponentTie>(*this, iid, IID_QUVIPLMComponent, out)
-             ? S_OK
-             : Object::QueryInterface(iid, out);
-}
 
 void Component::SetAlias(std::optional<std::string> alias) {
   _aliasIsId = alias && *alias == _id;
@@ -73,37 +72,29 @@ HRESULT Component::HandOutIdentificator(QUVIAdpPLMIdentificator** identificator)
   return status;
 }
 
-TieBase* Component::MakeTie(const IID& iid) {
-  if (iid == IID_QUVIPLMComponent) return new ComponentTie(*this);
-  if (iid == IID_QUVIAlias && Alias()) return new AliasTie(*this);
-  return nullptr;
-}
+const InterfaceList Identificator::kInterfaces = ListOf({
+    InPlace(
+        Place::QUVIAdpPLMIdentificator,
+        [](HostObject& object) -> QUVBaseUnknown* {
+          auto& identificator = static_cast<Identificator&>(object);
+          return identificator.OffersIdentificator() ? &identificator._tie : nullptr;
+        },
+        [](HostObject& object, Place tearOff) -> QUVBaseUnknown* {
+          return static_cast<Identificator&>(object).OffersIdentificator()
+                     ? MakeTie<IdentificatorTie>(object, tearOff)
+                     : nullptr;
+        }),
+});
 
 HRESULT Identificator::HandOut(QUVIAdpPLMIdentificator** identificator) {
-  // One is made at every GetAdpIdentificator: while queries are plain, what
-  // the query would give, the interface kept in it, without the search.
-  if (PlainQueries() && OffersIdentificator()) {
-    Acquire();
-    *identificator = &_tie;
-    return S_OK;
-  }
   void* out = nullptr;
-  const HRESULT status = Query(IID_QUVIAdpPLMIdentificator, &out);
+  const HRESULT status = CastTo(Place::QUVIAdpPLMIdentificator, &out, this, kInterfaces);
   *identificator = static_cast<QUVIAdpPLMIdentificator*>(out);
   return status;
 }
 
 bool Identificator::OffersIdentificator() const {
   return !(_prototype && _prototype->Withholds(IID_QUVIAdpPLMIdentificator));
-}
-
-TieBase* Identificator::MakeTie(const IID& iid) {
-  return iid == IID_QUVIAdpPLMIdentificator && OffersIdentificator() ? new IdentificatorTie(*this)
-                                                                     : nullptr;
-}
-
-QUVBaseUnknown* Identificator::TieInPlace(const IID& iid) const {
-  return iid == IID_QUVIAdpPLMIdentificator && OffersIdentificator() ? &_tie : nullptr;
 }
 
 Identificator* IdentificatorBehindObject(QUVBaseUnknown* pointer) {

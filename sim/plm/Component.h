@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "QUVBaseUnknown.h"
@@ -23,9 +22,11 @@ namespace sim {
 class Identificator;
 class NavObject;
 
-class Component final : public Object<QUVBaseUnknown> {
+class Component final : public Object<QUVBaseUnknown, Component> {
  public:
   enum class Kind : unsigned char { Reference, Instance };
+  // QUVIPLMComponent; QUVIAlias where it has an alias.
+  static const InterfaceList kInterfaces;
 
   Component(HostCore& core, Kind kind, std::string id, unsigned long long key);
 
@@ -69,17 +70,19 @@ class Component final : public Object<QUVBaseUnknown> {
   NavObject* GetNavObject() const { return _navObject; }
   void SetNavObject(NavObject* navObject) { _navObject = navObject; }
 
-  using Object::QueryInterface;
-  HRESULT QueryInterface(const IID& iid, void** out) override;
+  // Hands out one reference on its QUVIPLMComponent, as a cast to it would,
+  // or null.
+  QUVIPLMComponent* ComponentInterface() {
+    void* out = nullptr;
+    CastTo(Place::QUVIPLMComponent, &out, this, kInterfaces);
+    return static_cast<QUVIPLMComponent*>(out);
+  }
 
   // QUVIPLMComponent
   HRESULT GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator);
   // Hands out one reference on an identificator of the component: under
   // real lifetimes a new one, freed at its last release, else the one kept.
   HRESULT HandOutIdentificator(QUVIAdpPLMIdentificator** identificator);
-
- protected:
-  TieBase* MakeTie(const IID& iid) override;
 
  private:
   // Largest first, so that a structure's many components pad little.
@@ -104,8 +107,11 @@ class Component final : public Object<QUVBaseUnknown> {
 // The adapter identificator of one component. The one the component keeps,
 // when made, is the prototype of those made for one caller: they lack what
 // it lacks.
-class Identificator final : public Object<QUVBaseUnknown> {
+class Identificator final : public Object<QUVBaseUnknown, Identificator> {
  public:
+  // QUVIAdpPLMIdentificator, in place, where its prototype does not lack it.
+  static const InterfaceList kInterfaces;
+
   Identificator(HostCore& core, Component& component, const Identificator* prototype = nullptr)
       : Object(core), _component(component), _prototype(prototype) {}
   // One is made at every GetAdpIdentificator under real lifetimes.
@@ -118,19 +124,13 @@ class Identificator final : public Object<QUVBaseUnknown> {
   // it would: null where it lacks it.
   HRESULT HandOut(QUVIAdpPLMIdentificator** identificator);
 
- protected:
-  TieBase* MakeTie(const IID& iid) override;
-  // Its one interface lives inside it: one is made at every
-  // GetAdpIdentificator, and a tie of its own with its link in the chain
-  // would be two more blocks to take and give back.
-  QUVBaseUnknown* TieInPlace(const IID& iid) const override;
-
  private:
   bool OffersIdentificator() const;
 
   Component& _component;
   const Identificator* _prototype;
-  mutable InPlaceTie<QUVIAdpPLMIdentificator, Identificator> _tie{*this};
+  // In place: one is made at every GetAdpIdentificator.
+  InPlaceTie<QUVIAdpPLMIdentificator, Identificator> _tie{*this};
 };
 
 static_assert(alignof(Identificator) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
@@ -144,8 +144,7 @@ Identificator* IdentificatorBehindObject(QUVBaseUnknown* pointer);
 // twice; any other through HostObjectOf.
 inline Identificator* IdentificatorOf(QUVBaseUnknown* pointer) {
   using Kept = InPlaceTie<QUVIAdpPLMIdentificator, Identificator>;
-  if (pointer && typeid(*pointer) == typeid(Kept))
-    return &static_cast<Kept*>(pointer)->OwnerForHost();
+  if (IsExactly<Kept>(pointer)) return &static_cast<Kept*>(pointer)->OwnerForHost();
   return IdentificatorBehindObject(pointer);
 }
 
@@ -171,8 +170,7 @@ inline Component* ComponentOf(QUVBaseUnknown* pointer) {
   // Where the library passes a component, it passes the tear-off of its
   // QUVIPLMComponent: known by its exact type, its owner is at hand without
   // the virtual question that HostObjectOf asks.
-  if (pointer && typeid(*pointer) == typeid(ComponentTie))
-    return &static_cast<ComponentTie*>(pointer)->OwnerForHost();
+  if (IsExactly<ComponentTie>(pointer)) return &static_cast<ComponentTie*>(pointer)->OwnerForHost();
   return ComponentBehindObject(pointer);
 }
 

@@ -116,12 +116,7 @@ std::string_view NameOf(const QUVString& name) {
 
 // Hands out one reference on the component's QUVIPLMComponent, or null.
 QUVIPLMComponent* ComponentInterface(Component* component) {
-  if (!component) return nullptr;
-  // The component's own query, which makes the tear-off without the search
-  // while queries are plain and casts the long way otherwise.
-  void* out = nullptr;
-  component->QueryInterface(IID_QUVIPLMComponent, &out);
-  return static_cast<QUVIPLMComponent*>(out);
+  return component ? component->ComponentInterface() : nullptr;
 }
 
 }  // namespace
@@ -130,21 +125,13 @@ std::string KnowledgeParm::Label() const {
   return "Parm(" + _component->Id() + "." + GetHost().GetNames().Text(_attribute->name) + ")";
 }
 
-HRESULT KnowledgeParm::QueryInterface(const IID& iid, void** out) {
-  return CastInPlace(iid, IID_QUVIRuxParm, &_tie, out) ? S_OK : Object::QueryInterface(iid, out);
-}
+const InterfaceList KnowledgeParm::kInterfaces = ListOf({
+    InPlace<&KnowledgeParm::_tie, ParmTie<Tie<QUVIRuxParm, KnowledgeParm>>>(Place::QUVIRuxParm),
+});
 
-TieBase* KnowledgeParm::MakeTie(const IID& iid) {
-  return iid == IID_QUVIRuxParm ? new ParmTie<Tie<QUVIRuxParm, KnowledgeParm>>(*this) : nullptr;
-}
-
-QUVBaseUnknown* KnowledgeParm::TieInPlace(const IID& iid) const {
-  return iid == IID_QUVIRuxParm ? &_tie : nullptr;
-}
-
-TieBase* Operation::MakeTie(const IID& iid) {
-  return iid == IID_QUVIPLMOperation ? new OperationTie(*this) : nullptr;
-}
+const InterfaceList Operation::kInterfaces = ListOf({
+    Made<OperationTie>(Place::QUVIPLMOperation),
+});
 
 std::vector<Operation::Pair> Operation::Pairs() const {
   std::vector<Pair> pairs;

@@ -55,8 +55,11 @@ class ParmTie final : public Base {
 // A knowledge parameter: the current value of one attribute of one component.
 // The operation keeps the value; the parameter, made when it is first handed
 // out, reads it there.
-class KnowledgeParm final : public Object<QUVBaseUnknown> {
+class KnowledgeParm final : public Object<QUVBaseUnknown, KnowledgeParm> {
  public:
+  // QUVIRuxParm in place: a parameter is made to be handed out as one.
+  static const InterfaceList kInterfaces;
+
   // The parameter of the component's attribute, labelled
   // "Parm(component.name)" when asked.
   KnowledgeParm(HostCore& core, const StoredAttribute& attribute, const Component& component)
@@ -66,26 +69,18 @@ class KnowledgeParm final : public Object<QUVBaseUnknown> {
   // The operation moved the attribute into a longer run.
   void Moved(const StoredAttribute& attribute) { _attribute = &attribute; }
 
-  // The cast of every value that GetAttributes hands out, to its tie in
-  // place, answered without the query's search when the query would give
-  // just that (HostObject::PlainQueries).
-  using Object::QueryInterface;
-  HRESULT QueryInterface(const IID& iid, void** out) override;
-
- protected:
-  TieBase* MakeTie(const IID& iid) override;
-  QUVBaseUnknown* TieInPlace(const IID& iid) const override;
-
  private:
   // Two words: a large operation hands out a parameter per attribute.
   const StoredAttribute* _attribute;
   const Component* _component;
-  // A parameter is made to be handed out as a QUVIRuxParm: that tie in place.
-  mutable ParmTie<InPlaceTie<QUVIRuxParm, KnowledgeParm>> _tie{*this};
+  ParmTie<InPlaceTie<QUVIRuxParm, KnowledgeParm>> _tie{*this};
 };
 
-class Operation final : public Object<QUVBaseUnknown> {
+class Operation final : public Object<QUVBaseUnknown, Operation> {
  public:
+  // QUVIPLMOperation.
+  static const InterfaceList kInterfaces;
+
   struct Pair {
     Component* reference;
     Component* instance;  // null when none
@@ -182,9 +177,6 @@ class Operation final : public Object<QUVBaseUnknown> {
   HRESULT Update();
   HRESULT GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& names,
                         QUVListValQUVIRuxParm_var& values);
-
- protected:
-  TieBase* MakeTie(const IID& iid) override;
 
  private:
   bool RefusesPair(const Component* reference, const Component* instance) const;
