@@ -13,6 +13,7 @@
 
 #include "QUVIImmReferenceNavigate.h"
 #include "QUVIRLKNavObjAttrWrite.h"
+#include "detail/SmallVector.h"
 #include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
 #include "sim/nav/NavText.h"
@@ -78,28 +79,23 @@ class NavObject final : public Object<QUVBaseUnknown, NavObject> {
     const std::string* name = nullptr;
     NavText text;
   };
-  // What few objects need: the texts beyond the first two, the texts by
-  // name once there are too many to scan, the trees beyond the first.
+  // What few objects need: the texts by name once there are too many to
+  // scan, the trees beyond the first.
   struct Overflow {
-    std::vector<Text> texts;
     std::unordered_map<const std::string*, std::size_t> byName;
     std::vector<const StructureTree*> moreTrees;
   };
   void KnownToAnother(const StructureTree& tree);
   bool IsKnownToAnother(const StructureTree& tree) const;
-  // A text beyond those in place, hashed by name once there are many.
-  void AddOverflowText(const std::string& name, const char* text);
+  // A text of a name not written before, hashed by name once there are many.
+  void AddText(const std::string& name, const char* text);
   // The position of the name's text, or the count of texts when none.
   std::size_t IndexOf(const std::string& name) const;
-  Text& TextAt(std::size_t index);
-  const Text& TextAt(std::size_t index) const;
   Overflow& GetOverflow();
 
   // A pushed object gets "isViewToBeUpdated" and "duplicationStatus": the
   // first two texts in place.
-  static constexpr std::size_t kTextsInPlace = 2;
-  Text _texts[kTextsInPlace];
-  std::uint32_t _textCount = 0;
+  host_detail::SmallVector<Text, 2> _texts;
   int _writes = 0;
   // Most objects stand in one tree: that one in place, any others after.
   const StructureTree* _firstTree = nullptr;

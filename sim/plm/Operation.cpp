@@ -152,8 +152,15 @@ void Operation::GrowEntries(std::size_t index) {
   // a resize per component costs more than the call it serves. An entry
   // beyond a component's own is an empty one, as good as none.
   constexpr std::size_t kEntriesAhead = 255;
-  _entries.resize(index + 1 + kEntriesAhead);
+  const Entry* before = _entries.data();
+  // Not past the room reserved, which the entries would leave for another.
+  const std::size_t room = _entries.capacity();
+  const std::size_t wanted = index + 1 + kEntriesAhead;
+  _entries.resize(index < room && wanted > room ? room : wanted);
   _entryCount = _entries.size();
+  // The attributes in place moved with their entries.
+  if (_entries.data() != before && _parms != 0)
+    for (Entry& entry : _entries) RepointParms(entry);
 }
 
 const Operation::Entry* Operation::FindEntry(const Component& component) const {
@@ -169,16 +176,18 @@ bool Operation::Holds(const Component* reference, const Component* instance) con
 Operation::AttributeList Operation::Attributes(const Component& component) const {
   const Entry* entry = FindEntry(component);
   const Names& names = GetHost().GetNames();
-  return entry ? AttributeList(entry->attributes, entry->attributeCount, names)
+  return entry ? AttributeList(entry->attributes.data(), entry->attributes.size(), names)
                : AttributeList(nullptr, 0, names);
 }
 
 inline std::size_t Operation::IndexOf(const Entry& entry, std::uint32_t name) const {
   const Overflow* more = MoreOf(entry);
   if (!more || !more->byName) {
-    for (std::size_t i = 0; i < entry.attributeCount; ++i)
-      if (entry.attributes[i].name == name) return i;
-    return entry.attributeCount;
+    const StoredAttribute* attributes = entry.attributes.data();
+    const std::size_t count = entry.attributes.size();
+    for (std::size_t i = 0; i < count; ++i)
+      if (attributes[i].name == name) return i;
+    return count;
   }
   return HashedIndexOf(entry, *more->byName, name);
 }
@@ -186,14 +195,14 @@ inline std::size_t Operation::IndexOf(const Entry& entry, std::uint32_t name) co
 std::size_t Operation::HashedIndexOf(const Entry& entry, const Overflow::NameIndex& byName,
                                      std::uint32_t name) {
   auto found = byName.find(name);
-  return found == byName.end() ? entry.attributeCount : found->second;
+  return found == byName.end() ? entry.attributes.size() : found->second;
 }
 
 inline const StoredAttribute* Operation::FindNumbered(const Entry* entry,
                                                       std::uint32_t number) const {
   if (!entry || number == Names::kNoName) return nullptr;
   const std::size_t index = IndexOf(*entry, number);
-  return index < entry->attributeCount ? &entry->attributes[index] : nullptr;
+  return index < entry->attributes.size() ? &entry->attributes[index] : nullptr;
 }
 
 inline const StoredAttribute* Operation::Find(const Component& component,
@@ -223,7 +232,7 @@ KnowledgeParm& Operation::Set(Component& component, const std::string& name, sho
 
 KnowledgeParm& Operation::Parm(const Component& component, std::size_t index) {
   Entry& entry = EntryOf(component);
-  if (index >= entry.attributeCount) {  // the host's own caller asked for what is not there
+  if (index >= entry.attributes.size()) {  // the host's own caller asked for what is not there
     std::fprintf(stderr, "host: fatal: %s has no attribute %zu\n", component.Id().c_str(), index);
     std::abort();
   }
@@ -232,6 +241,7 @@ KnowledgeParm& Operation::Parm(const Component& component, std::size_t index) {
 
 KnowledgeParm& Operation::MakeParm(StoredAttribute& attribute, const Component& component) {
   attribute.parm = &GetHost().Make<KnowledgeParm>(attribute, component);
+  ++_parms;
   return *attribute.parm;
 }
 
@@ -263,53 +273,44 @@ const Operation::HeldName& Operation::HeldNameAnew(const QUVString& name) {
   return held;
 }
 
-inline StoredAttribute* Operation::NewRun(std::size_t room) {
-  return static_cast<StoredAttribute*>(
-      GetCore().GetArena().Allocate(room * sizeof(StoredAttribute), alignof(StoredAttribute)));
-}
-
 inline std::size_t Operation::Put(Component& component, const HeldName& held, short value) {
   Entry& entry = EntryOf(component);
+  auto& attributes = entry.attributes;
   const std::size_t index = IndexOf(entry, held.name);
-  if (index < entry.attributeCount) {
-    entry.attributes[index].value = value;
+  if (index < attributes.size()) {
+    attributes[index].value = value;
     return index;
   }
   // Most values are never handed out as parameters: none is made here.
-  const std::uint32_t count = entry.attributeCount;
-  if (count == 0) {
-    // A component of the operation has "isViewToBeUpdated" and
-    // "duplicationStatus": room for both at the first, inline, as every
-    // component of a walk takes one.
-    entry.attributes = NewRun(2);
-  } else if (count >= 2 && (count & (count - 1)) == 0) {
-    GrowRun(entry);  // the run is full
+  if (attributes.size() == attributes.capacity()) {
+    AddMoving(entry, {nullptr, value, held.name});
+  } else {
+    attributes.push_back({nullptr, value, held.name});
+    if (entry.overflow || attributes.size() > kScannedAttributes) IndexByName(entry);
   }
-  ::new (entry.attributes + count) StoredAttribute{nullptr, value, held.name};
-  ++entry.attributeCount;
-  if (entry.overflow || entry.attributeCount > kScannedAttributes) IndexByName(entry);
   return index;
 }
 
-void Operation::GrowRun(Entry& entry) {
-  const std::uint32_t count = entry.attributeCount;
-  StoredAttribute* run = NewRun(std::size_t{2} * count);
-  for (std::uint32_t i = 0; i < count; ++i) {
-    ::new (run + i) StoredAttribute(entry.attributes[i]);
-    if (run[i].parm) run[i].parm->Moved(run[i]);
-  }
-  entry.attributes = run;
+void Operation::AddMoving(Entry& entry, const StoredAttribute& attribute) {
+  entry.attributes.push_back(attribute);
+  RepointParms(entry);
+  if (entry.overflow || entry.attributes.size() > kScannedAttributes) IndexByName(entry);
+}
+
+void Operation::RepointParms(Entry& entry) {
+  for (StoredAttribute& attribute : entry.attributes)
+    if (attribute.parm) attribute.parm->Moved(attribute);
 }
 
 void Operation::IndexByName(Entry& entry) {
   // The attribute just added, hashed with the others once they are many.
-  const std::size_t last = entry.attributeCount - 1;
+  const std::size_t last = entry.attributes.size() - 1;
   if (Overflow* more = MoreOf(entry); more && more->byName) {
     more->byName->emplace(entry.attributes[last].name, last);
-  } else if (entry.attributeCount > kScannedAttributes) {
+  } else if (entry.attributes.size() > kScannedAttributes) {
     auto& byName = OverflowOf(entry).byName;
     byName = std::make_unique<std::unordered_map<std::uint32_t, std::size_t>>();
-    for (std::size_t i = 0; i < entry.attributeCount; ++i)
+    for (std::size_t i = 0; i < entry.attributes.size(); ++i)
       byName->emplace(entry.attributes[i].name, i);
   }
 }
@@ -483,10 +484,10 @@ HRESULT Operation::GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& nam
                                  QUVListValQUVIRuxParm_var& values) {
   Component* component = GetHost().GetPlm().ByPlmid(plmid);
   Entry* entry = component ? FindEntry(*component) : nullptr;
-  if (entry && entry->attributeCount != 0) {
+  if (entry && !entry->attributes.empty()) {
     // The run stays where it is while the parameters are made.
-    StoredAttribute* attributes = entry->attributes;
-    const std::size_t count = entry->attributeCount;
+    StoredAttribute* attributes = entry->attributes.data();
+    const std::size_t count = entry->attributes.size();
     const std::size_t valueCount = Switched(_shortened, component) ? count - 1 : count;
     const bool misaligned = Switched(_misaligned, component);
     const bool copied = GetJournal().On(Journal::References);

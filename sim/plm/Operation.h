@@ -18,6 +18,7 @@
 #include "QUVIRuxParm.h"
 #include "QUVListValQUVIRuxParm_var.h"
 #include "QUVString.h"
+#include "detail/SmallVector.h"
 #include "sim/core/InPlaceTie.h"
 #include "sim/core/Names.h"
 #include "sim/core/Object.h"
@@ -127,6 +128,9 @@ class Operation final : public Object<QUVBaseUnknown, Operation> {
   std::string Label() const override { return _label; }
 
   // Host side.
+  // Room for the entries of that many components in all: the structure's
+  // loading knows them, and the entries then never move.
+  void Reserve(std::size_t components) { _entries.reserve(components); }
   std::vector<Pair> Pairs() const;
   bool Holds(const Component* reference, const Component* instance) const;
   std::size_t PairCount() const { return _livePairs; }
@@ -211,10 +215,11 @@ class Operation final : public Object<QUVBaseUnknown, Operation> {
   struct HeldName;
   [[gnu::always_inline]] inline std::size_t Put(Component& component, const HeldName& held,
                                                 short value);
-  // A new run of attributes for the entry, twice as long, the old copied in.
-  [[gnu::cold]] void GrowRun(Entry& entry);
-  // Room for that many attributes, in the host's arena.
-  inline StoredAttribute* NewRun(std::size_t room);
+  // Adds the attribute past a full room: the attributes move.
+  [[gnu::cold]] void AddMoving(Entry& entry, const StoredAttribute& attribute);
+  // Points each parameter of the entry's attributes at where its attribute
+  // lies now, after the attributes moved.
+  static void RepointParms(Entry& entry);
   // Hashes the attribute last added, with the others once they are many.
   [[gnu::cold]] void IndexByName(Entry& entry);
   // The name's number of a text that Put is given, the name held: the
@@ -264,17 +269,18 @@ class Operation final : public Object<QUVBaseUnknown, Operation> {
   // What the operation keeps of one component, found by the component's
   // dense key: no hashing at the calls that the library makes per node.
   // Most components of a large operation have two attributes and are the
-  // reference of one pair: both in place, nothing on the heap, in three
-  // words, as every component of the structure has one.
+  // reference of one pair: both in place, nothing on the heap.
   struct Entry {
-    // In the host's arena, as the attributes stay as long as the operation;
-    // a run that is outgrown is left there.
-    // Its room is two, or the count's next power of two.
-    StoredAttribute* attributes = nullptr;
-    std::uint32_t overflow = 0;       // 1 + its place in _overflows, or 0 for none
-    std::uint32_t firstInstance = 0;  // the first pair's instance by key, 0 for none
-    std::uint32_t firstSlot = kNoSlot;
-    std::uint32_t attributeCount = 0;
+    // Made 256 at a time: each field set once, without a zeroing of the
+    // whole entry first, which an implicit constructor would cost.
+    Entry() noexcept : overflow(0), firstInstance(0), firstSlot(kNoSlot) {}
+
+    // In the order first set. A parameter keeps where its attribute lies:
+    // whatever moves the attributes re-points it (RepointParms).
+    host_detail::SmallVector<StoredAttribute, 2> attributes;
+    std::uint32_t overflow;       // 1 + its place in _overflows, or 0 for none
+    std::uint32_t firstInstance;  // the first pair's instance by key, 0 for none
+    std::uint32_t firstSlot;
   };
   static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
   // The component's entry, made when missing, or null when it has none.
@@ -326,6 +332,8 @@ class Operation final : public Object<QUVBaseUnknown, Operation> {
   std::vector<Pair> _pairs;
   std::size_t _livePairs = 0;
   std::vector<Entry> _entries;  // at key - 1
+  // Parameters made so far: while there are none, no entry has one to re-point.
+  std::size_t _parms = 0;
   // Its size, kept: every call of the library asks it, and a size of
   // entries of three words is a division.
   std::size_t _entryCount = 0;

@@ -81,6 +81,7 @@ Component& Plm::AddComponent(Component::Kind kind, const std::string& id) {
 
 void Plm::Reserve(std::size_t components) {
   _components.reserve(components);
+  _first->Reserve(components);
   _byId.Reserve(components);
 }
 
