@@ -35,8 +35,11 @@ class SmallVector {
   using iterator = T*;
   using const_iterator = const T*;
 
-  SmallVector() noexcept {}
+  SmallVector() noexcept = default;
   SmallVector(const SmallVector& other) : SmallVector() { AppendAll(other); }
+  // As free of exceptions as T's moves; those of the contract's texts and
+  // handles are copies, which may throw.
+  // NOLINTNEXTLINE(performance-noexcept-move-constructor)
   SmallVector(SmallVector&& other) noexcept(std::is_nothrow_move_constructible<T>::value)
       : SmallVector() {
     TakeFrom(other);
@@ -48,6 +51,7 @@ class SmallVector {
     }
     return *this;
   }
+  // NOLINTNEXTLINE(performance-noexcept-move-constructor)
   SmallVector& operator=(SmallVector&& other) noexcept(
       std::is_nothrow_move_constructible<T>::value) {
     if (this != &other) {
@@ -173,8 +177,8 @@ class SmallVector {
     reserve(other._size);
     for (const T& item : other) emplace_back(item);
   }
-  // Takes the other's elements, its block as it is or those in place one by
-  // one, and leaves it empty.
+  // Takes the other's elements into an empty vector, its block as it is or
+  // those in place one by one, and leaves it empty.
   void TakeFrom(SmallVector& other) {
     if (other.OnHeap()) {
       _storage.heap = other._storage.heap;
@@ -184,7 +188,10 @@ class SmallVector {
       other._size = 0;
       return;
     }
-    for (T& item : other) emplace_back(std::move(item));
+    T* items = other.InPlace();
+    for (std::uint32_t i = 0; i < other._size; ++i)
+      ::new (static_cast<void*>(InPlace() + i)) T(std::move(items[i]));
+    _size = other._size;
     other.clear();
   }
   void DestroyAll() {
@@ -201,10 +208,8 @@ class SmallVector {
   // The elements in place, or the heap block's address once the room is
   // larger than N.
   union Storage {
-    Storage() : heap(nullptr) {}
-    ~Storage() {}
-    alignas(T) unsigned char inPlace[N * sizeof(T)];
-    T* heap;
+    alignas(T) unsigned char inPlace[sizeof(T[N])];
+    T* heap = nullptr;
   } _storage;
   std::uint32_t _size = 0;
   std::uint32_t _room = N;

@@ -204,6 +204,7 @@ TEST_F(NavigatorTest, HandOutsAndCastsOfAnOccurrenceFollowItsSwitches) {
   QUVIImmReferenceNavigate_var wheels(&Nav("Wheel"));
   QUVIImmOccurrenceNavigate* kept = nullptr;
   wheel.Query(IID_QUVIImmOccurrenceNavigate, reinterpret_cast<void**>(&kept));
+  ASSERT_NE(kept, nullptr);
   kept->Release();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

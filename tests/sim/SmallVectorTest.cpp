@@ -49,6 +49,7 @@ Vector Filled(int size) {
 
 std::vector<int> Range(int size) {
   std::vector<int> values;
+  values.reserve(static_cast<std::size_t>(size));
   for (int i = 0; i < size; ++i) values.push_back(i);
   return values;
 }
@@ -65,7 +66,7 @@ TEST(SmallVectorTest, ElementsSurviveEveryStepBetweenPlaceAndHeap) {
       // Moved into a new vector and over one with elements of its own.
       Vector moved(std::move(vector));
       EXPECT_EQ(Values(moved), Range(size));
-      EXPECT_TRUE(vector.empty());
+      EXPECT_TRUE(vector.empty());  // NOLINT(bugprone-use-after-move): what a move leaves
       Vector assigned = Filled(5);
       assigned = std::move(moved);
       EXPECT_EQ(Values(assigned), Range(size));
