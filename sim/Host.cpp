@@ -3,10 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "QUVCallbackManager.h"
 #include "QUVIPLMComponent.h"
 #include "QUVPLMCopyDlgMngt.h"
-#include "QUVSysPCS.h"
 #include "sim/frame/Frame.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/Occurrence.h"
@@ -17,8 +15,6 @@
 namespace sim {
 
 namespace {
-Host* g_current = nullptr;
-
 [[noreturn]] void Fatal(const std::string& what) {
   std::fprintf(stderr, "host: fatal: %s\n", what.c_str());
   std::fflush(stderr);
@@ -27,8 +23,8 @@ Host* g_current = nullptr;
 }  // namespace
 
 Host::Host() : HostCore(*this, _graveyard) {
-  if (g_current) Fatal("a second host was made while one is current");
-  g_current = this;
+  if (HostCore::Current()) Fatal("a second host was made while one is current");
+  MakeCurrent(this);
   _plm = std::make_unique<Plm>(*this);
   _navigator = std::make_unique<Navigator>(*this);
   _frame = std::make_unique<Frame>(*this);
@@ -38,15 +34,13 @@ Host::~Host() {
   for (const std::string& label : StillReferenced())
     std::fprintf(stderr, "host audit: still referenced at teardown: %s\n", label.c_str());
   QUVPLMCopyDlgMngt::s_pPLMCopyWindow = nullptr;
-  g_current = nullptr;
+  MakeCurrent(nullptr);
   _frame.reset();
   _navigator.reset();
   _plm.reset();
   for (HostObject* object : _objects) object->~HostObject();
   _objects.clear();
 }
-
-Host* Host::Current() { return g_current; }
 
 std::vector<std::string> Host::StillReferenced() const {
   std::vector<std::string> labels;
@@ -139,33 +133,3 @@ void Host::SetAttribute(const std::string& componentId, const std::string& name,
 }
 
 }  // namespace sim
-
-QUVCallback AddCallback(QUVBaseUnknown* subscriber, QUVBaseUnknown* publisher,
-                        QUVCallbackEvent event, QUVSubscriberMethod method,
-                        QUVSubscriberData data) {
-  sim::Host* host = sim::Host::Current();
-  return host ? host->GetDispatch().Subscribe(subscriber, publisher, event, method, data) : 0;
-}
-
-void RemoveSubscriberCallbacks(QUVBaseUnknown* subscriber, QUVBaseUnknown* publisher) {
-  if (sim::Host* host = sim::Host::Current())
-    host->GetDispatch().RemoveSubscriber(subscriber, publisher);
-}
-
-void QUVSysPCSBeginEvent(int kind, const char* domain, const char* name, int* id) {
-  sim::Host* host = sim::Host::Current();
-  const int begun = host ? host->GetPerf().Begin(kind, domain, name) : 0;
-  if (id) *id = begun;
-  if (host && host->GetJournal().On(sim::Journal::Perf))
-    host->GetJournal().Record(
-        "QUVSysPCS", "BeginEvent",
-        {std::to_string(kind), domain ? domain : "null", name ? name : "null"},
-        std::to_string(begun));
-}
-
-void QUVSysPCSEndEvent(int* id) {
-  sim::Host* host = sim::Host::Current();
-  if (host && id) host->GetPerf().End(*id);
-  if (host && host->GetJournal().On(sim::Journal::Perf))
-    host->GetJournal().Record("QUVSysPCS", "EndEvent", {id ? std::to_string(*id) : "null"});
-}

@@ -25,12 +25,10 @@
 #include <utility>
 #include <vector>
 
-#include "sim/core/Dispatch.h"
 #include "sim/core/HostCore.h"
 #include "sim/core/HostObject.h"
 #include "sim/core/Lifetimes.h"
 #include "sim/core/Names.h"
-#include "sim/core/PerfEvents.h"
 
 namespace sim {
 
@@ -51,10 +49,11 @@ class Host : public HostCore {
   Host& operator=(const Host&) = delete;
 
   // The current host, or null.
-  static Host* Current();
+  static Host* Current() {
+    HostCore* core = HostCore::Current();
+    return core ? &core->GetHost() : nullptr;
+  }
 
-  Dispatch& GetDispatch() { return _dispatch; }
-  PerfEvents& GetPerf() { return _perf; }
   Names& GetNames() { return _names; }
   Plm& GetPlm() { return *_plm; }
   Navigator& GetNavigator() { return *_navigator; }
@@ -109,8 +108,6 @@ class Host : public HostCore {
   Occurrence& At(const std::string& path);
 
  private:
-  Dispatch _dispatch{GetJournal()};
-  PerfEvents _perf{GetAudit()};
   Names _names;
   // In the order of making; each lives in the core's arena, destroyed by
   // ~Host before the arena goes with the core.

@@ -1,9 +1,10 @@
-// The part of the substitute host that every host object reaches: the
-// audit, the journal, the arena of the kept objects, the graveyard of those
-// made for one caller, the lifetimes and the null calls switched on
-// host-wide. The host (sim/Host.h) is one, and its objects point at this
-// part of it, so that nothing in core/ depends on the host's PLM, navigator
-// or frame.
+// The core of the substitute host, which every host object and the
+// contract's core functions reach: the audit, the journal, the arena of the
+// kept objects, the graveyard of those made for one caller, the dispatch of
+// notifications, the performance events, the lifetimes and the null calls
+// switched on host-wide. The host (sim/Host.h) is one, and its objects point
+// at this part of it, so that nothing in core/ depends on the host's PLM,
+// navigator or frame.
 #ifndef SIM_CORE_HOSTCORE_H
 #define SIM_CORE_HOSTCORE_H
 
@@ -11,8 +12,10 @@
 
 #include "sim/core/Arena.h"
 #include "sim/core/Audit.h"
+#include "sim/core/Dispatch.h"
 #include "sim/core/Journal.h"
 #include "sim/core/NullCall.h"
+#include "sim/core/PerfEvents.h"
 
 namespace sim {
 
@@ -30,7 +33,14 @@ class HostCore {
   HostCore(const HostCore&) = delete;
   HostCore& operator=(const HostCore&) = delete;
 
+  // The core of the current host, or null: the host's static entry points
+  // reach it (Host::Current).
+  static HostCore* Current() { return s_current; }
+  static void MakeCurrent(HostCore* core) { s_current = core; }
+
   Host& GetHost() const { return _host; }
+  Dispatch& GetDispatch() { return _dispatch; }
+  PerfEvents& GetPerf() { return _perf; }
   Audit& GetAudit() { return _audit; }
   Journal& GetJournal() { return _journal; }
   const Journal& GetJournal() const { return _journal; }
@@ -51,10 +61,15 @@ class HostCore {
   std::size_t TakeSerial() { return _serials++; }
 
  private:
+  // The host library's own: a read is one load, not one through its address.
+  [[gnu::visibility("hidden")]] static HostCore* s_current;
+
   Host& _host;
   Journal _journal;
   Audit _audit;
   Arena _arena;
+  Dispatch _dispatch{_journal};
+  PerfEvents _perf{_audit};
   Graveyard* _graveyard;
   unsigned _nullCalls = 0;
   Lifetimes _lifetimes = Lifetimes::Real;
