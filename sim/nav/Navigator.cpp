@@ -37,7 +37,7 @@ HRESULT RemoveBranchNotification::GetObjectsMode(QUVListValQUVBaseUnknown_var& o
   return S_OK;
 }
 
-Navigator::Navigator(Host& host) : _host(host) {
+Navigator::Navigator(Host& host) : _host(host), _names(host.GetNames()) {
   _eventManager = &host.Make<EventManager>();
   _treeNotification = &host.Make<TreeNotification>();
   _removeNotification = &host.Make<RemoveBranchNotification>();
@@ -179,16 +179,6 @@ Occurrence* Navigator::ChildOf(Occurrence& father, const std::string& instanceId
 
 NavObject* Navigator::ObjectOf(const Component& reference) const {
   return reference.GetNavObject();
-}
-
-const std::string& Navigator::TextNameAnew(const char* text, std::size_t size) {
-  // The names come in turn: the last one found is tried after the next.
-  const std::string* last = _textNames[_lastTextName];
-  if (last && SameText(*last, text, size)) return *last;
-  const std::string& interned = _host.GetNames().Intern(text);
-  _lastTextName ^= 1;
-  _textNames[_lastTextName] = &interned;
-  return interned;
 }
 
 void Navigator::PublishTree(QUVBaseUnknown* object, int status) {

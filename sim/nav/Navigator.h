@@ -108,18 +108,13 @@ class Navigator {
   void SetEventManagerAvailable(bool available) { _eventManagerAvailable = available; }
 
   // The host's one copy (Names) of the name of a text written into a
-  // navigator object. Inline for the name after the last one, which a push
-  // writes at every other call.
+  // navigator object, known by its bytes: the texts that a push writes are
+  // copies of the operation's names, one per call.
   const std::string& TextName(const QUVString& name) {
-    const char* text = name.CastToCharPtr();
-    const auto size = static_cast<std::size_t>(name.GetLengthInChar());
-    const std::size_t next = _lastTextName ^ 1;
-    const std::string* known = _textNames[next];
-    if (known && SameText(*known, text, size)) {
-      _lastTextName = next;
-      return *known;
-    }
-    return TextNameAnew(text, size);
+    return *_names
+                .Of(std::string_view(name.CastToCharPtr(),
+                                     static_cast<std::size_t>(name.GetLengthInChar())))
+                .text;
   }
 
   // Publishes a tree notification for the object with that expand status.
@@ -138,15 +133,8 @@ class Navigator {
 
   Occurrence* ChildOf(Occurrence& father, const std::string& instanceId) const;
 
-  // Whether the text of that size is the name: the names compared at every
-  // call are a couple of words, compared inline (Names' SameText).
-  static bool SameText(const std::string& name, const char* text, std::size_t size) {
-    return name.size() == size && sim::SameText(name.data(), text, size);
-  }
-  // TextName for any name but the one after the last.
-  const std::string& TextNameAnew(const char* text, std::size_t size);
-
   Host& _host;
+  Names& _names;  // the host's
   EventManager* _eventManager;
   TreeNotification* _treeNotification;
   RemoveBranchNotification* _removeNotification;
@@ -159,11 +147,6 @@ class Navigator {
   std::unordered_map<std::string, Occurrence*> _rootById;
   std::vector<NavObject*> _objects;
   std::size_t _occurrenceCount = 0;
-  // The names of the last texts written: a push writes the same two names
-  // into every object, and comparing their bytes costs less than a lookup
-  // in the table of names.
-  const std::string* _textNames[2] = {};
-  std::size_t _lastTextName = 0;  // the slot of the last name found or added
 };
 
 }  // namespace sim

@@ -232,19 +232,19 @@ std::string Faults::Wider() {
       sim::Component* instance = occurrence->Instance();
       return Apply(
           operation->Label() + " refusing " + reference->Id() + "/" + instance->Id(),
-          [=] { operation->RefusePair(*reference, instance); },
-          [=] { operation->RefusePair(*reference, instance, false); }, true);
+          [=] { operation->Faults().RefusePair(*reference, instance); },
+          [=] { operation->Faults().RefusePair(*reference, instance, false); }, true);
     }
     case 3:
       return Apply(
           operation->Label() + " giving " + component->Id() + " one value more",
-          [=] { operation->LengthenValues(*component); },
-          [=] { operation->LengthenValues(*component, false); }, true);
+          [=] { operation->Faults().LengthenValues(*component); },
+          [=] { operation->Faults().LengthenValues(*component, false); }, true);
     default:
       return Apply(
           operation->Label() + " giving " + component->Id() + " misaligned values",
-          [=] { operation->MisalignValues(*component); },
-          [=] { operation->MisalignValues(*component, false); }, true);
+          [=] { operation->Faults().MisalignValues(*component); },
+          [=] { operation->Faults().MisalignValues(*component, false); }, true);
   }
 }
 
