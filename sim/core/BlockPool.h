@@ -26,8 +26,6 @@ class BlockPool {
  public:
   // A block of at least size bytes, aligned to kAlignment: the pool serves
   // classes of no stricter alignment (a static_assert where each is served).
-  // Inline, as a tear-off is made at every cast: a block from the list of
-  // its size is a handful of instructions.
   static void* Take(std::size_t size) {
     const std::size_t index = (size - 1) / kAlignment;
     if (s_state == State::On && size - 1 < kLargest && s_free[index]) {
@@ -48,8 +46,7 @@ class BlockPool {
   }
 
   // Gives back a block that Take gave for grains steps of kAlignment, from
-  // 1 to kLargest / kAlignment: a tear-off's tombstone evicted at the rate
-  // of the casts, which knows its steps, needs no division and no range.
+  // 1 to kLargest / kAlignment, as an evicted tombstone knows its steps.
   static void GiveGrains(void* block, std::size_t grains) noexcept {
     if (s_state == State::On) {
       s_free[grains - 1] = ::new (block) FreeBlock{s_free[grains - 1]};
@@ -58,10 +55,7 @@ class BlockPool {
     GiveSlowly(block, grains * kAlignment);
   }
 
-  // Sizes are served in steps of this. Steps of 8 would give a 72-byte
-  // tear-off 72 bytes instead of 80, but made the C library's own blocks
-  // beside the slabs cost it more: an expand of 100,000 children 2% more
-  // instructions per occurrence than one of 10,000.
+  // Sizes are served in steps of this.
   static constexpr std::size_t kAlignment = 16;
   // Larger blocks are the allocator's.
   static constexpr std::size_t kLargest = 256;
@@ -77,8 +71,7 @@ class BlockPool {
   static void* TakeSlowly(std::size_t size);
   static void GiveSlowly(void* block, std::size_t size) noexcept;
 
-  // The host library's own, never another's: hidden, so that a Take and a
-  // Give reach them directly rather than through a load of their address.
+  // The host library's own, reached directly (hidden).
   [[gnu::visibility("hidden")]] static State s_state;
   [[gnu::visibility("hidden")]] static FreeBlock* s_free[kLargest / kAlignment];
 };

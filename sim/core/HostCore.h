@@ -61,7 +61,7 @@ class HostCore {
   std::size_t TakeSerial() { return _serials++; }
 
  private:
-  // The host library's own: a read is one load, not one through its address.
+  // The host library's own, reached directly (hidden).
   [[gnu::visibility("hidden")]] static HostCore* s_current;
 
   Host& _host;

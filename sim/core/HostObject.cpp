@@ -36,8 +36,6 @@ ULONG HostObject::DropAudited() {
   return _count;
 }
 
-// Beside the burial, which it inlines: an identificator is freed at every
-// release of the library's.
 ULONG HostObject::DropPerCaller() {
   if (_freed || _count == 0) {
     _core->GetAudit().OverRelease(Label());

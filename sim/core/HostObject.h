@@ -195,8 +195,7 @@ class HostObject {
 
   // A host call on this object can be made to give back null.
   void GiveNull(NullCall call, bool on = true);
-  // Asked at every call that can give back null: the object's switch, then
-  // the host's.
+  // The object's switch, then the host's.
   bool GivesNull(NullCall call) const {
     return (_switches && (_switches->nullCalls & Bit(call)) != 0) || _core->GivesNull(call);
   }

@@ -92,7 +92,7 @@ class TieBase {
   friend class Graveyard;
   bool _ownerFreed() const { return _ownerObject->Freed(); }
   // Gives the tie's block back to the pool without its destructors, which do
-  // nothing: the tombstone ring's eviction, at the rate of the casts.
+  // nothing: the tombstone ring's eviction.
   void Discard() { BlockPool::GiveGrains(Pointer(), _blockGrains); }
   void ReportUse() const;
   // The counts' long way, with the audit's reports and the journal's lines;
@@ -137,7 +137,7 @@ class Graveyard {
     _liveTearOffs.next = &link;
   }
   // A new per-caller host object, live until its last release: owned from
-  // here on. Inline, as one is made at every GetAdpIdentificator.
+  // here on.
   void AdoptObject(HostObject& object) {
     object._liveSlot = static_cast<std::uint32_t>(_liveObjects.size());
     _liveObjects.push_back(&object);
@@ -147,8 +147,7 @@ class Graveyard {
 
   // Labels, with references, of what callers made and never released.
   void ReportLive(Audit& audit) const;
-  // Counted here, where it is asked at an audit, rather than at every
-  // adoption and burial of a tear-off.
+  // Counted when asked, at an audit, not at each adoption and burial.
   std::size_t Live() const;
   // Frees made since the host began.
   long Freed() const { return _freed; }
@@ -170,8 +169,7 @@ class Graveyard {
     object->_liveSlot = HostObject::kNotLive;
     Keep(nullptr, object);
   }
-  // Frees a tear-off at its last release: it becomes a tombstone. Inline in
-  // the release, as tear-offs are freed at the rate of the casts.
+  // Frees a tear-off at its last release: it becomes a tombstone.
   void BuryTearOff(TieBase* tie) {
     LiveLink& link = tie->_live;
     link.previous->next = link.next;
@@ -194,7 +192,6 @@ class Graveyard {
     else if (oldest.object)
       DeleteObject(oldest.object);
   }
-  // Out of line: an object's eviction is rare beside a tear-off's.
   static void DeleteObject(HostObject* object);
 
   // Owned: deleted when the ring comes round to them, or with the graveyard.
@@ -208,8 +205,7 @@ class Graveyard {
   // is a swap with the last, not a search.
   std::vector<HostObject*> _liveObjects;
   // A ring of kTombstones, empty slots null: the slot taken next holds the
-  // oldest tombstone. In place, a power of two: a burial is at the rate of
-  // the casts.
+  // oldest tombstone.
   static_assert((kTombstones & (kTombstones - 1)) == 0, "the ring wraps by a mask");
   Tombstone _tombstones[kTombstones] = {};
   std::size_t _nextTombstone = 0;

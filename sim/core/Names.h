@@ -25,9 +25,8 @@
 
 namespace sim {
 
-// Whether two texts of that size hold the same bytes: a word at a time for
-// the couple of words that attribute names are, which a call of memcmp
-// would cost more than.
+// Whether two texts of that size hold the same bytes, a word at a time for
+// the couple of words that attribute names are.
 inline bool SameText(const char* left, const char* right, std::size_t size) {
   const auto word = [](const char* at) {
     std::uint64_t value;

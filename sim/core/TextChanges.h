@@ -19,7 +19,7 @@ class TextChanges {
   static void Note() { ++s_count; }
 
  private:
-  // The host library's own: a count or a read is one instruction.
+  // The host library's own, reached directly (hidden).
   [[gnu::visibility("hidden")]] static std::uint64_t s_count;
 };
 

@@ -38,10 +38,9 @@ class Tie : public Interface, public TieBase {
               sizeof(Tie));
   }
 
-  // A tear-off is made at every cast and freed at its last release: its
-  // memory comes from the host's pool, not from a trip through the allocator.
-  // An interface's tie adds operations, never fields: the tombstone ring
-  // gives an evicted tear-off's block back by the size of Tie (TieBase).
+  // From the host's pool, as a tear-off is made at every cast. An
+  // interface's tie adds operations, never fields: the tombstone ring gives
+  // an evicted tear-off's block back by the size of Tie (TieBase).
   static void* operator new(std::size_t size) {
     assert(size == sizeof(Tie) && "a tie adds no fields to Tie");
     return BlockPool::Take(size);
@@ -73,8 +72,7 @@ class Tie : public Interface, public TieBase {
   }
 
  private:
-  // The owner, kept once, in TieBase: a tear-off is made at every cast, so
-  // its size counts.
+  // The owner, kept once, in TieBase.
   Implementation& OwnerImpl() const { return static_cast<Implementation&>(OwnerObject()); }
 };
 

@@ -91,9 +91,7 @@ QUVViewBase* Window::GetView(int number) {
 }
 
 void Window::RefreshObject(QUVBaseUnknown* object) {
-  // One lookup of the host object serves the count and the tree view; an
-  // occurrence known by its type, as every redraw passes, needs no second
-  // test of its type.
+  // One lookup of the host object serves the count and the tree view.
   HostObject* hostObject = KnownOccurrence(object);
   if (hostObject) {
     static_cast<Occurrence*>(hostObject)->CountRedraw();
@@ -163,8 +161,7 @@ QUV3DNFrmWindow* QUVPLMCopyDlgMngt::s_pPLMCopyWindow = nullptr;
 
 namespace {
 
-// The journal's line of a lookup of the frame's, out of the way of the
-// lookup, which every redraw makes twice.
+// The journal's line of a lookup of the frame's, built apart (cold).
 [[gnu::noinline, gnu::cold]] void RecordLookup(sim::Journal& journal, const char* receiver,
                                                const char* method, QUVBaseUnknown* result) {
   journal.Record(receiver, method, {}, sim::LabelOf(result));

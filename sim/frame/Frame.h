@@ -40,8 +40,7 @@ class TreeView final : public Object<QUVTreeView> {
 
   void SetExpanded(QUVBaseUnknown* object, bool expanded);
   // The same, for an object whose host object the caller has found already
-  // (null: not a host object). Inline for a host object that has its room,
-  // as every redraw's and every collapse's has.
+  // (null: not a host object).
   void SetExpanded(QUVBaseUnknown* object, HostObject* hostObject, bool expanded) {
     if (object && hostObject && hostObject->Serial() < _expandedHostObjects.size()) {
       _expandedHostObjects[hostObject->Serial()] = expanded ? 1 : 0;

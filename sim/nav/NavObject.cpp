@@ -90,8 +90,6 @@ HRESULT ReferenceTie<Base>::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& 
 template class ReferenceTie<InPlaceTie<QUVIImmReferenceNavigate, NavObject>>;
 template class ReferenceTie<Tie<QUVIImmReferenceNavigate, NavObject>>;
 
-// Inline in its one caller, the tie, through which a push writes twice per
-// object.
 inline HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString& value) {
   ++_writes;
   const std::string& interned = GetHost().GetNavigator().TextName(name);

@@ -27,8 +27,7 @@ class Occurrence;
 class StructureTree;
 
 // The object's QUVIImmReferenceNavigate, on an InPlaceTie or a Tie. Its
-// forward is made in NavObject.cpp, for both bases, where the call that it
-// forwards is inline: every redraw makes one.
+// forward is made in NavObject.cpp, for both bases, beside the call.
 template <class Base>
 class ReferenceTie final : public Base {
  public:
@@ -54,19 +53,17 @@ class NavObject final : public Object<QUVBaseUnknown, NavObject> {
   int Writes() const { return _writes; }
   // The trees of structure that know the object.
   void KnownTo(const StructureTree& tree) {
-    // Inline for the object's first tree, which each of its occurrences
-    // names as it is built.
+    // The first tree in place: most objects stand in one.
     if (!_firstTree)
       _firstTree = &tree;
     else if (_firstTree != &tree)
       KnownToAnother(tree);
   }
-  // Inline for the first tree, which every lookup of a push asks.
   bool IsKnownTo(const StructureTree& tree) const {
     return _firstTree == &tree || IsKnownToAnother(tree);
   }
 
-  // QUVIImmReferenceNavigate: inline in the tie's forward, its one caller.
+  // QUVIImmReferenceNavigate, inline in the tie's forward.
   HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences);
   // QUVIRLKNavObjAttrWrite
   HRESULT SetStringValue(const QUVString& name, const QUVUnicodeString& value);

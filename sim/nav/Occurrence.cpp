@@ -71,9 +71,7 @@ std::string Occurrence::Path() const {
 
 namespace {
 
-// Out of the listing's way: a walk lists every occurrence's children, and
-// most occurrences, the leaves, have none, which then need no frame for
-// this loop's registers.
+// Apart from the listing: most occurrences, the leaves, have no children.
 [[gnu::noinline]] void AppendObjects(OccurrenceSpan objects, QUVListValQUVBaseUnknown_var& list) {
   list.Reserve(list.Size() + static_cast<int>(objects.size()));
   for (Occurrence* object : objects) list.Append(QUVBaseUnknown_var(object));

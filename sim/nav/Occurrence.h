@@ -19,8 +19,7 @@ class Occurrence;
 class StructureTree;
 
 // The occurrence's QUVIImmOccurrenceNavigate, on an InPlaceTie or a Tie.
-// Its forwards are made in Occurrence.cpp, for both bases, where the calls
-// that they forward are inline: a walk makes three of them per occurrence.
+// Its forwards are made in Occurrence.cpp, for both bases, beside the calls.
 template <class Base>
 class NavigateTie final : public Base {
  public:
@@ -82,7 +81,7 @@ class Occurrence final : public Object<QUVBaseUnknown, Occurrence> {
   // The children are built at their first listing, not before.
   void BuildWhenListed(bool on) { _lazy = on; }
 
-  // QUVIImmOccurrenceNavigate: inline in the tie's forwards, their one caller.
+  // QUVIImmOccurrenceNavigate, inline in the tie's forwards.
   HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode);
   HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);
   HRESULT GetFather(QUVIImmOccurrenceNavigate** father);

@@ -14,8 +14,7 @@ namespace sim {
 class NavObject;
 
 // The tree's QUVIRLKNavTOS, on an InPlaceTie or a Tie. Its forward is made
-// in StructureTree.cpp, for both bases, where the call that it forwards is
-// inline: every push makes one.
+// in StructureTree.cpp, for both bases, beside the call.
 template <class Base>
 class TOSTie final : public Base {
  public:
@@ -39,7 +38,7 @@ class StructureTree final : public Object<QUVBaseUnknown, StructureTree> {
   // The tree's QUVIRLKNavTOS, borrowed: the host keeps it alive.
   QUVIRLKNavTOS* TOS();
 
-  // QUVIRLKNavTOS: inline in the tie's forward, its one caller.
+  // QUVIRLKNavTOS, inline in the tie's forward.
   HRESULT FindObject(QUVIAdpPLMIdentificator* identificator, QUVBaseUnknown** object);
 
  private:

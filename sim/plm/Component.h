@@ -140,17 +140,15 @@ static_assert(alignof(Identificator) <= BlockPool::kAlignment, "the block pool a
 Identificator* IdentificatorBehindObject(QUVBaseUnknown* pointer);
 
 // The identificator behind its QUVIAdpPLMIdentificator, or null: the one
-// kept in it known by its exact type, inline, as every pair's push asks it
-// twice; any other through HostObjectOf.
+// kept in it known by its exact type; any other through HostObjectOf.
 inline Identificator* IdentificatorOf(QUVBaseUnknown* pointer) {
   using Kept = InPlaceTie<QUVIAdpPLMIdentificator, Identificator>;
   if (IsExactly<Kept>(pointer)) return &static_cast<Kept*>(pointer)->OwnerForHost();
   return IdentificatorBehindObject(pointer);
 }
 
-// The tear-off of a component's QUVIPLMComponent. Here, not in the
-// component's source, so that ComponentOf knows it inline: the operation
-// asks it of every component the library passes, eight times an occurrence.
+// The tear-off of a component's QUVIPLMComponent, here for ComponentOf,
+// which knows it by its type.
 class ComponentTie final : public Tie<QUVIPLMComponent, Component> {
  public:
   using Tie::Tie;

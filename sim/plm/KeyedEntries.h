@@ -64,8 +64,7 @@ class KeyedEntries {
   }
 
   std::vector<Entry> _entries;  // at key - 1
-  // Its size, kept: every call of the library asks it, and a size of
-  // entries that are no power of two in size is a division.
+  // Its size, kept: asked at every call, it would be a division.
   std::size_t _count = 0;
 };
 

@@ -13,8 +13,8 @@ namespace sim {
 
 namespace {
 
-// The calls that the library makes per pair take the operation's body
-// inline (flatten): a forward of its own costs a tenth of the call.
+// The calls that the library makes per pair take the operation's body in
+// (flatten).
 class OperationTie final : public Tie<QUVIPLMOperation, Operation> {
  public:
   using Tie::Tie;

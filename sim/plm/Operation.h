@@ -136,8 +136,8 @@ class Operation final : public Object<QUVBaseUnknown, Operation> {
   MorePairs* FindMore(const PairEntry& entry) const {
     return entry.more ? _morePairs[entry.more - 1].get() : nullptr;
   }
-  // The pairs of a reference of one pair at most, the most common, told
-  // inline; any in OperationPairs.cpp.
+  // A reference of one pair at most, the most common, is told here; any
+  // other in OperationPairs.cpp.
   std::uint32_t FindPair(const PairEntry& entry, const Component* instance) const {
     if (entry.more) return FindAnyPair(entry, instance);
     return entry.firstSlot != kNoSlot && entry.firstInstance == KeyOf(instance) ? entry.firstSlot
