@@ -40,23 +40,6 @@ const IID* PickInterface(Entropy& entropy, std::initializer_list<const IID*> amo
   return *(among.begin() + entropy.Below(static_cast<std::uint32_t>(among.size())));
 }
 
-const char* CallName(sim::NullCall call) {
-  static const char* const names[] = {"GetReference",
-                                      "GetInstance",
-                                      "GetFather",
-                                      "GetContainer",
-                                      "GetAdpIdentificator",
-                                      "GetAdpIdentificatorFromPLMID",
-                                      "FindObject",
-                                      "GetObject",
-                                      "GetEditor",
-                                      "GetView",
-                                      "GetCurrentPLMOperation"};
-  static_assert(sizeof(names) / sizeof(names[0]) == static_cast<unsigned>(sim::NullCall::Count),
-                "a name for every null call");
-  return names[static_cast<unsigned>(call)];
-}
-
 void Restore(std::vector<sim::Window*>& windows, sim::Window* window) {
   if (std::find(windows.begin(), windows.end(), window) == windows.end()) windows.push_back(window);
 }
@@ -340,13 +323,13 @@ std::string Faults::GiveNull() {
           _entropy.Below(static_cast<std::uint32_t>(sim::NullCall::Count)));
       sim::Host* host = &_host;
       return Apply(
-          std::string("host-wide null ") + CallName(call), [=] { host->GiveNull(call); },
+          std::string("host-wide null ") + sim::NullCallName(call), [=] { host->GiveNull(call); },
           [=] { host->GiveNull(call, false); });
     }
   }
   if (!object) return {};
   return Apply(
-      object->Label() + " null " + CallName(call), [=] { object->GiveNull(call); },
+      object->Label() + " null " + sim::NullCallName(call), [=] { object->GiveNull(call); },
       [=] { object->GiveNull(call, false); });
 }
 
