@@ -74,7 +74,7 @@ Occurrence& Navigator::Register(Occurrence& occurrence, Component& reference, St
     _objects.push_back(object);
   }
   object->Occurrences().push_back(&occurrence);
-  object->KnownTo(tree);  // what tree.Know does, inline
+  object->KnownTo(tree);
   ++_occurrenceCount;
   return occurrence;
 }
@@ -175,10 +175,6 @@ Occurrence* Navigator::ChildOf(Occurrence& father, const std::string& instanceId
   for (Occurrence* child : children)
     if (child->Instance() && child->Instance()->Id() == instanceId) return child;
   return nullptr;
-}
-
-NavObject* Navigator::ObjectOf(const Component& reference) const {
-  return reference.GetNavObject();
 }
 
 void Navigator::PublishTree(QUVBaseUnknown* object, int status) {

@@ -91,8 +91,6 @@ class Navigator {
   void SetLazyChildren(bool on);
   // The built occurrence at the path, or null.
   Occurrence* Find(const std::string& path) const;
-  // The navigator object of the reference, or null before its first occurrence.
-  NavObject* ObjectOf(const Component& reference) const;
   // Every navigator object, in the order they were made.
   const std::vector<NavObject*>& Objects() const { return _objects; }
   // Room for the objects of that many more references, which get at most

@@ -11,8 +11,6 @@ namespace sim {
 // What a tree knows is kept by the navigator objects, which the lookup
 // reaches anyway: a handful of trees per object, not a set per tree that
 // grows with the structure.
-void StructureTree::Know(NavObject& object) { object.KnownTo(*this); }
-
 bool StructureTree::Knows(const NavObject& object) const { return object.IsKnownTo(*this); }
 
 QUVIRLKNavTOS* StructureTree::TOS() {

@@ -31,7 +31,6 @@ class StructureTree final : public Object<QUVBaseUnknown, StructureTree> {
   std::string Label() const override { return "Tree(" + _name + ")"; }
   const std::string& Name() const { return _name; }
 
-  void Know(NavObject& object);
   bool Knows(const NavObject& object) const;
   int Lookups() const { return _lookups; }
 
