@@ -4,15 +4,23 @@
 #   ./do demo     build the simulator and play its demo on the built-in sample
 #   ./do test     build under the dev preset and run every test
 #   ./do asan     the tests under AddressSanitizer and UndefinedBehaviorSanitizer
+#   ./do windows  the Windows DLLs, cross-built with MinGW-w64, and the tests under Wine
 #   ./do deps     install the Debian packages that the build needs
+#
+# PLMCOPY_JOBS sets how many jobs build and test at once (default: every core).
 set -eu
 cd "$(dirname "$0")"
 
 PACKAGES="cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libedit-dev pkg-config valgrind clang libclang-rt-14-dev clang-format clang-tidy python3 libocct-data-exchange-dev qt6-base-dev fonts-dejavu-core"
 
-deps() {
+# The Windows build's own: the cross compiler, Wine to run the tests, and the
+# sources and headers that the cross build compiles.
+WINDOWS_PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev"
+
+# Installs those of the named packages that are missing.
+install_packages() {
   missing=""
-  for package in $PACKAGES; do
+  for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
       missing="$missing $package"
   done
@@ -28,7 +36,9 @@ deps() {
   fi
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+deps() { install_packages $PACKAGES; }
+
+jobs() { echo "${PLMCOPY_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 usage() {
   cat <<'USAGE'
@@ -37,6 +47,7 @@ Entry point of the project on a fresh machine.
   ./do demo     build the simulator and play its demo on the built-in sample
   ./do test     build under the dev preset and run every test
   ./do asan     the tests under AddressSanitizer and UndefinedBehaviorSanitizer
+  ./do windows  the Windows DLLs, cross-built with MinGW-w64, and the tests under Wine
   ./do deps     install the Debian packages that the build needs
 USAGE
 }
@@ -60,6 +71,12 @@ case "${1:-}" in
     cmake --preset asan
     cmake --build --preset asan -j "$(jobs)"
     ctest --preset asan -j "$(jobs)"
+    ;;
+  windows)
+    install_packages $WINDOWS_PACKAGES
+    cmake --preset win64
+    cmake --build --preset win64 -j "$(jobs)"
+    ctest --preset win64 -j "$(jobs)"
     ;;
   *)
     usage

@@ -14,9 +14,10 @@
 // the notification, in milliseconds.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "CommandLine.h"
 #include "Scenarios.h"
 #include "sim/frame/Frame.h"
 #include "sim/nav/Navigator.h"
@@ -24,16 +25,17 @@
 #include "sim/plm/Operation.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: %s N [PLACES | instances | wide]\n", argv[0]);
-    return 2;
-  }
-  const int n = std::atoi(argv[1]);
-  const std::string shape = argc == 3 ? argv[2] : "1";
+  const std::vector<std::string> operands =
+      bench::Operands(argc, argv, "N [PLACES | instances | wide]", 1, 2);
+  const std::string shape = operands.size() == 2 ? operands[1] : "1";
   const bool instances = shape == "instances";
   const bool wide = shape == "wide";
-  const int places = instances || wide ? 1 : std::atoi(shape.c_str());
-  if (n < 1 || (places != 1 && places != bench::kFanOut)) {
+  int n = 0;
+  int places = 1;
+  if (!bench::WholeNumber(operands[0], 1, 100000000, n) ||
+      (!instances && !wide &&
+       (!bench::WholeNumber(shape, 1, bench::kFanOut, places) ||
+        (places != 1 && places != bench::kFanOut)))) {
     std::fprintf(stderr, "%s: N must be positive and PLACES 1, 8, instances or wide\n", argv[0]);
     return 2;
   }

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Instruction counts of one expand with its attribute push, under callgrind.
 #
-#   bench/instructions.sh [BUILD_DIR] [PLACES | instances | wide]
+#   bench/instructions.sh [--check] [BUILD_DIR] [PLACES | instances | wide]
 #
 # Runs the driver bench/expand_once for N = 10,000 and N = 100,000
 # occurrences (PLACES 1, the default: fan-out 8, a reference of its own per
@@ -18,11 +18,21 @@
 # that the dynamic linker's lazy binding is not counted. Instruction counts
 # do not depend on the machine's load.
 #
+# With --check (CI), it fails when N = 10,000 costs more than 5,000
+# instructions per occurrence or N = 100,000 more than 11 times N = 10,000:
+# the project's figures for the expand, which the host's casts, lists and
+# object layouts must keep.
+#
 # BUILD_DIR defaults to build/release (cmake --preset release && cmake
 # --build --preset release). Needs valgrind.
 set -eu
 
 cd "$(dirname "$0")/.."
+check=0
+if [ "${1:-}" = --check ]; then
+  check=1
+  shift
+fi
 build=${1:-build/release}
 places=${2:-1}
 driver=$build/bench/expand_once
@@ -107,6 +117,7 @@ for n in 10000 100000; do
     awk '/sim::Navigator::BuildAll/ { gsub(/,/, "", $1); print $1; exit }')
   building=${building:-0}
   eval "total_$n=$total"
+  eval "occurrences_$n=$occurrences"
   echo
   echo "N=$n: $occurrences occurrences, $pairs pairs in the operation"
   echo "  instructions          $total"
@@ -121,3 +132,17 @@ for n in 10000 100000; do
 done
 echo
 echo "N=100000 / N=10000: $(awk -v a="$total_100000" -v b="$total_10000" 'BEGIN { printf "%.2f", b ? a / b : 0 }') times the instructions (target: at most 11)"
+
+if [ "$check" -eq 1 ]; then
+  verdict=$(awk -v t="$total_10000" -v o="$occurrences_10000" -v big="$total_100000" '
+    BEGIN {
+      per = t / o; ratio = big / t
+      if (per > 5000) printf "%.0f instructions per occurrence at N=10000, above 5000\n", per
+      if (ratio > 11) printf "N=100000 costs %.2f times N=10000, above 11\n", ratio
+    }')
+  if [ -n "$verdict" ]; then
+    echo "instructions.sh: FAILED: $verdict" >&2
+    exit 1
+  fi
+  echo "instructions.sh: within 5000 per occurrence and 11 times"
+fi

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "CommandLine.h"
 #include "Scenarios.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/Occurrence.h"
@@ -49,20 +50,17 @@ void Print(const char* step, double bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s FILE.json\n", argv[0]);
-    return 2;
-  }
+  const std::string file = bench::Operands(argc, argv, "FILE.json", 1, 1)[0];
   bench::QuietTrace();
   const double before = InUse();
   auto structure = std::make_unique<sim::ProductStructure>();
   std::string error;
-  if (!structure::ReadStructureFile(argv[1], *structure, error)) {
+  if (!structure::ReadStructureFile(file, *structure, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
   if (structure->roots.empty()) {
-    std::fprintf(stderr, "%s: no root to expand\n", argv[1]);
+    std::fprintf(stderr, "%s: no root to expand\n", file.c_str());
     return 2;
   }
   const std::size_t references = structure->references.size();

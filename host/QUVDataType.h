@@ -7,6 +7,20 @@
 
 #include "QUVHostExport.h"
 
+#if defined(_WIN32)
+// The platform's own, from its headers as the host's take them: HRESULT (a
+// 32-bit long), ULONG, IID and its comparison, the statuses, SUCCEEDED and
+// FAILED. They are kept from defining min and max.
+#ifndef NOMINMAX
+#define NOMINMAX
+#define QUVDataType_NOMINMAX
+#endif
+#include <windows.h>
+#ifdef QUVDataType_NOMINMAX
+#undef NOMINMAX
+#undef QUVDataType_NOMINMAX
+#endif
+#else
 // Status of a host operation: negative for failure.
 typedef int HRESULT;
 typedef unsigned long ULONG;
@@ -20,10 +34,7 @@ constexpr HRESULT E_INVALIDARG = -2147024809;   // 0x80070057
 #define SUCCEEDED(status) ((status) >= 0)
 #define FAILED(status) ((status) < 0)
 
-// 8-bit truth value, as the host's services fill it.
-typedef unsigned char QUVBoolean;
-
-// Interface identifier.
+// Interface identifier, laid out as the platform's.
 struct IID {
   unsigned int Data1;
   unsigned short Data2;
@@ -40,5 +51,9 @@ inline bool operator==(const IID& left, const IID& right) {
   return a[0] == b[0] && a[1] == b[1];
 }
 inline bool operator!=(const IID& left, const IID& right) { return !(left == right); }
+#endif
+
+// 8-bit truth value, as the host's services fill it.
+typedef unsigned char QUVBoolean;
 
 #endif

@@ -18,6 +18,7 @@
 #include "QUVListPtrQUVIImmOccurrenceNavigate.h"
 #include "QUVListValQUVBaseUnknown_var.h"
 
+class ListedFathers;
 class QUVIPLMOperation;
 class QUVIRLKNavTOS;
 class QUVNotification;
@@ -58,6 +59,10 @@ class ExportedByPLMCopyModelRLKNav QUVPLMCopyRLKNavManager : public QUVBaseUnkno
   void RemoveStructure(QUVListValQUVBaseUnknown_var& objects, QUVIPLMOperation* operation);
   void _GetBranch(QUVIImmOccurrenceNavigate_var& occurrence,
                   QUVListPtrQUVIImmOccurrenceNavigate& branch);
+  // The same, with what the notification's earlier climbs have listed
+  // (library-internal): each father's children are listed once.
+  void _GetBranch(QUVIImmOccurrenceNavigate_var& occurrence,
+                  QUVListPtrQUVIImmOccurrenceNavigate& branch, ListedFathers& fathers);
   void _GetAllChildren(QUVIImmOccurrenceNavigate*& occurrence,
                        QUVListPtrQUVIImmOccurrenceNavigate& branch);
 

@@ -2,8 +2,8 @@
 # Runs every GoogleTest program of a build, the Qt Test programs of the
 # window (label "qt", on the offscreen platform), and the soak for a short
 # count, under valgrind memcheck; fails on any memory error and on definite
-# or indirect leaks. tools/valgrind-qt.supp names the one allocation that Qt
-# itself keeps until the process ends.
+# or indirect leaks. tools/valgrind-qt.supp names the allocations kept until
+# the process ends: Qt's thread pool, and a module loaded with dlopen.
 #
 #   tools/valgrind-tests.sh [build dir, default build/dev] [soak scenarios, default 60]
 #

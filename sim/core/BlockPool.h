@@ -20,6 +20,8 @@
 #include <cstddef>
 #include <new>
 
+#include "sim/core/Visibility.h"
+
 namespace sim {
 
 class BlockPool {
@@ -72,8 +74,8 @@ class BlockPool {
   static void GiveSlowly(void* block, std::size_t size) noexcept;
 
   // The host library's own, reached directly (hidden).
-  [[gnu::visibility("hidden")]] static State s_state;
-  [[gnu::visibility("hidden")]] static FreeBlock* s_free[kLargest / kAlignment];
+  SIM_HIDDEN static State s_state;
+  SIM_HIDDEN static FreeBlock* s_free[kLargest / kAlignment];
 };
 
 }  // namespace sim

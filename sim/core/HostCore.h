@@ -16,6 +16,7 @@
 #include "sim/core/Journal.h"
 #include "sim/core/NullCall.h"
 #include "sim/core/PerfEvents.h"
+#include "sim/core/Visibility.h"
 
 namespace sim {
 
@@ -62,7 +63,7 @@ class HostCore {
 
  private:
   // The host library's own, reached directly (hidden).
-  [[gnu::visibility("hidden")]] static HostCore* s_current;
+  SIM_HIDDEN static HostCore* s_current;
 
   Host& _host;
   Journal _journal;

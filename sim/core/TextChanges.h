@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "sim/core/Visibility.h"
+
 namespace sim {
 
 class TextChanges {
@@ -20,7 +22,7 @@ class TextChanges {
 
  private:
   // The host library's own, reached directly (hidden).
-  [[gnu::visibility("hidden")]] static std::uint64_t s_count;
+  SIM_HIDDEN static std::uint64_t s_count;
 };
 
 }  // namespace sim

@@ -12,8 +12,8 @@
 #include "QUVRLKNavUtilities.h"
 #include "QUVTreeView.h"
 #include "QUVViewBase.h"
-#include "display/DisplaySync.h"
 #include "common/ReferencedList.h"
+#include "display/DisplaySync.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "QUVPLMCopyRLKNavManager.h"
 #include "common/ReferencedList.h"
+#include "editing/ListedFathers.h"
 
 namespace {
 
@@ -19,6 +20,14 @@ struct WalkLevel {
 
 void QUVPLMCopyRLKNavManager::_GetBranch(QUVIImmOccurrenceNavigate_var& occurrence,
                                          QUVListPtrQUVIImmOccurrenceNavigate& branch) {
+  // A climb on its own lists every father that it passes.
+  ListedFathers fathers;
+  _GetBranch(occurrence, branch, fathers);
+}
+
+void QUVPLMCopyRLKNavManager::_GetBranch(QUVIImmOccurrenceNavigate_var& occurrence,
+                                         QUVListPtrQUVIImmOccurrenceNavigate& branch,
+                                         ListedFathers& fathers) {
   if (!occurrence) return;
   void* out = nullptr;
   const HRESULT status = occurrence->QueryInterface(IID_QUVIImmOccurrenceNavigate, &out);
@@ -33,10 +42,17 @@ void QUVPLMCopyRLKNavManager::_GetBranch(QUVIImmOccurrenceNavigate_var& occurren
     QUVIImmOccurrenceNavigate* father = nullptr;  // one reference when set
     current->GetFather(&father);
     if (!father) break;
-    QUVListPtrQUVIImmOccurrenceNavigate children(0);  // one reference per element
-    father->GetChildOccurrences(children, 0);
-    const bool onlyChild = children.Size() == 1;
-    ReleaseReferencedList(children);
+    // A father listed earlier in this notification is not listed again:
+    // removing every child of a father of n children would list n * n.
+    const QUVBaseUnknown* identity = father->GetImpl(0);  // no reference
+    bool onlyChild = false;
+    if (!fathers.Find(identity, onlyChild)) {
+      QUVListPtrQUVIImmOccurrenceNavigate children(0);  // one reference per element
+      father->GetChildOccurrences(children, 0);
+      onlyChild = children.Size() == 1;
+      ReleaseReferencedList(children);
+      fathers.Add(identity, onlyChild);
+    }
     father->Release();
     if (!onlyChild) break;
     current = father;

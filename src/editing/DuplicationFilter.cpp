@@ -4,20 +4,21 @@
 #include "QUVIAlias.h"
 #include "QUVIPLMComponent.h"
 #include "QUVUnicodeString.h"
+#include "editing/CopyNames.h"
 
 namespace {
 
 // Made at their first use, kept until the library is unloaded, never changed.
 const QUVUnicodeString& WorkingAreaText() {
-  static const QUVUnicodeString text("_Working_Area");
+  static const QUVUnicodeString text(copynames::kWorkingArea);
   return text;
 }
 const QUVUnicodeString& SelectedObjectsText() {
-  static const QUVUnicodeString text("Selected Objects");
+  static const QUVUnicodeString text(copynames::kSelectedObjects);
   return text;
 }
 const QUVUnicodeString& ResultsText() {
-  static const QUVUnicodeString text("Results");
+  static const QUVUnicodeString text(copynames::kResults);
   return text;
 }
 

@@ -1,10 +1,11 @@
 // Library-internal: a set of object addresses for the expand's push, which
-// meets every reference component of the operation. Open addressing in one
-// array: no allocation per element, as a node-based set would make one per
-// component of the operation.
+// meets every reference component of the operation, and for the fathers that
+// a removal has listed. Open addressing in one array: no allocation per
+// element, as a node-based set would make one per component of the operation.
 //
 //   ObjectSet pushed(count);
 //   if (pushed.Insert(object)) ...  // the first time only
+//   if (pushed.Contains(object)) ...
 #ifndef PLMCOPY_EDITING_OBJECTSET_H
 #define PLMCOPY_EDITING_OBJECTSET_H
 
@@ -34,17 +35,20 @@ class ObjectSet {
     return true;
   }
 
+  bool Contains(const void* object) const { return _slots[SlotIndex(object)] == object; }
+
  private:
-  // The object's slot, or the empty slot where it belongs.
-  const void*& SlotOf(const void* object) {
+  // The index of the object's slot, or of the empty slot where it belongs.
+  std::size_t SlotIndex(const void* object) const {
     // Addresses share their low bits: the product's high bits spread them.
     const auto address = static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(object));
     const std::size_t home = (address * static_cast<std::size_t>(0x9E3779B97F4A7C15ULL)) >> _shift;
     const std::size_t mask = _capacity - 1;
     std::size_t i = home;
     while (_slots[i] && _slots[i] != object) i = (i + 1) & mask;
-    return _slots[i];
+    return i;
   }
+  const void*& SlotOf(const void* object) { return _slots[SlotIndex(object)]; }
 
   void Grow() {
     std::vector<const void*> old;

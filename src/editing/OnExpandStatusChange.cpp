@@ -14,11 +14,11 @@
 #include "QUVPLMCopyRLKNavManager.h"
 #include "QUVPLMDeskSession.h"
 #include "QUVPLMID.h"
+#include "common/ReferencedList.h"
 #include "display/DisplaySync.h"
 #include "editing/ObjectSet.h"
 #include "editing/OperationAttributes.h"
 #include "manager/ManagerTrace.h"
-#include "common/ReferencedList.h"
 
 namespace {
 

@@ -5,16 +5,17 @@
 #define PLMCOPY_EDITING_OPERATIONATTRIBUTES_H
 
 #include "QUVString.h"
+#include "editing/CopyNames.h"
 
 // "isViewToBeUpdated": always 1 on a pair that the operation newly accepts.
 inline const QUVString& IsViewToBeUpdatedName() {
-  static const QUVString name("isViewToBeUpdated");
+  static const QUVString name(copynames::kIsViewToBeUpdated);
   return name;
 }
 
 // "duplicationStatus": handed from each node to its children.
 inline const QUVString& DuplicationStatusName() {
-  static const QUVString name("duplicationStatus");
+  static const QUVString name(copynames::kDuplicationStatus);
   return name;
 }
 

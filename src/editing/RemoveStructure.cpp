@@ -3,6 +3,7 @@
 #include "QUVIPLMOperation.h"
 #include "QUVPLMCopyRLKNavManager.h"
 #include "common/ReferencedList.h"
+#include "editing/ListedFathers.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ void RemoveOccurrencePair(QUVIImmOccurrenceNavigate* occurrence, QUVIPLMOperatio
 void QUVPLMCopyRLKNavManager::RemoveStructure(QUVListValQUVBaseUnknown_var& objects,
                                               QUVIPLMOperation* operation) {
   if (!operation) return;
+  // Shared by the climbs of every entry, dropped at the end of the call: the
+  // next notification lists its fathers anew. It holds no reference; the
+  // object list's handles keep the removed occurrences, and the navigator
+  // their fathers, alive until then.
+  ListedFathers fathers;
   // The size is read again at each entry.
   for (int i = 1; i <= objects.Size(); ++i) {
     QUVBaseUnknown_var object = objects[i];  // a handle of its own
@@ -58,7 +64,7 @@ void QUVPLMCopyRLKNavManager::RemoveStructure(QUVListValQUVBaseUnknown_var& obje
 
     // Each element holds one reference, given back below.
     QUVListPtrQUVIImmOccurrenceNavigate branch(0);
-    _GetBranch(occurrence, branch);
+    _GetBranch(occurrence, branch, fathers);
     for (int j = 1; j <= branch.Size(); ++j)
       if (QUVIImmOccurrenceNavigate* member = branch[j]) RemoveOccurrencePair(member, operation);
     ReleaseReferencedList(branch);

@@ -26,6 +26,7 @@
 #include "Simulation.h"
 #include "StructureSource.h"
 #include "ValueDelegate.h"
+#include "WindowUnderTest.h"
 #include "sim/Host.h"
 #include "sim/frame/Frame.h"
 #include "sim/nav/Navigator.h"
@@ -86,29 +87,9 @@ int CopyWindowTest::TraceCount(const QString& line) {
   return static_cast<int>(_window->TracePane().toPlainText().split(QLatin1Char('\n')).count(line));
 }
 
-void CopyWindowTest::init() {
-  _window = std::make_unique<plmgui::CopyWindow>();
-  _errors.clear();
-  _window->SetErrorHandler([this](const QString& error) { _errors << error; });
-  QVERIFY(_window->Open(kBicycle));
-  for (QAbstractItemModel* model : std::initializer_list<QAbstractItemModel*>{
-           &_window->Navigator(), &_window->Pairs(), &_window->Attributes()})
-    _modelTesters.push_back(std::make_unique<QAbstractItemModelTester>(
-        model, QAbstractItemModelTester::FailureReportingMode::QtTest));
-  _window->show();
-  // Shortcuts such as Delete reach only the active window.
-  _window->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(_window.get()));
-}
+void CopyWindowTest::init() { QVERIFY(StartWindow(_window, _modelTesters, _errors, kBicycle)); }
 
-void CopyWindowTest::cleanup() {
-  const std::vector<std::string> reports = _window->Finish();
-  for (const std::string& report : reports) qWarning("host audit: %s", report.c_str());
-  QVERIFY(reports.empty());
-  QVERIFY(_window->AuditReports().empty());
-  _modelTesters.clear();
-  _window.reset();
-}
+void CopyWindowTest::cleanup() { QVERIFY(StopWindow(_window, _modelTesters).empty()); }
 
 void CopyWindowTest::expandingARowIsTheHostsExpand() {
   const QModelIndex bicycle = Row("Bicycle");

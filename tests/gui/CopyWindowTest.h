@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CopyWindow.h"
+#include "WindowUnderTest.h"
 
 class QTreeView;
 namespace sim {
@@ -42,7 +43,7 @@ class CopyWindowTest : public QObject {
   std::unique_ptr<plmgui::CopyWindow> _window;
   // Qt's checks of a model's answers and signals, on every change of the
   // window's three models.
-  std::vector<std::unique_ptr<QAbstractItemModelTester>> _modelTesters;
+  ModelTesters _modelTesters;
   QStringList _errors;
 
  private slots:

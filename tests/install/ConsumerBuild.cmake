@@ -5,11 +5,15 @@
 #   cmake -DBUILD_DIR=... -DCONSUMER_SOURCE=... -DWORK_DIR=... -DGENERATOR=...
 #         -DBUILD_TYPE=... -DCXX_COMPILER=... -DCXX_FLAGS=...
 #         -DEXE_LINKER_FLAGS=... -DSHARED_LINKER_FLAGS=... [-DSIMULATOR=ON]
-#         [-DREADELF=readelf]
+#         [-DREADELF=readelf] [-DWINDOWS=ON] [-DOBJDUMP=...]
+#         [-DTOOLCHAIN_FILE=... -DEMULATOR=...]
 #         -P ConsumerBuild.cmake
 #
 # With SIMULATOR, the installed plmcopy-sim must run from the prefix too.
 # With READELF, the installed files' run paths are checked (RunPaths.cmake).
+# WINDOWS names programs PROGRAM.exe; with OBJDUMP, the installed files'
+# imports are checked (ImportedLibraries.cmake). A cross build gives its
+# toolchain file and the emulator that runs its programs.
 foreach(variable BUILD_DIR CONSUMER_SOURCE WORK_DIR GENERATOR CXX_COMPILER)
   if(NOT ${variable})
     message(FATAL_ERROR "${variable} is not set")
@@ -46,7 +50,32 @@ if(READELF)
   endif()
 endif()
 
+if(OBJDUMP)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${OBJDUMP}
+    "-DOURS=QUVHost.dll;PLMCopyModelRLKNav.dll" -DFOLDERS=${prefix}/bin
+    -P ${CMAKE_CURRENT_LIST_DIR}/ImportedLibraries.cmake
+    RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "imported-libraries failed: ${result}")
+  endif()
+endif()
+
+# A cross build finds its packages in its sysroot alone: the package is
+# named by its folder.
+set(cross_arguments "")
+if(TOOLCHAIN_FILE)
+  set(cross_arguments -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}
+    -DPLMCopyModelRLKNav_DIR=${prefix}/lib/cmake/PLMCopyModelRLKNav)
+endif()
+set(suffix "")
+set(nowhere /dev/null)
+if(WINDOWS)
+  set(suffix .exe)
+  set(nowhere NUL)
+endif()
+
 run(configure ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${build} -G ${GENERATOR}
+  ${cross_arguments}
   -DCMAKE_PREFIX_PATH=${prefix}
   -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
   -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
@@ -55,15 +84,16 @@ run(configure ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${build} -G ${GENERATOR}
   "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}"
   "-DCMAKE_SHARED_LINKER_FLAGS=${SHARED_LINKER_FLAGS}")
 run(build ${CMAKE_COMMAND} --build ${build})
-run(consumer ${build}/consumer)
+run(consumer ${EMULATOR} ${build}/consumer${suffix})
 
 if(SIMULATOR)
-  set(simulator ${prefix}/bin/plmcopy-sim)
+  set(simulator ${prefix}/bin/plmcopy-sim${suffix})
   if(NOT EXISTS ${simulator})
-    message(FATAL_ERROR "not installed: bin/plmcopy-sim")
+    message(FATAL_ERROR "not installed: bin/plmcopy-sim${suffix}")
   endif()
   file(WRITE ${WORK_DIR}/run.script "expand CargoBike\ntree\n")
-  execute_process(COMMAND ${simulator} --script ${WORK_DIR}/run.script --trace /dev/null
+  execute_process(COMMAND ${EMULATOR} ${simulator} --script ${WORK_DIR}/run.script
+    --trace ${nowhere}
     RESULT_VARIABLE result OUTPUT_VARIABLE output)
   if(NOT result EQUAL 0 OR NOT output MATCHES "changed: \\+6 pairs")
     message(FATAL_ERROR "the installed plmcopy-sim did not run (${result}):\n${output}")

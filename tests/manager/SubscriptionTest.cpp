@@ -234,6 +234,28 @@ TEST_F(SubscriptionOrderTest, DeletionEndsBothSubscriptionsBeforeReleasingThePub
                           "EventManager.Release() -> 1", "Operation.Release() -> 1"));
 }
 
+// The navigator's subscriptions end before they are made anew, the tree
+// handler's before the remove-branch handler's, each fetch of the event
+// manager released before the next step.
+TEST_F(SubscriptionOrderTest, AddCallbackToExpandEndsThenSubscribesTreeThenRemoval) {
+  QUVPLMCopyRLKNavManager manager(nullptr);
+  Journal().Enable(sim::Journal::All);
+  manager.AddCallbackToExpand();
+  Journal().Disable();
+  EXPECT_THAT(Journal().Lines(),
+              ElementsAre("Trace(PLMCopy): \n------------- "
+                          "QUVPLMCopyRLKNavManager::RemoveSubscriberCallbackToExpand "
+                          "------------------",
+                          "EventManager.AddRef() -> 2",
+                          "QUVOrloExpandServices.GetEventManager() -> EventManager",
+                          "Dispatch.RemoveSubscriberCallbacks(object, EventManager)",
+                          "EventManager.Release() -> 1", "EventManager.AddRef() -> 2",
+                          "QUVOrloExpandServices.GetEventManager() -> EventManager",
+                          "Dispatch.AddCallback(object, EventManager, QUVImmNavTreeNotification)",
+                          "Dispatch.AddCallback(object, EventManager, QUVImmNavRemoveBranchNotif)",
+                          "EventManager.Release() -> 1"));
+}
+
 // ---------------------------------------------------------------------------
 // The navigator's notifications.
 

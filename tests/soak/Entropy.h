@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace soak {
 
@@ -55,6 +56,20 @@ class ByteEntropy final : public Entropy {
     return value % bound;
   }
   bool Dry() const override { return _next >= _size; }
+
+  // Appends the bytes from which Below(bound) gives value (below bound);
+  // false, with nothing appended, for a value that two bytes cannot hold.
+  static bool Encode(std::uint32_t bound, std::uint32_t value, std::string& bytes) {
+    if (bound == 0) return true;
+    if (bound <= 256) {
+      bytes += static_cast<char>(value);
+      return true;
+    }
+    if (value > 0xffff) return false;
+    bytes += static_cast<char>(value >> 8);
+    bytes += static_cast<char>(value & 0xff);
+    return true;
+  }
 
  private:
   std::uint32_t Take() { return _next < _size ? _data[_next++] : 0u; }

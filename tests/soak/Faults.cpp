@@ -36,6 +36,19 @@ T* Pick(Entropy& entropy, const std::vector<T*>& among) {
   return among[entropy.Below(static_cast<std::uint32_t>(among.size()))];
 }
 
+// A row of the table, each row drawn by its weight.
+template <class Row, std::size_t N>
+const Row& Drawn(Entropy& entropy, const Row (&rows)[N]) {
+  std::uint32_t total = 0;
+  for (const Row& row : rows) total += row.weight;
+  std::uint32_t draw = entropy.Below(total);
+  for (const Row& row : rows) {
+    if (draw < row.weight) return row;
+    draw -= row.weight;
+  }
+  return rows[N - 1];
+}
+
 const IID* PickInterface(Entropy& entropy, std::initializer_list<const IID*> among) {
   return *(among.begin() + entropy.Below(static_cast<std::uint32_t>(among.size())));
 }
@@ -86,46 +99,25 @@ void Faults::Count(const char* kind) {
   _byKind.emplace_back(kind, 1);
 }
 
+struct Faults::Family {
+  const char* kind;  // null: counted by the kind of the switch drawn
+  std::uint32_t weight;
+  std::string (Faults::*draw)();
+};
+
+const Faults::Family Faults::kFamilies[] = {
+    {"withheld interface", 4, &Faults::Withhold},
+    {"null call", 3, &Faults::GiveNull},
+    {nullptr, 3, &Faults::Switch},
+    {"status and pointer", 2, &Faults::Disagree},
+    {"irregular children", 2, &Faults::Children},
+    {"wider", 2, &Faults::Wider},
+};
+
 std::string Faults::Inject() {
-  std::string what;
-  const char* kind = nullptr;
-  switch (_entropy.Below(16)) {
-    case 14:
-    case 15:
-      what = Wider();
-      kind = "wider";
-      break;
-    case 12:
-    case 13:
-      what = Children();
-      kind = "irregular children";
-      break;
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-      what = Withhold();
-      kind = "withheld interface";
-      break;
-    case 4:
-    case 5:
-    case 6:
-      what = GiveNull();
-      kind = "null call";
-      break;
-    case 7:
-    case 8:
-    case 9:
-      _kind = "missing piece";
-      what = Switch();
-      kind = _kind;
-      break;
-    default:
-      what = Disagree();
-      kind = "status and pointer";
-      break;
-  }
-  if (!what.empty()) Count(kind);
+  const Family& family = Drawn(_entropy, kFamilies);
+  std::string what = (this->*family.draw)();
+  if (!what.empty() && family.kind) Count(family.kind);
   return what;
 }
 
@@ -333,127 +325,136 @@ std::string Faults::GiveNull() {
       [=] { object->GiveNull(call, false); });
 }
 
+// A switch is either plain, named and turned on and off by set, or drawn:
+// draw picks what it needs and applies it.
+struct Faults::SwitchRow {
+  const char* kind;
+  std::uint32_t weight;
+  const char* name;
+  void (*set)(Faults& faults, bool on);
+  std::string (*draw)(Faults& faults);
+};
+
+// clang-format off
+const Faults::SwitchRow Faults::kSwitches[] = {
+    {"missing piece", 2, "no session",
+     [](Faults& f, bool on) { f._host.GetPlm().SetSessionAvailable(!on); }, nullptr},
+    {"missing piece", 2, "no current operation",
+     [](Faults& f, bool on) {
+       f._host.GetPlm().SetOperationCurrent(!on);
+       f._operationCurrent = !on;
+     }, nullptr},
+    {"missing piece", 2, "no layout",
+     [](Faults& f, bool on) { f._host.GetFrame().SetLayoutCurrent(!on); }, nullptr},
+    {"missing piece", 2, "no copy window",
+     [](Faults& f, bool on) { f._host.GetFrame().SetCopyWindowOpen(!on); }, nullptr},
+    {"missing piece", 2, "no event manager",
+     [](Faults& f, bool on) { f._host.GetNavigator().SetEventManagerAvailable(!on); }, nullptr},
+    {"missing piece", 2, nullptr, nullptr,
+     [](Faults& f) { return f.OddCopyRoot(); }},
+    {"other kind of window or view", 2, nullptr, nullptr,
+     [](Faults& f) { return f.OtherView(); }},
+    {"other kind of window or view", 2, "a layout without the copy window",
+     [](Faults& f, bool on) {
+       sim::Frame& frame = f._host.GetFrame();
+       auto& windows = frame.GetLayout().Windows();
+       if (on)
+         TakeOut(windows, &frame.CopyWindow());
+       else
+         windows.insert(windows.begin(), &frame.CopyWindow());
+     }, nullptr},
+    {"other kind of window or view", 2, "a null entry in the window list",
+     [](Faults& f, bool on) { f._host.GetFrame().GetLayout().SetNullEntry(on); }, nullptr},
+    {"re-entrant or second operation", 2, nullptr, nullptr,
+     [](Faults& f) { return f.PublishingInside(); }},
+    {"re-entrant or second operation", 2, "a second operation current",
+     [](Faults& f, bool on) {
+       sim::Plm& plm = f._host.GetPlm();
+       plm.MakeCurrent(on ? plm.SecondOperation() : plm.FirstOperation());
+     }, nullptr},
+    {"missing piece", 1, nullptr, nullptr,
+     [](Faults& f) {
+       return f.SelectEditor("selected editor of the copy window",
+                             f._host.GetFrame().CopyWindow().GetEditorObject(), false);
+     }},
+    {"missing piece", 1, nullptr, nullptr,
+     [](Faults& f) {
+       return f.SelectEditor("selected editor of another window", f._side->GetEditorObject(),
+                             false);
+     }},
+    {"missing piece", 1, nullptr, nullptr,
+     [](Faults& f) {
+       return f.SelectEditor("selected editor without a window in the layout",
+                             f._side->GetEditorObject(), true);
+     }},
+    {"other kind of window or view", 1, nullptr, nullptr,
+     [](Faults& f) {
+       return f.SelectEditor("selected editor of a window that is no 3D window",
+                             f._plain->GetEditorObject(), false);
+     }},
+};
+// clang-format on
+
 std::string Faults::Switch() {
-  sim::Plm* plm = &_host.GetPlm();
-  sim::Frame* frame = &_host.GetFrame();
-  sim::Navigator* navigator = &_host.GetNavigator();
-  switch (_entropy.Below(13)) {
-    case 10: {
-      _kind = "re-entrant or second operation";
-      sim::Operation* operation = &plm->GetOperation();
-      const unsigned calls = 1 + _entropy.Below(3);  // inside SetAttributeValue, Update or both
-      return Apply(
-          operation->Label() + " publishing from inside" +
-              (calls & sim::Operation::InsideSetAttributeValue ? " SetAttributeValue" : "") +
-              (calls & sim::Operation::InsideUpdate ? " Update" : ""),
-          [=] { operation->PublishInside(calls); }, [=] { operation->PublishInside(0); });
-    }
-    case 11:
-      _kind = "re-entrant or second operation";
-      return Apply(
-          "a second operation current", [=] { plm->MakeCurrent(plm->SecondOperation()); },
-          [=] { plm->MakeCurrent(plm->FirstOperation()); });
-    case 7: {
-      _kind = "other kind of window or view";
-      sim::Window* window = _entropy.Chance(50) ? &frame->CopyWindow() : _side;
-      sim::PlainView* view = _plainView;
-      return Apply(
-          window->Label() + " with a view 1 that is no tree view",
-          [=] { window->SetOtherView(view); }, [=] { window->SetOtherView(nullptr); });
-    }
-    case 8: {
-      _kind = "other kind of window or view";
-      sim::Window* copy = &frame->CopyWindow();
-      return Apply(
-          "a layout without the copy window", [=] { TakeOut(frame->GetLayout().Windows(), copy); },
-          [=] {
-            auto& windows = frame->GetLayout().Windows();
-            windows.insert(windows.begin(), copy);
-          });
-    }
-    case 9:
-      _kind = "other kind of window or view";
-      return Apply(
-          "a null entry in the window list", [=] { frame->GetLayout().SetNullEntry(true); },
-          [=] { frame->GetLayout().SetNullEntry(false); });
-    case 0:
-      return Apply(
-          "no session", [=] { plm->SetSessionAvailable(false); },
-          [=] { plm->SetSessionAvailable(true); });
-    case 1:
-      return Apply(
-          "no current operation",
-          [this, plm] {
-            plm->SetOperationCurrent(false);
-            _operationCurrent = false;
-          },
-          [this, plm] {
-            plm->SetOperationCurrent(true);
-            _operationCurrent = true;
-          });
-    case 2:
-      return Apply(
-          "no layout", [=] { frame->SetLayoutCurrent(false); },
-          [=] { frame->SetLayoutCurrent(true); });
-    case 3:
-      return Apply(
-          "no copy window", [=] { frame->SetCopyWindowOpen(false); },
-          [=] { frame->SetCopyWindowOpen(true); });
-    case 4:
-      return Apply(
-          "no event manager", [=] { navigator->SetEventManagerAvailable(false); },
-          [=] { navigator->SetEventManagerAvailable(true); });
-    case 5: {
-      // A copy root that is null or no occurrence, first or last.
-      std::vector<QUVBaseUnknown*>* roots = &plm->CopyRoots();
-      sim::Component* component = Pick(_entropy, plm->Components());
-      QUVBaseUnknown* odd = _entropy.Chance(50) ? nullptr : component;
-      const bool first = _entropy.Chance(50);
-      return Apply(
-          std::string("a copy root ") + (odd ? "of another kind" : "that is null") +
-              (first ? " first" : " last"),
-          [=] { roots->insert(first ? roots->begin() : roots->end(), odd); },
-          [=] { roots->erase(first ? roots->begin() : roots->end() - 1); });
-    }
-    default:
-      return Selection();
+  const SwitchRow& row = Drawn(_entropy, kSwitches);
+  std::string what;
+  if (row.set) {
+    void (*set)(Faults&, bool) = row.set;
+    what = Apply(
+        row.name, [this, set] { set(*this, true); }, [this, set] { set(*this, false); });
+  } else {
+    what = row.draw(*this);
   }
+  if (!what.empty()) Count(row.kind);
+  return what;
 }
 
-std::string Faults::Selection() {
+// A copy root that is null or no occurrence, first or last.
+std::string Faults::OddCopyRoot() {
+  std::vector<QUVBaseUnknown*>* roots = &_host.GetPlm().CopyRoots();
+  sim::Component* component = Pick(_entropy, _host.GetPlm().Components());
+  QUVBaseUnknown* odd = _entropy.Chance(50) ? nullptr : component;
+  const bool first = _entropy.Chance(50);
+  return Apply(
+      std::string("a copy root ") + (odd ? "of another kind" : "that is null") +
+          (first ? " first" : " last"),
+      [=] { roots->insert(first ? roots->begin() : roots->end(), odd); },
+      [=] { roots->erase(first ? roots->begin() : roots->end() - 1); });
+}
+
+std::string Faults::OtherView() {
+  sim::Window* window = _entropy.Chance(50) ? &_host.GetFrame().CopyWindow() : _side;
+  sim::PlainView* view = _plainView;
+  return Apply(
+      window->Label() + " with a view 1 that is no tree view", [=] { window->SetOtherView(view); },
+      [=] { window->SetOtherView(nullptr); });
+}
+
+std::string Faults::PublishingInside() {
+  sim::Operation* operation = &_host.GetPlm().GetOperation();
+  const unsigned calls = 1 + _entropy.Below(3);  // inside SetAttributeValue, Update or both
+  return Apply(
+      operation->Label() + " publishing from inside" +
+          (calls & sim::Operation::InsideSetAttributeValue ? " SetAttributeValue" : "") +
+          (calls & sim::Operation::InsideUpdate ? " Update" : ""),
+      [=] { operation->PublishInside(calls); }, [=] { operation->PublishInside(0); });
+}
+
+std::string Faults::SelectEditor(const std::string& what, sim::Editor* editor, bool outOfLayout) {
   for (const Active& active : _active)
     if (active.what.rfind("selected ", 0) == 0) return {};
   sim::Frame* frame = &_host.GetFrame();
   sim::Window* side = _side;
-  auto unselect = [=] {
-    frame->Select(nullptr);
-    Restore(frame->GetLayout().Windows(), side);
-  };
-  switch (_entropy.Below(4)) {
-    case 3: {
-      _kind = "other kind of window or view";
-      sim::Editor* editor = _plain->GetEditorObject();
-      return Apply(
-          "selected editor of a window that is no 3D window", [=] { frame->Select(editor); },
-          unselect);
-    }
-    case 0:
-      return Apply(
-          "selected editor of the copy window",
-          [=] { frame->Select(frame->CopyWindow().GetEditorObject()); }, unselect);
-    case 1:
-      return Apply(
-          "selected editor of another window", [=] { frame->Select(side->GetEditorObject()); },
-          unselect);
-    default:
-      return Apply(
-          "selected editor without a window in the layout",
-          [=] {
-            frame->Select(side->GetEditorObject());
-            TakeOut(frame->GetLayout().Windows(), side);
-          },
-          unselect);
-  }
+  return Apply(
+      what,
+      [=] {
+        frame->Select(editor);
+        if (outOfLayout) TakeOut(frame->GetLayout().Windows(), side);
+      },
+      [=] {
+        frame->Select(nullptr);
+        Restore(frame->GetLayout().Windows(), side);
+      });
 }
 
 }  // namespace soak

@@ -14,6 +14,7 @@
 #include "soak/Entropy.h"
 
 namespace sim {
+class Editor;
 class Host;
 class HostObject;
 class Occurrence;
@@ -53,6 +54,13 @@ class Faults {
     std::function<void()> lift;
     bool loose;
   };
+  // The families of faults, each drawn by its weight.
+  struct Family;
+  static const Family kFamilies[];
+  // The host-wide switches, each drawn by its weight: one row a switch.
+  struct SwitchRow;
+  static const SwitchRow kSwitches[];
+
   // Applies the fault unless one of that description is on.
   std::string Apply(const std::string& what, const std::function<void()>& apply,
                     std::function<void()> lift, bool loose = false);
@@ -64,8 +72,15 @@ class Faults {
   std::string Children();
   std::string Wider();
   std::string GiveNull();
+  // Draws one row of kSwitches and applies it; counts it by its row's kind.
   std::string Switch();
-  std::string Selection();
+  // The switches that draw what they need.
+  std::string OddCopyRoot();
+  std::string OtherView();
+  std::string PublishingInside();
+  // The selected editor: one fault of this sort at a time, since lifting
+  // any of them selects nothing.
+  std::string SelectEditor(const std::string& what, sim::Editor* editor, bool outOfLayout);
 
   sim::Host& _host;
   Entropy& _entropy;
@@ -75,8 +90,7 @@ class Faults {
   sim::PlainView* _plainView;  // a view that is no tree view
   std::vector<Active> _active;
   long _injected = 0;
-  const char* _kind = nullptr;
-  bool _allowLoose = true;  // the kind of the switch applied last
+  bool _allowLoose = true;
   std::vector<std::pair<std::string, long>> _byKind;
   bool _operationCurrent = true;
 };

@@ -1,6 +1,7 @@
 #include "soak/Invariants.h"
 
 #include <optional>
+#include <set>
 
 #include "QUVIAdpPLMIdentificator.h"
 #include "QUVIAlias.h"
@@ -150,19 +151,24 @@ std::vector<PairKey> WalkPairs(sim::Host& host, QUVBaseUnknown* expanded) {
   return pairs;
 }
 
-std::vector<PairKey> BranchPairs(const std::vector<QUVBaseUnknown*>& objects) {
-  std::vector<PairKey> pairs;
+BranchRemoval RemovalOf(const std::vector<QUVBaseUnknown*>& objects) {
+  BranchRemoval removal;
+  std::vector<PairKey>& pairs = removal.pairs;
+  std::set<const sim::Occurrence*> listedFathers;
   for (QUVBaseUnknown* object : objects) {
     sim::Occurrence* top = Navigable(sim::OccurrenceOf(object));
     if (!top) continue;
     for (;;) {
       sim::Occurrence* father =
           top->GivesNull(sim::NullCall::GetFather) ? nullptr : Navigable(top->Father());
-      if (!father || father->Children().size() != 1) break;
+      if (!father) break;
+      if (listedFathers.insert(father).second) ++removal.listings;
+      if (father->Children().size() != 1) break;
       top = father;
     }
     std::vector<sim::Occurrence*> branch;
     Collect(*top, branch);
+    removal.listings += static_cast<long>(branch.size());
     for (sim::Occurrence* occurrence : branch) {
       if (occurrence->GivesNull(sim::NullCall::GetReference)) continue;
       sim::Component& reference = occurrence->Reference();
@@ -173,7 +179,7 @@ std::vector<PairKey> BranchPairs(const std::vector<QUVBaseUnknown*>& objects) {
       pairs.emplace_back(&reference, instance);
     }
   }
-  return pairs;
+  return removal;
 }
 
 std::string CheckModified(const Reach& reach, const std::vector<sim::Modification>& modified) {

@@ -53,10 +53,16 @@ std::string CheckPushed(sim::Host& host, const Reach& reach);
 // when the expanded node has a component to start from.
 std::vector<PairKey> WalkPairs(sim::Host& host, QUVBaseUnknown* expanded);
 
-// The pairs that a handled removal of these objects passes to
-// RemoveComponent: each occurrence's branch, grown through only-child
-// fathers, with all its descendants.
-std::vector<PairKey> BranchPairs(const std::vector<QUVBaseUnknown*>& objects);
+// What one manager's handling of a removal of these objects asks of the
+// host: the pairs that it passes to RemoveComponent (each occurrence's
+// branch, grown through only-child fathers, with all its descendants), and
+// its listings of children: each father that its climbs pass, once for the
+// whole notification, and each occurrence of each branch.
+struct BranchRemoval {
+  std::vector<PairKey> pairs;
+  long listings = 0;
+};
+BranchRemoval RemovalOf(const std::vector<QUVBaseUnknown*>& objects);
 
 // After a handled modification event: the navigator object of every
 // modified component that can be found and takes values shows the new text

@@ -45,7 +45,8 @@ Scenario::~Scenario() = default;
 bool Scenario::Run() {
   _trace = std::make_unique<sim::TraceCapture>("PLMCopy", false);
   _host = std::make_unique<sim::Host>();
-  _host->Load(RandomStructure(_entropy, _limits.structure));
+  _structure = RandomStructure(_entropy, _limits.structure);
+  _host->Load(_structure);
   RefreshOccurrences();
   _faults = std::make_unique<Faults>(*_host, _entropy, _occurrences);
   if (_entropy.Chance(50)) SeedOperation();
@@ -195,20 +196,35 @@ void Scenario::Remove() {
   const bool handled =
       mode != 0 && reach.Operation() &&
       Subscribed(QUVImmNavRemoveBranchNotif::ClassName(), &_host->GetNavigator().Publisher());
-  const std::vector<PairKey> branch = handled ? BranchPairs(objects) : std::vector<PairKey>();
+  const BranchRemoval model = handled ? RemovalOf(objects) : BranchRemoval();
+  const std::vector<PairKey>& branch = model.pairs;
   const std::vector<PairKey> before = PairsOf(operation);
   const int updates = operation.Updates();
+  long handlers = 0;
+  for (const Managed& managed : _managers)
+    handlers +=
+        _host->GetDispatch().Count(managed.manager.get(), &_host->GetNavigator().Publisher(),
+                                   QUVImmNavRemoveBranchNotif::ClassName());
 
+  // The journal counts the listings of children, which only the handlers make.
+  sim::Journal& journal = _host->GetJournal();
+  journal.Enable(sim::Journal::Calls);
   _host->GetNavigator().PublishRemove(objects, mode);
+  journal.Disable();
+  const auto listings = static_cast<long>(journal.Containing(".GetChildOccurrences(").size());
+  journal.Clear();
 
   const std::vector<PairKey> after = PairsOf(operation);
   if (!handled) {
-    if (after != before || operation.Updates() != updates)
-      Fail("a removal that no manager may handle changed the operation");
+    if (after != before || operation.Updates() != updates || listings != 0)
+      Fail("a removal that no manager may handle changed the operation or listed children");
     return;
   }
   ++_figures.removals;
   if (_faults->Loose()) return;
+  if (listings != handlers * model.listings)
+    return Fail("a removal listed children " + std::to_string(listings) + " times, not " +
+                std::to_string(handlers) + " handlers x " + std::to_string(model.listings));
   // Exactly the pairs of the grown branches go, the others stay in order.
   std::vector<PairKey> expected;
   for (const PairKey& pair : before)

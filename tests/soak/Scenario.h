@@ -64,6 +64,8 @@ class Scenario {
   const std::string& Failure() const { return _failure; }
   // One line per step played, for the report of a failure.
   const std::vector<std::string>& Log() const { return _log; }
+  // The structure that the scenario drew, likewise.
+  const sim::ProductStructure& Structure() const { return _structure; }
 
  private:
   // A manager with what the host expects of it.
@@ -106,6 +108,7 @@ class Scenario {
   Entropy& _entropy;
   Limits _limits;
   Figures& _figures;
+  sim::ProductStructure _structure;
   std::unique_ptr<sim::TraceCapture> _trace;
   std::unique_ptr<sim::Host> _host;
   std::unique_ptr<Faults> _faults;

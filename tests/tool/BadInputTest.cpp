@@ -48,6 +48,17 @@ struct Case {
 
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
 
+// The error text on POSIX systems, or on Windows, where the system's own
+// part of it differs.
+constexpr const char* BySystem([[maybe_unused]] const char* posix,
+                               [[maybe_unused]] const char* windows) {
+#if defined(_WIN32)
+  return windows;
+#else
+  return posix;
+#endif
+}
+
 // A structure file of those references and roots; by default one root, Bike.
 std::string WithReferences(const std::string& references,
                            const std::string& roots = R"([{"reference": "Bike"}])") {
@@ -273,19 +284,24 @@ const Case kCases[] = {
      "missing closing quote; last read: '\\\"aaaa"},
     // Hostile scripts: input that cannot be read or has no end, words with
     // control characters, marks and non-ASCII blanks, and very long words.
-    Case("StandardInputFromAFolder", kBike, "", "<stdin>:1: cannot read: Is a directory",
+    // A POSIX system opens a folder and fails to read it; Windows refuses
+    // to open it as a script, and names its own reason for the read.
+    Case("StandardInputFromAFolder", kBike, "",
+         BySystem("<stdin>:1: cannot read: Is a directory", "<stdin>:1: cannot read: "),
          {"--structure", "@s"})
         .InputFrom("@dir"),
     {"ScriptIsAFolder",
      kBike,
      "",
-     ":1: cannot read: Is a directory",
+     BySystem(":1: cannot read: Is a directory", "folder: cannot open the script: "),
      {"--structure", "@s", "--script", "@dir"}},
+#if !defined(_WIN32)  // Windows has no device without end
     {"ScriptWithoutLineEnd",
      kBike,
      "",
      "/dev/zero:1: a line longer than the limit of 1 MiB",
      {"--structure", "@s", "--script", "/dev/zero"}},
+#endif
     {"LineOverTheLimit", kBike, "expand Bike\n" + std::string(kLineLimit + 1, 'x') + "\ndump\n",
      "run.script:2: a line longer than the limit of 1 MiB"},
     {"LineAtTheLimit", kBike, "# " + std::string(kLineLimit - 2, 'x') + "\ndumb\n",
@@ -328,6 +344,8 @@ const Case kCases[] = {
      "unknown argument \"--structur\"",
      {"--structur", "x.json"}},
     {"OptionWithoutFile", std::nullopt, "", "--script needs a file name", {"--script"}},
+    {"OptionWithEmptyFile", std::nullopt, "", "--trace needs a file name", {"--trace="}},
+    {"Operand", std::nullopt, "", "unknown argument \"x.json\"", {"--quiet", "x.json"}},
     {"MissingStructureFile",
      std::nullopt,
      "",

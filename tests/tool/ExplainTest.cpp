@@ -19,7 +19,7 @@ using ::testing::HasSubstr;
 ProgramRun RunFolders(const Scratch& scratch, const std::string& commands) {
   const std::string script = scratch.Write("run.script", commands);
   return RunProgram(scratch, {"--quiet", "--structure", ToolData("folders.json"), "--script",
-                              script, "--trace", "/dev/null"});
+                              script, "--trace", kNullDevice});
 }
 
 // Each row out of the operation says why: the working area by its second

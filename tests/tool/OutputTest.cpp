@@ -23,15 +23,24 @@ struct OutputCase {
 
 std::ostream& operator<<(std::ostream& out, const OutputCase& c) { return out << c.name; }
 
+// A device that refuses every write as a full disk does.
+#if defined(_WIN32)
+constexpr const char kNoFullDevice[] = "Windows has no device that refuses writes as a full disk";
+bool FullDeviceExists() { return false; }
+#else
+constexpr const char kNoFullDevice[] = "no /dev/full on this system";
+bool FullDeviceExists() { return std::filesystem::exists("/dev/full"); }
+#endif
+
 class FullOutputTest : public ::testing::TestWithParam<OutputCase> {};
 
 TEST_P(FullOutputTest, IsAnErrorWithExitCode3) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  if (!FullDeviceExists()) GTEST_SKIP() << kNoFullDevice;
   Scratch scratch;
   std::vector<std::string> arguments = GetParam().arguments;
   for (std::string& argument : arguments)
     if (argument == "@script") argument = scratch.Write("run.script", "tree\nop\n");
-  const ProgramRun run = RunProgram(scratch, arguments, "/dev/null", "/dev/full");
+  const ProgramRun run = RunProgram(scratch, arguments, kNullDevice, "/dev/full");
   EXPECT_EQ(run.exitCode, 3) << run.err;
   EXPECT_THAT(run.err, HasSubstr("plmcopy-sim: cannot write the standard output"));
 }
@@ -48,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FullOutputTest,
 class FullFileTest : public ::testing::TestWithParam<OutputCase> {};
 
 TEST_P(FullFileTest, IsAnErrorWithExitCode3) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  if (!FullDeviceExists()) GTEST_SKIP() << kNoFullDevice;
   Scratch scratch;
   std::vector<std::string> arguments = GetParam().arguments;
   for (std::string& argument : arguments)

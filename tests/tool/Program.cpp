@@ -1,22 +1,13 @@
 #include "Program.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
+
+#include "ProgramPlatform.h"
 
 namespace tooltest {
 
-Scratch::Scratch() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "plmcopy-sim-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch directory");
-  _dir = pattern;
-}
+Scratch::Scratch() : _dir(MakeScratchDirectory("plmcopy-sim-")) {}
 
 Scratch::~Scratch() {
   std::error_code ignored;
@@ -54,29 +45,12 @@ ProgramRun Run(const std::string& program, const Scratch& scratch,
   const std::string errPath = (scratch.Dir() / "stderr").string();
   std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  argv.reserve(words.size() + 1);
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, stdinFile.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
   ProgramRun run;
-  if (spawned != 0) {
-    run.err = "cannot start " + words[0];
+  std::string error;
+  if (!RunWithFiles(words, stdinFile, outPath, errPath, run.exitCode, error)) {
+    run.err = "cannot start " + words[0] + ": " + error;
     return run;
   }
-  int status = 0;
-  waitpid(child, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   if (stdoutFile.empty()) run.out = ReadFile(outPath);
   run.err = ReadFile(errPath);
   return run;
@@ -91,7 +65,7 @@ ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& ar
 
 ProgramRun RunProgramAt(const std::string& program, const Scratch& scratch,
                         const std::vector<std::string>& arguments) {
-  return Run(program, scratch, arguments, "/dev/null", std::string());
+  return Run(program, scratch, arguments, kNullDevice, std::string());
 }
 
 }  // namespace tooltest

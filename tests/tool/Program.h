@@ -9,7 +9,7 @@
 namespace tooltest {
 
 struct ProgramRun {
-  int exitCode = -1;  // -1: ended by a signal
+  int exitCode = -1;  // -1: ended by a signal, or on Windows by an exception
   std::string out;
   std::string err;
 };
@@ -31,11 +31,18 @@ class Scratch {
   std::filesystem::path _dir;
 };
 
+// The system's empty device: reads give nothing, writes are taken.
+#if defined(_WIN32)
+constexpr const char kNullDevice[] = "NUL";
+#else
+constexpr const char kNullDevice[] = "/dev/null";
+#endif
+
 // Runs the program with the arguments; standard input comes from stdinFile.
 // Standard output goes to stdoutFile when one is named, and is not read back
 // then (it may be a device such as /dev/full).
 ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& arguments,
-                      const std::string& stdinFile = "/dev/null",
+                      const std::string& stdinFile = kNullDevice,
                       const std::string& stdoutFile = std::string());
 
 // The same with another copy of the program.

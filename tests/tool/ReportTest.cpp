@@ -15,16 +15,18 @@
 namespace tooltest {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
-using ::testing::MatchesRegex;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 ProgramRun RunScript(const Scratch& scratch, const std::string& commands,
                      std::vector<std::string> arguments = {}) {
   const std::string script = scratch.Write("run.script", commands);
   arguments.insert(arguments.end(), {"--structure", ToolData("bicycle.json"), "--script", script,
-                                     "--trace", "/dev/null"});
+                                     "--trace", kNullDevice});
   return RunProgram(scratch, arguments);
 }
 
@@ -157,7 +159,7 @@ TEST(ReportTest, JournalCommandRecordsShowsAndClears) {
               ElementsAre("the journal is off and empty (journal on starts it)",
                           "journal on, 0 lines", "TreeView(Copy).Collapse(Occ(Bicycle/Wheel.2))",
                           "PLMCopyCompassServices.RefreshEastCompass()",
-                          MatchesRegex("journal off, [0-9]+ lines"),
+                          AllOf(StartsWith("journal off, "), EndsWith(" lines")),
                           "PLMCopyCompassServices.RefreshEastCompass()"));
   // The whole journal: the expand's calls and nothing of the collapse.
   const std::size_t count = std::stoul(lines[4].substr(std::string("journal off, ").size()));

@@ -1,8 +1,13 @@
 #include "CopyWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
@@ -15,19 +20,30 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
 #include <sstream>
 
+#include "AboutDialog.h"
+#include "FindBar.h"
 #include "NavigatorModel.h"
+#include "OccurrenceDelegate.h"
 #include "OperationModels.h"
 #include "Printers.h"
+#include "SelectionSync.h"
 #include "Simulation.h"
+#include "StatusLine.h"
+#include "StructureSearch.h"
 #include "StructureSource.h"
 #include "TreeViewBridge.h"
 #include "ValueDelegate.h"
+#include "WhyPane.h"
 #include "sim/Host.h"
 #include "sim/frame/Frame.h"
+#include "sim/nav/Navigator.h"
 #include "sim/nav/Occurrence.h"
 #include "sim/nav/ProductStructure.h"
+#include "sim/plm/Component.h"
 
 namespace plmgui {
 
@@ -46,8 +62,35 @@ void AppendLines(QPlainTextEdit& pane, const std::vector<std::string>& lines) {
     text += QString::fromStdString(lines[i]);
   }
   pane.appendPlainText(text);
-  // The newest lines in sight, as a terminal shows them.
+  // The newest lines in sight, from their start, as a terminal shows them.
   pane.verticalScrollBar()->setValue(pane.verticalScrollBar()->maximum());
+  pane.horizontalScrollBar()->setValue(0);
+}
+
+QPlainTextEdit* MakeLinePane() {
+  auto* pane = new QPlainTextEdit;
+  pane->setReadOnly(true);
+  pane->setMaximumBlockCount(kPaneLines);
+  pane->setLineWrapMode(QPlainTextEdit::NoWrap);
+  return pane;
+}
+
+QWidget* Titled(const QString& title, QWidget* content) {
+  auto* pane = new QWidget;
+  auto* layout = new QVBoxLayout(pane);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new QLabel(title));
+  layout->addWidget(content, 1);
+  return pane;
+}
+
+// Where an occurrence stands in the navigator's order: its root, then its
+// place among its father's children at each level.
+std::vector<std::size_t> OrderKey(sim::Host& host, const sim::Occurrence& occurrence) {
+  const StructurePlace place = PlaceOf(host, occurrence);
+  std::vector<std::size_t> key{place.root};
+  for (const sim::Component* instance : place.instances) key.push_back(instance->Position());
+  return key;
 }
 
 }  // namespace
@@ -57,26 +100,39 @@ CopyWindow::CopyWindow(QWidget* parent) : QMainWindow(parent) {
   BuildViews();
   BuildMenus();
   resize(1280, 760);
+  // The keys go to the tree first: Enter, the arrows, Delete.
+  _tree->setFocus();
+  _status->ShowReport(QStringLiteral("no structure open: File > Open (Ctrl+O)"));
 }
 
 CopyWindow::~CopyWindow() { CloseSimulation(); }
 
 void CopyWindow::BuildViews() {
   _navigator = new NavigatorModel(this);
+  _navigator->SetHistory(&_history);
   _tree = new QTreeView;
   _tree->setModel(_navigator);
+  _tree->setItemDelegate(new OccurrenceDelegate(*_navigator, _tree));
   _tree->setUniformRowHeights(true);
   _tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
   _tree->setSelectionBehavior(QAbstractItemView::SelectRows);
   _tree->setContextMenuPolicy(Qt::ActionsContextMenu);
   _tree->header()->setStretchLastSection(false);
-  _tree->setColumnWidth(NavigatorModel::OccurrenceColumn, 260);
+  _tree->setColumnWidth(NavigatorModel::OccurrenceColumn, 300);
+  _tree->setColumnWidth(NavigatorModel::HeldColumn, 70);
+  _tree->setColumnWidth(NavigatorModel::ReasonColumn, 160);
   _bridge = std::make_unique<TreeViewBridge>(*_tree, *_navigator);
-  // A column for a text name that the library wrote first is as wide as its name.
+  // A column for a text name that the library wrote first is as wide as its
+  // name, and selected in the rows that are: they stay whole rows.
   connect(_navigator, &QAbstractItemModel::columnsInserted, this,
           [this](const QModelIndex&, int first, int last) {
             for (int column = first; column <= last; ++column)
               _tree->resizeColumnToContents(column);
+            QItemSelection added;
+            for (const QItemSelectionRange& range : _tree->selectionModel()->selection())
+              added.select(_navigator->index(range.top(), first, range.parent()),
+                           _navigator->index(range.bottom(), last, range.parent()));
+            _tree->selectionModel()->select(added, QItemSelectionModel::Select);
           });
   connect(_tree, &QTreeView::expanded, this, [this](const QModelIndex& index) {
     if (!ViewFollowsHost()) ExpandRow(index);
@@ -84,21 +140,71 @@ void CopyWindow::BuildViews() {
   connect(_tree, &QTreeView::collapsed, this, [this](const QModelIndex& index) {
     if (!ViewFollowsHost()) CollapseRow(index);
   });
+  connect(_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this] { ShowWhy(); });
+  connect(_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { ShowWhy(); });
 
-  _removeAction = new QAction(QStringLiteral("Remove branch"), this);
-  _removeAction->setShortcut(QKeySequence::Delete);
-  _removeAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  connect(_removeAction, &QAction::triggered, this, [this] { RemoveSelected(); });
-  _tree->addAction(_removeAction);
+  // The tree's own keys: they act on its rows only while it has the keys.
+  const auto treeAction = [this](const QString& text, const QList<QKeySequence>& keys,
+                                 void (CopyWindow::*slot)()) {
+    auto* action = new QAction(text, this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(action, &QAction::triggered, this, slot);
+    _tree->addAction(action);
+    return action;
+  };
+  _toggleAction = treeAction(QStringLiteral("Expand or collapse"),
+                             {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+                             &CopyWindow::ToggleCurrentRow);
+  _copyAction = treeAction(QStringLiteral("Copy path"),
+                           QKeySequence::keyBindings(QKeySequence::Copy), &CopyWindow::CopyPaths);
+  _removeAction =
+      treeAction(QStringLiteral("Remove branch"), QKeySequence::keyBindings(QKeySequence::Delete),
+                 &CopyWindow::RemoveSelected);
 
+  _find = new FindBar;
+  connect(_find, &FindBar::NextRequested, this, [this] { FindNext(true); });
+  connect(_find, &FindBar::PreviousRequested, this, [this] { FindNext(false); });
+  connect(_find, &FindBar::Left, this, [this] { _tree->setFocus(); });
+  auto* navigator = new QWidget;
+  auto* navigatorLayout = new QVBoxLayout(navigator);
+  navigatorLayout->setContentsMargins(0, 0, 0, 0);
+  navigatorLayout->addWidget(_find);
+  navigatorLayout->addWidget(_tree, 1);
+
+  _top = new QSplitter(Qt::Horizontal);
+  _top->setObjectName(QStringLiteral("top"));
+  _top->addWidget(navigator);
+  _top->addWidget(BuildOperationPane());
+  _top->setStretchFactor(0, 3);
+  _top->setStretchFactor(1, 2);
+  _all = new QSplitter(Qt::Vertical);
+  _all->setObjectName(QStringLiteral("all"));
+  _all->addWidget(_top);
+  _all->addWidget(BuildLowerPanes());
+  _all->setSizes({430, 300});
+  setCentralWidget(_all);
+  _sync = new SelectionSync(*_tree, *_navigator, *_pairView, *_pairs, *_attributeView, *_attributes,
+                            this);
+
+  _status = new StatusLine;
+  setStatusBar(_status);
+  connect(_status, &StatusLine::WarningsRequested, this, [this] { ShowLoadWarnings(); });
+}
+
+QWidget* CopyWindow::BuildOperationPane() {
   _summary = new QLabel;
   _pairs = new PairListModel(this);
   _pairView = new QListView;
   _pairView->setModel(_pairs);
   _pairView->setUniformItemSizes(true);
+  _pairView->setSelectionMode(QAbstractItemView::ExtendedSelection);
   _attributes = new AttributeTableModel(this);
   _attributeView = new QTableView;
   _attributeView->setModel(_attributes);
+  _attributeView->setSelectionBehavior(QAbstractItemView::SelectRows);
   _valueDelegate = new ValueDelegate(this);
   _attributeView->setItemDelegate(_valueDelegate);
   _attributeView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -109,54 +215,93 @@ void CopyWindow::BuildViews() {
           });
 
   auto* operation = new QWidget;
-  auto* operationLayout = new QVBoxLayout(operation);
-  operationLayout->setContentsMargins(0, 0, 0, 0);
-  operationLayout->addWidget(_summary);
-  operationLayout->addWidget(new QLabel(QStringLiteral("pairs, in the operation's order")));
-  operationLayout->addWidget(_pairView, 1);
-  operationLayout->addWidget(
-      new QLabel(QStringLiteral("attributes (edit a value: the operation sets it)")));
-  operationLayout->addWidget(_attributeView, 2);
+  auto* layout = new QVBoxLayout(operation);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(_summary);
+  layout->addWidget(new QLabel(QStringLiteral("pairs, in the operation's order")));
+  layout->addWidget(_pairView, 1);
+  layout->addWidget(new QLabel(QStringLiteral("attributes (edit a value: the operation sets it)")));
+  layout->addWidget(_attributeView, 2);
+  return operation;
+}
 
-  _tracePane = new QPlainTextEdit;
-  _tracePane->setReadOnly(true);
-  _tracePane->setMaximumBlockCount(kPaneLines);
-  _tracePane->setLineWrapMode(QPlainTextEdit::NoWrap);
-  _journalPane = new QPlainTextEdit;
-  _journalPane->setReadOnly(true);
-  _journalPane->setMaximumBlockCount(kPaneLines);
-  _journalPane->setLineWrapMode(QPlainTextEdit::NoWrap);
+QWidget* CopyWindow::BuildLowerPanes() {
+  _why = new WhyPane;
+  _tracePane = MakeLinePane();
+  _journalPane = MakeLinePane();
   _journalPane->setPlaceholderText(
       QStringLiteral("The host's journal is off: View > Record the host's calls."));
   auto* panes = new QTabWidget;
   panes->addTab(_tracePane, QStringLiteral("trace"));
   panes->addTab(_journalPane, QStringLiteral("host's calls"));
-
-  auto* top = new QSplitter(Qt::Horizontal);
-  top->addWidget(_tree);
-  top->addWidget(operation);
-  top->setStretchFactor(0, 3);
-  top->setStretchFactor(1, 2);
-  auto* all = new QSplitter(Qt::Vertical);
-  all->addWidget(top);
-  all->addWidget(panes);
-  all->setStretchFactor(0, 3);
-  all->setStretchFactor(1, 1);
-  setCentralWidget(all);
+  _bottom = new QSplitter(Qt::Horizontal);
+  _bottom->setObjectName(QStringLiteral("bottom"));
+  _bottom->addWidget(Titled(QStringLiteral("why: the selected row"), _why));
+  _bottom->addWidget(panes);
+  // The why pane's lines are some 90 characters long.
+  _bottom->setSizes({760, 520});
+  return _bottom;
 }
 
 void CopyWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->addAction(QStringLiteral("&Open..."), QKeySequence::Open, this, [this] { ChooseFile(); });
-  file->addAction(QStringLiteral("&Reload"), QKeySequence::Refresh, this, [this] { Reload(); });
+  _recentMenu = file->addMenu(QStringLiteral("Open &Recent"));
+  _reloadAction =
+      file->addAction(QStringLiteral("Re&load"), QKeySequence::Refresh, this, [this] { Reload(); });
+  _warningsAction =
+      file->addAction(QStringLiteral("Load &Warnings..."), this, [this] { ShowLoadWarnings(); });
   file->addSeparator();
   file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, [this] { close(); });
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->addAction(QStringLiteral("&Find..."), QKeySequence::Find, this, [this] { _find->Focus(); });
+  edit->addAction(QStringLiteral("Find &Next"), QKeySequence::FindNext, this,
+                  [this] { FindNext(true); });
+  edit->addAction(QStringLiteral("Find &Previous"), QKeySequence::FindPrevious, this,
+                  [this] { FindNext(false); });
+  edit->addSeparator();
+  edit->addAction(_toggleAction);
+  edit->addAction(_copyAction);
   edit->addAction(_removeAction);
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  QAction* whyAction = view->addAction(QStringLiteral("&Why Pane"));
+  whyAction->setCheckable(true);
+  whyAction->setChecked(true);
+  connect(whyAction, &QAction::toggled, this,
+          [this](bool on) { _why->parentWidget()->setVisible(on); });
   _journalAction = view->addAction(QStringLiteral("Record the host's &calls"));
   _journalAction->setCheckable(true);
-  connect(_journalAction, &QAction::toggled, this, [this](bool on) { SetJournalOn(on); });
+  connect(_journalAction, &QAction::toggled, this, [this](bool on) {
+    SetJournalOn(on);
+    if (on && _simulation) Mark("recording the host's calls on " + plmsim::StructureName(_path));
+  });
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->addAction(QStringLiteral("&About plmcopy-gui"), QKeySequence::HelpContents, this,
+                  [this] { ShowAbout(*this); });
+  FillRecentMenu();
+  _reloadAction->setEnabled(false);
+  _warningsAction->setEnabled(false);
+}
+
+void CopyWindow::KeepSettingsIn(QSettings* settings) {
+  _settings = WindowSettings(settings);
+  _settings.RestoreWindow(*this, Splitters());
+  FillRecentMenu();
+}
+
+std::vector<QSplitter*> CopyWindow::Splitters() const { return {_top, _bottom, _all}; }
+
+void CopyWindow::FillRecentMenu() {
+  _recentMenu->clear();
+  const QStringList recent = _settings.RecentFiles();
+  for (const QString& path : recent)
+    _recentMenu->addAction(path, this, [this, path] { Open(path.toStdString()); });
+  if (!recent.isEmpty()) _recentMenu->addSeparator();
+  QAction* clear = _recentMenu->addAction(QStringLiteral("&Clear the List"), this, [this] {
+    _settings.ClearRecentFiles();
+    FillRecentMenu();
+  });
+  clear->setEnabled(!recent.isEmpty());
 }
 
 void CopyWindow::SetErrorHandler(std::function<void(const QString&)> handler) {
@@ -175,24 +320,55 @@ sim::Host* CopyWindow::GetHost() { return _simulation ? &_simulation->GetHost() 
 
 bool CopyWindow::Open(const std::string& path) {
   sim::ProductStructure structure;
+  std::vector<std::string> warnings;
   std::string error;
-  if (!plmsim::LoadStructure(path, structure, error)) {
+  const bool loaded = plmsim::LoadStructure(path, structure, warnings, error);
+  for (const std::string& warning : warnings)
+    std::fprintf(stderr, "warning: %s\n", warning.c_str());
+  if (!loaded) {
     _showError(QString::fromStdString(error));
     return false;
   }
+  const bool again = _simulation && path == _path;
   CloseSimulation();
   _simulation = std::make_unique<plmsim::Simulation>(structure);
   _finished = false;
   _journalShown = 0;
   _path = path;
+  _history = plmsim::PairHistory();
+  _search.reset();
   sim::Host& host = _simulation->GetHost();
   host.GetFrame().CopyWindow().View()->SetDelegate(_bridge.get());
   SetJournalOn(_journalAction->isChecked());
   _navigator->SetHost(&host);
+  const std::string name = plmsim::StructureName(path);
+  Mark((again ? "reloaded " : "opened ") + name);
+  _loadWarnings.clear();
+  std::vector<std::string> lines;
+  for (const std::string& warning : warnings) {
+    _loadWarnings << QString::fromStdString(warning);
+    lines.push_back("warning: " + warning);
+  }
+  AppendLines(*_tracePane, lines);
+  _status->ShowWarnings(static_cast<int>(warnings.size()));
+  _warningsAction->setEnabled(!warnings.empty());
+  _reloadAction->setEnabled(true);
   ShowOutcome();
-  setWindowTitle(QStringLiteral("plmcopy-gui: ") +
-                 QString::fromStdString(plmsim::StructureName(path)));
+  _status->ShowReport(QString::fromStdString((again ? "reloaded " : "opened ") + name));
+  setWindowTitle(QStringLiteral("plmcopy-gui: ") + QString::fromStdString(name));
+  if (!path.empty()) {
+    _settings.FileOpened(QString::fromStdString(path));
+    FillRecentMenu();
+  }
   return true;
+}
+
+bool CopyWindow::Reload() { return _simulation && Open(_path); }
+
+void CopyWindow::Mark(const std::string& what) {
+  const std::vector<std::string> mark{"=== " + what + " ==="};
+  AppendLines(*_tracePane, mark);
+  if (GetHost() && GetHost()->GetJournal().On()) AppendLines(*_journalPane, mark);
 }
 
 std::vector<std::string> CopyWindow::Finish() {
@@ -214,19 +390,26 @@ void CopyWindow::CloseSimulation() {
   _navigator->SetHost(nullptr);
   _pairs->Refresh(nullptr);
   _attributes->Refresh(nullptr);
+  _why->Show(nullptr, nullptr, nullptr);
   _simulation.reset();
 }
 
 void CopyWindow::closeEvent(QCloseEvent* event) {
+  _settings.SaveWindow(*this, Splitters());
   Finish();
   event->accept();
 }
 
 void CopyWindow::Step(const std::function<void(sim::Host&)>& action) {
   if (!_simulation || _finished) return;
+  sim::Host& host = _simulation->GetHost();
+  const plmsim::HostSnapshot before = plmsim::TakeSnapshot(host);
   _navigator->BeginStep();
-  action(_simulation->GetHost());
+  action(host);
+  const plmsim::StepChanges changes = plmsim::CompareWithNow(host, before);
+  _history.Record(changes);
   ShowOutcome();
+  _status->ShowReport(QString::fromStdString(plmsim::ReportLine(changes)));
 }
 
 void CopyWindow::ShowOutcome() {
@@ -241,6 +424,9 @@ void CopyWindow::ShowOutcome() {
   }
   ShowTrace();
   ShowJournal();
+  ShowWhy();
+  // The lists' rows are new: they select again what the tree selects.
+  _sync->FollowTree();
 }
 
 void CopyWindow::ShowTrace() {
@@ -259,6 +445,16 @@ void CopyWindow::ShowJournal() {
               std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(_journalShown),
                                        lines.end()));
   _journalShown = lines.size();
+}
+
+void CopyWindow::ShowWhy() {
+  // The current row, else the first selected one (a script selects rows).
+  QModelIndex row = _tree->currentIndex();
+  if (!_tree->selectionModel()->isSelected(row)) {
+    const QModelIndexList selected = _tree->selectionModel()->selectedRows();
+    if (!selected.isEmpty()) row = selected.constFirst();
+  }
+  _why->Show(GetHost(), _navigator->OccurrenceAt(row), &_history);
 }
 
 void CopyWindow::SetJournalOn(bool on) {
@@ -303,9 +499,100 @@ void CopyWindow::SetAttribute(const std::string& componentId, const std::string&
   Step([&](sim::Host& host) { host.SetAttribute(componentId, name, value); });
 }
 
+void CopyWindow::ToggleCurrentRow() {
+  const QModelIndex row = _tree->currentIndex().siblingAtColumn(0);
+  const sim::Occurrence* occurrence = _navigator->OccurrenceAt(row);
+  // A part has nothing to show: no expand for it.
+  if (!occurrence || occurrence->Reference().Instances().empty()) return;
+  if (_tree->isExpanded(row))
+    _tree->collapse(row);
+  else
+    _tree->expand(row);
+}
+
+void CopyWindow::CopyPaths() {
+  sim::Host* host = GetHost();
+  if (!host) return;
+  std::vector<std::pair<std::vector<std::size_t>, std::string>> rows;
+  for (const QModelIndex& row : _tree->selectionModel()->selectedRows())
+    if (const sim::Occurrence* occurrence = _navigator->OccurrenceAt(row))
+      rows.emplace_back(OrderKey(*host, *occurrence), occurrence->Path());
+  if (rows.empty()) return;
+  // In the navigator's order, whatever the order of the clicks.
+  std::sort(rows.begin(), rows.end());
+  QStringList paths;
+  for (const auto& row : rows) paths << QString::fromStdString(row.second);
+  QGuiApplication::clipboard()->setText(paths.join(QLatin1Char('\n')));
+  _status->showMessage(paths.size() == 1 ? QStringLiteral("copied ") + paths.constFirst()
+                                         : QStringLiteral("copied %1 paths").arg(paths.size()),
+                       3000);
+}
+
+bool CopyWindow::FindNext(bool forward) {
+  sim::Host* host = GetHost();
+  if (!host) return false;
+  const QString text = _find->Text();
+  if (text.isEmpty()) {
+    _find->Focus();
+    return false;
+  }
+  if (!_search || _search->Text() != text) _search = std::make_unique<StructureSearch>(*host, text);
+  std::optional<StructurePlace> from;
+  if (const sim::Occurrence* current = _navigator->OccurrenceAt(_tree->currentIndex()))
+    from = PlaceOf(*host, *current);
+  const std::optional<StructurePlace> match =
+      forward ? _search->Next(from ? &*from : nullptr) : _search->Previous(from ? &*from : nullptr);
+  if (!match) {
+    _find->ShowFound(QStringLiteral("no id or alias holds \"%1\"").arg(text), false);
+    return false;
+  }
+  GoTo(*match);
+  _find->ShowFound(QString::fromStdString(match->Path(*host)), true);
+  return true;
+}
+
+void CopyWindow::GoTo(const StructurePlace& place) {
+  sim::Host& host = *GetHost();
+  sim::Occurrence* occurrence = host.GetNavigator().Roots()[place.root];
+  for (const sim::Component* instance : place.instances) {
+    const QModelIndex row = _navigator->IndexOf(occurrence);
+    // The user's expand, through the view: its signal makes the step.
+    if (!_tree->isExpanded(row)) _tree->expand(row);
+    if (!occurrence->Built()) return;
+    occurrence = occurrence->Children()[instance->Position()];
+  }
+  const QModelIndex row = _navigator->IndexOf(occurrence);
+  _tree->selectionModel()->setCurrentIndex(
+      row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  _tree->scrollTo(row);
+}
+
+void CopyWindow::ShowLoadWarnings() {
+  if (_loadWarnings.isEmpty()) return;
+  auto* dialog = new QDialog(this);
+  dialog->setObjectName(QStringLiteral("loadWarnings"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowTitle(QStringLiteral("plmcopy-gui: load warnings"));
+  auto* layout = new QVBoxLayout(dialog);
+  layout->addWidget(
+      new QLabel(QStringLiteral("Loading %1 gave %2 (each such part shows as a leaf):")
+                     .arg(QString::fromStdString(plmsim::StructureName(_path)))
+                     .arg(_loadWarnings.size() == 1
+                              ? QStringLiteral("one warning")
+                              : QStringLiteral("%1 warnings").arg(_loadWarnings.size()))));
+  auto* list = MakeLinePane();
+  list->setPlainText(_loadWarnings.join(QLatin1Char('\n')));
+  layout->addWidget(list);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+  connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  dialog->resize(720, 260);
+  dialog->open();
+}
+
 void CopyWindow::ChooseFile() {
   const QString path = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Open a product structure"), QString(),
+      this, QStringLiteral("Open a product structure"), _settings.LastFolder(),
       QStringLiteral("Structure files (*.json *.stp *.step *.p21);;All files (*)"));
   if (!path.isEmpty()) Open(path.toStdString());
 }

@@ -1,22 +1,30 @@
-// The copy command's window: the navigator as the host's copy tree view, the
-// operation beside it, and the library's trace (and, when turned on, the
-// host's call journal) below. Every user action is one step: the host acts,
-// then the views show what the library did.
+// The copy command's window: the navigator as the host's copy tree view,
+// with a find box over the whole structure, the operation beside it, the
+// selected row's why and the library's trace (and, when turned on, the
+// host's call journal) below, and the report line of the last step in the
+// status bar. Every user action is one step: the host acts, then the views
+// show what the library did.
 #ifndef PLMCOPY_GUI_COPYWINDOW_H
 #define PLMCOPY_GUI_COPYWINDOW_H
 
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "StepReport.h"
+#include "WindowSettings.h"
 #include "sim/core/TraceRegistry.h"
 
 class QAction;
 class QLabel;
 class QListView;
+class QMenu;
 class QPlainTextEdit;
+class QSettings;
+class QSplitter;
 class QTableView;
 class QTreeView;
 
@@ -30,10 +38,16 @@ class Simulation;
 namespace plmgui {
 
 class AttributeTableModel;
+class FindBar;
 class NavigatorModel;
 class PairListModel;
+class SelectionSync;
+class StatusLine;
+class StructureSearch;
+struct StructurePlace;
 class TreeViewBridge;
 class ValueDelegate;
+class WhyPane;
 
 class CopyWindow final : public QMainWindow {
   Q_OBJECT
@@ -42,12 +56,20 @@ class CopyWindow final : public QMainWindow {
   explicit CopyWindow(QWidget* parent = nullptr);
   ~CopyWindow() override;
 
+  // Keeps the window's size, its splitters, the last folder and the recent
+  // files in settings (borrowed; null: nothing kept), and restores what
+  // they hold now. Without it, the window keeps nothing.
+  void KeepSettingsIn(QSettings* settings);
+
   // Loads the structure file at path, or the built-in sample when path is
   // empty, into a new host with a new manager; the manager of the structure
   // shown before is deleted first, as the host does. A file that does not
-  // load shows the loader's error and leaves the window as it was.
+  // load shows the loader's error and leaves the window as it was; the
+  // warnings of one that does go to the trace pane and standard error, and
+  // a note in the status bar opens their list.
   bool Open(const std::string& path);
-  bool Reload() { return Open(_path); }
+  // Opens the file shown again; false when none is.
+  bool Reload();
   // Deletes the manager as the host does at the end of the command; gives
   // the audit's reports (empty when all is well). Nothing acts afterwards.
   std::vector<std::string> Finish();
@@ -66,22 +88,39 @@ class CopyWindow final : public QMainWindow {
   void CollapseRow(const QModelIndex& index);
   // The host sets the attribute and publishes the modification event.
   void SetAttribute(const std::string& componentId, const std::string& name, short value);
+  // Finds the next (or previous) place whose id or alias holds the find
+  // box's text, from the current row, built or not; expands the rows on the
+  // way to it through the host, one expand for each row that the view shows
+  // collapsed, as a user's clicks; and makes it the current row. False when
+  // nothing matches.
+  bool FindNext(bool forward = true);
 
   // Whether the view's expanded and collapsed signals now follow a change
   // that the host or the library made, rather than a user's.
   bool ViewFollowsHost() const;
 
+  // The warnings of loading the structure shown.
+  const QStringList& LoadWarnings() const { return _loadWarnings; }
+  // The dialog with their list, open until the user closes it.
+  void ShowLoadWarnings();
+
   QTreeView& NavigatorView() { return *_tree; }
   NavigatorModel& Navigator() { return *_navigator; }
+  QListView& PairView() { return *_pairView; }
   QTableView& AttributeView() { return *_attributeView; }
   AttributeTableModel& Attributes() { return *_attributes; }
   ValueDelegate& AttributeEditor() { return *_valueDelegate; }
   PairListModel& Pairs() { return *_pairs; }
   QAction& RemoveAction() { return *_removeAction; }
   QAction& JournalAction() { return *_journalAction; }
+  QMenu& RecentMenu() { return *_recentMenu; }
   QPlainTextEdit& TracePane() { return *_tracePane; }
   QPlainTextEdit& JournalPane() { return *_journalPane; }
+  WhyPane& Why() { return *_why; }
+  FindBar& Find() { return *_find; }
+  StatusLine& Status() { return *_status; }
   QLabel& Summary() { return *_summary; }
+  std::vector<QSplitter*> Splitters() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -89,13 +128,23 @@ class CopyWindow final : public QMainWindow {
  private:
   void BuildMenus();
   void BuildViews();
-  // Runs a user's action on the host and shows its outcome.
+  QWidget* BuildOperationPane();
+  QWidget* BuildLowerPanes();
+  // Runs a user's action on the host and shows its outcome, with the line
+  // of what it changed in the status bar.
   void Step(const std::function<void(sim::Host&)>& action);
   void ShowOutcome();
   void ShowTrace();
   void ShowJournal();
+  void ShowWhy();
+  // A line that tells the file opened apart in the trace and journal panes.
+  void Mark(const std::string& what);
   void RemoveSelected();
+  void ToggleCurrentRow();
+  void CopyPaths();
+  void GoTo(const StructurePlace& place);
   void ChooseFile();
+  void FillRecentMenu();
   void SetJournalOn(bool on);
   void CloseSimulation();
 
@@ -104,6 +153,10 @@ class CopyWindow final : public QMainWindow {
   std::vector<std::string> _auditReports;
   std::size_t _journalShown = 0;  // lines of the host's journal in the pane
   std::string _path;
+  plmsim::PairHistory _history;
+  QStringList _loadWarnings;
+  std::unique_ptr<StructureSearch> _search;
+  WindowSettings _settings;
   // The trace lines still go to the trace's output (standard error, or the
   // file of --trace).
   sim::TraceCapture _trace{"PLMCopy", true};
@@ -112,16 +165,28 @@ class CopyWindow final : public QMainWindow {
   QTreeView* _tree = nullptr;
   NavigatorModel* _navigator = nullptr;
   std::unique_ptr<TreeViewBridge> _bridge;
+  FindBar* _find = nullptr;
   QListView* _pairView = nullptr;
   PairListModel* _pairs = nullptr;
   QTableView* _attributeView = nullptr;
   AttributeTableModel* _attributes = nullptr;
   ValueDelegate* _valueDelegate = nullptr;
+  SelectionSync* _sync = nullptr;
   QLabel* _summary = nullptr;
+  WhyPane* _why = nullptr;
   QPlainTextEdit* _tracePane = nullptr;
   QPlainTextEdit* _journalPane = nullptr;
+  StatusLine* _status = nullptr;
+  QSplitter* _top = nullptr;
+  QSplitter* _bottom = nullptr;
+  QSplitter* _all = nullptr;
   QAction* _removeAction = nullptr;
+  QAction* _toggleAction = nullptr;
+  QAction* _copyAction = nullptr;
+  QAction* _reloadAction = nullptr;
+  QAction* _warningsAction = nullptr;
   QAction* _journalAction = nullptr;
+  QMenu* _recentMenu = nullptr;
 };
 
 }  // namespace plmgui

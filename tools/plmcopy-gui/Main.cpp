@@ -3,11 +3,13 @@
 // plays it through its widgets and exits.
 //
 // Exit codes: 0 done; 1 the host's audit found a reference fault; 2 bad
-// input (arguments, structure file, script line), with nothing run after it.
+// input (arguments; in a run with --script or --screenshot, the structure
+// file and a script line), with nothing run after it.
 #include <QApplication>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QSettings>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -25,7 +27,9 @@ void Report(const std::string& message) {
   std::fprintf(stderr, "plmcopy-gui: %s\n", message.c_str());
 }
 
-int Play(const plmgui::GuiOptions& options, plmgui::CopyWindow& window) {
+// A script or a screenshot: the errors on standard error, and the first one
+// ends the run.
+int PlayUnattended(const plmgui::GuiOptions& options, plmgui::CopyWindow& window) {
   window.SetErrorHandler([](const QString& message) { Report(message.toStdString()); });
   if (!window.Open(options.structure)) return kBadInput;
   window.show();
@@ -50,8 +54,21 @@ int Play(const plmgui::GuiOptions& options, plmgui::CopyWindow& window) {
       return kBadInput;
     }
   }
-  if (!options.script.empty() || !options.screenshot.empty()) return 0;
-  // From here on the user acts; a file that does not load is a message box.
+  return 0;
+}
+
+// The user acts: the window keeps its settings, and a structure that does
+// not load is a message box over the window as well as a line on standard
+// error, for a user who started the program from a desktop.
+int PlayWithUser(const plmgui::GuiOptions& options, plmgui::CopyWindow& window) {
+  QSettings settings;
+  window.KeepSettingsIn(&settings);
+  window.show();
+  window.SetErrorHandler([&window](const QString& message) {
+    Report(message.toStdString());
+    QMessageBox::critical(&window, QStringLiteral("plmcopy-gui"), message);
+  });
+  window.Open(options.structure);
   window.SetErrorHandler(nullptr);
   return QApplication::exec();
 }
@@ -59,16 +76,24 @@ int Play(const plmgui::GuiOptions& options, plmgui::CopyWindow& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Help needs no display.
-  for (int index = 1; index < argc; ++index)
-    if (std::strcmp(argv[index], "--help") == 0 || std::strcmp(argv[index], "-h") == 0) {
+  // Help and the version need no display.
+  switch (plmgui::FindEarlyRequest(argc, argv)) {
+    case plmgui::EarlyRequest::Help:
       std::fputs(plmgui::GuiUsage(), stdout);
       return 0;
-    }
+    case plmgui::EarlyRequest::Version:
+      std::printf("plmcopy-gui %s\n", PLMCOPY_VERSION);
+      return 0;
+    case plmgui::EarlyRequest::None:
+      break;
+  }
   QApplication application(argc, argv);  // takes Qt's own arguments out
+  QApplication::setOrganizationName(QStringLiteral("plmcopy"));
+  QApplication::setApplicationName(QStringLiteral("plmcopy-gui"));
+  QApplication::setApplicationVersion(QStringLiteral(PLMCOPY_VERSION));
   plmgui::GuiOptions options;
   std::string error;
-  if (!plmgui::ParseGuiOptions(argc, argv, options, error)) {
+  if (!plmgui::ParseGuiOptions(QApplication::arguments(), options, error)) {
     Report(error);
     std::fputs(plmgui::GuiUsage(), stderr);
     return kBadInput;
@@ -85,7 +110,7 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     plmgui::CopyWindow window;
-    status = Play(options, window);
+    status = options.Unattended() ? PlayUnattended(options, window) : PlayWithUser(options, window);
     std::cout.flush();
     window.Finish();
     for (const std::string& report : window.AuditReports()) Report("host audit: " + report);

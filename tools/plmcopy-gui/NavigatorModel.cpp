@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 
+#include "Explain.h"
 #include "HostState.h"
 #include "sim/Host.h"
 #include "sim/nav/NavObject.h"
@@ -186,6 +187,8 @@ QVariant NavigatorModel::data(const QModelIndex& index, int role) const {
       return Text(plmsim::OccurrenceName(*occurrence));
     case HeldColumn:
       return plmsim::Held(*_host, *occurrence) ? QStringLiteral("op") : QStringLiteral("--");
+    case ReasonColumn:
+      return Text(plmsim::OutReason(*_host, *occurrence, _history));
     case RedrawnColumn:
       return Redrawn(*occurrence) ? QStringLiteral("redrawn") : QString();
     default: {
@@ -205,6 +208,8 @@ QVariant NavigatorModel::headerData(int section, Qt::Orientation orientation, in
       return QStringLiteral("occurrence");
     case HeldColumn:
       return QStringLiteral("operation");
+    case ReasonColumn:
+      return QStringLiteral("why out");
     case RedrawnColumn:
       return QStringLiteral("last step");
     default:

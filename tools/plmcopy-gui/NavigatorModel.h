@@ -4,7 +4,8 @@
 // first time the view or the window asks for them.
 //
 // Columns: the occurrence ("Wheel.1 (Wheel)"), whether the operation holds
-// its pair, whether the library redrew it in the last step, then one column
+// its pair and, where it does not, why ("removed", "folder: ...", as the
+// simulator's tree says), whether the library redrew it in the last step, then one column
 // per text name that the library has written into a navigator object.
 #ifndef PLMCOPY_GUI_NAVIGATORMODEL_H
 #define PLMCOPY_GUI_NAVIGATORMODEL_H
@@ -18,6 +19,9 @@ namespace sim {
 class Host;
 class Occurrence;
 }  // namespace sim
+namespace plmsim {
+class PairHistory;
+}
 
 namespace plmgui {
 
@@ -25,12 +29,15 @@ class NavigatorModel final : public QAbstractItemModel {
   Q_OBJECT
 
  public:
-  enum Column { OccurrenceColumn, HeldColumn, RedrawnColumn, FirstTextColumn };
+  enum Column { OccurrenceColumn, HeldColumn, ReasonColumn, RedrawnColumn, FirstTextColumn };
 
   explicit NavigatorModel(QObject* parent = nullptr) : QAbstractItemModel(parent) {}
 
   // Shows the navigator of the host (borrowed; null: nothing).
   void SetHost(sim::Host* host);
+  // The pairs that steps took out, which tells removed from refused
+  // (borrowed; null: none known).
+  void SetHistory(const plmsim::PairHistory* history) { _history = history; }
 
   // The occurrence of a row, or null.
   sim::Occurrence* OccurrenceAt(const QModelIndex& index) const;
@@ -73,6 +80,7 @@ class NavigatorModel final : public QAbstractItemModel {
   void CollectTextNames(std::vector<std::string>& names) const;
 
   sim::Host* _host = nullptr;
+  const plmsim::PairHistory* _history = nullptr;
   int _rootRows = 0;
   std::unordered_map<const sim::Occurrence*, Row> _rows;
   std::vector<std::string> _textNames;

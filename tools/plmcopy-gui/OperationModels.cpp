@@ -12,14 +12,26 @@ namespace plmgui {
 void PairListModel::Refresh(sim::Host* host) {
   beginResetModel();
   _pairs.clear();
+  _keys.clear();
+  _rows.clear();
   if (host) {
     const std::vector<sim::Operation::Pair> pairs = host->GetPlm().GetOperation().Pairs();
     _pairs.reserve(pairs.size());
-    for (const sim::Operation::Pair& pair : pairs)
+    _keys.reserve(pairs.size());
+    _rows.reserve(pairs.size());
+    for (const sim::Operation::Pair& pair : pairs) {
       _pairs.push_back(QString::fromStdString(pair.reference->Id() + " / " +
                                               (pair.instance ? pair.instance->Id() : "-")));
+      _rows.emplace(plmsim::PairKey(pair.reference, pair.instance), static_cast<int>(_keys.size()));
+      _keys.emplace_back(pair.reference, pair.instance);
+    }
   }
   endResetModel();
+}
+
+int PairListModel::RowOf(const plmsim::PairKey& pair) const {
+  const auto found = _rows.find(pair);
+  return found == _rows.end() ? -1 : found->second;
 }
 
 int PairListModel::rowCount(const QModelIndex& parent) const {
@@ -56,7 +68,15 @@ void AttributeTableModel::Refresh(sim::Host* host) {
   _host = host;
   _components = std::move(components);
   _names = std::move(names);
+  _rows.clear();
+  for (std::size_t row = 0; row < _components.size(); ++row)
+    _rows.emplace(_components[row], static_cast<int>(row));
   endResetModel();
+}
+
+int AttributeTableModel::RowOf(const sim::Component* component) const {
+  const auto found = _rows.find(component);
+  return found == _rows.end() ? -1 : found->second;
 }
 
 QModelIndex AttributeTableModel::Cell(const std::string& componentId,
@@ -109,8 +129,11 @@ bool AttributeTableModel::setData(const QModelIndex& index, const QVariant& valu
       number > std::numeric_limits<short>::max())
     return false;
   const sim::Component& component = *_components[static_cast<std::size_t>(index.row())];
-  emit SetRequested(QString::fromStdString(component.Id()),
-                    QString::fromStdString(_names[static_cast<std::size_t>(index.column() - 1)]),
+  const std::string& name = _names[static_cast<std::size_t>(index.column() - 1)];
+  short held = 0;
+  // An edit that changes nothing is no set: no modification event.
+  if (_host->GetPlm().GetOperation().Value(component, name, held) && held == number) return true;
+  emit SetRequested(QString::fromStdString(component.Id()), QString::fromStdString(name),
                     static_cast<short>(number));
   return true;
 }

@@ -12,6 +12,8 @@
 #include "OperationModels.h"
 #include "ValueDelegate.h"
 #include "sim/Host.h"
+#include "sim/plm/Operation.h"
+#include "sim/plm/Plm.h"
 
 namespace plmgui {
 
@@ -51,15 +53,22 @@ void WidgetActions::Remove(const std::vector<std::string>& paths) {
 
 void WidgetActions::Set(const std::string& componentId, const std::string& name, short value) {
   const QModelIndex cell = _window.Attributes().Cell(componentId, name);
-  QTableView& table = _window.AttributeView();
-  if (cell.isValid()) {
-    table.setCurrentIndex(cell);
-    table.edit(cell);
+  sim::Host& host = *_window.GetHost();
+  short held = 0;
+  // The table has no cell for an attribute that the component does not
+  // have yet, and its editor commits no value that the cell holds: the
+  // operation sets it as the host would.
+  if (!cell.isValid() ||
+      (host.GetPlm().GetOperation().Value(*host.GetPlm().Find(componentId), name, held) &&
+       held == value)) {
+    _window.SetAttribute(componentId, name, value);
+    return;
   }
+  QTableView& table = _window.AttributeView();
+  table.setCurrentIndex(cell);
+  table.edit(cell);
   QSpinBox* editor = _window.AttributeEditor().OpenEditor();
-  if (!cell.isValid() || !editor) {
-    // The table has no cell for an attribute that the component does not
-    // have yet: the operation sets it as the host would.
+  if (!editor) {
     _window.SetAttribute(componentId, name, value);
     return;
   }

@@ -16,6 +16,7 @@ namespace plmsim {
 
 namespace {
 
+#if defined(__linux__) && defined(__GLIBC__)
 constexpr const char kTunable[] = "glibc.malloc.hugetlb=1";
 
 // A sanitizer's allocator, known when the program is compiled.
@@ -47,6 +48,7 @@ bool HugePagesOnRequest() {
   std::getline(setting, text);
   return text.find("[madvise]") != std::string::npos;
 }
+#endif
 
 }  // namespace
 
@@ -66,7 +68,8 @@ void RestartWithHugePages(char** argv) {
   const std::string added = set.empty() ? kTunable : set + ":" + kTunable;
   if (setenv("GLIBC_TUNABLES", added.c_str(), 1) != 0) return;
   execv("/proc/self/exe", argv);
-  // Not executed: on as before, without the tunable in the environment.
+  // Reached only when execv fails: the run goes on in this process, with
+  // the environment as it was.
   if (tunables)
     setenv("GLIBC_TUNABLES", set.c_str(), 1);
   else

@@ -1,13 +1,10 @@
 #include "LineReader.h"
 
-#include <editline/readline.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+
+#include "Platform.h"
 
 namespace plmsim {
 
@@ -36,7 +33,7 @@ class Descriptor final : public LineReader {
       }
       _start = _end = 0;
       if (_ended) return false;
-      const ssize_t read = Read();
+      const std::ptrdiff_t read = ReadSome(_fd, _buffer, sizeof _buffer);
       if (read < 0) {
         _fault = std::string("cannot read: ") + std::strerror(errno);
         return false;
@@ -53,13 +50,6 @@ class Descriptor final : public LineReader {
   std::string Fault() const override { return _fault; }
 
  private:
-  ssize_t Read() {
-    ssize_t read = 0;
-    do read = ::read(_fd, _buffer, sizeof _buffer);
-    while (read < 0 && errno == EINTR);
-    return read;
-  }
-
   bool Finish(std::string& line) {
     if (_first && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
     _first = false;
@@ -76,31 +66,8 @@ class Descriptor final : public LineReader {
   std::string _fault;
 };
 
-class Terminal final : public LineReader {
- public:
-  explicit Terminal(const char* prompt) : _prompt(prompt) {}
-  bool Next(std::string& line) override {
-    char* read = readline(_prompt.c_str());
-    if (!read) {
-      std::fputs("\n", stdout);  // the shell's prompt starts on a line of its own
-      return false;
-    }
-    line = read;
-    std::free(read);
-    if (line.find_first_not_of(" \t") != std::string::npos) add_history(line.c_str());
-    return true;
-  }
-
- private:
-  std::string _prompt;
-};
-
 }  // namespace
 
 std::unique_ptr<LineReader> DescriptorLines(int fd) { return std::make_unique<Descriptor>(fd); }
-
-std::unique_ptr<LineReader> TerminalLines(const char* prompt) {
-  return std::make_unique<Terminal>(prompt);
-}
 
 }  // namespace plmsim

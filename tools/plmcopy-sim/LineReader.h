@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+namespace sim {
+class Host;
+}
+
 namespace plmsim {
 
 // A line of a script longer than this is an error: a line without end
@@ -27,8 +31,11 @@ class LineReader {
 // a byte-order mark at the start skipped; a read error or a line over
 // kMaxLineBytes ends the input with a fault.
 std::unique_ptr<LineReader> DescriptorLines(int fd);
-// Lines typed at the terminal, with line editing, history and the prompt.
-std::unique_ptr<LineReader> TerminalLines(const char* prompt);
+// Lines typed at the terminal after the prompt: with line editing,
+// completion from the host's state and history where the simulator is built
+// with its line editor (EditedLines.cpp), plain lines otherwise
+// (PromptedLines.cpp).
+std::unique_ptr<LineReader> TerminalLines(sim::Host& host, const char* prompt);
 
 }  // namespace plmsim
 

@@ -6,9 +6,6 @@
 // input (arguments, structure file, command, a script that cannot be read),
 // with nothing run after it, or an export that could not be written; 3
 // standard output could not be written.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,9 +20,9 @@
 #include "Interpreter.h"
 #include "LineReader.h"
 #include "Options.h"
+#include "Platform.h"
 #include "Simulation.h"
 #include "StructureSource.h"
-#include "TerminalSetup.h"
 #include "TraceOutput.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/ProductStructure.h"
@@ -103,22 +100,23 @@ int Play(const plmsim::Options& options, const sim::ProductStructure& structure,
     return 0;
   }
   if (!options.script.empty()) {
-    const int script = open(options.script.c_str(), O_RDONLY | O_CLOEXEC);
+    const int script = plmsim::OpenForReading(options.script);
     if (script < 0) {
       Report(options.script + ": cannot open the script: " + std::strerror(errno));
       return kBadInput;
     }
     const int status =
         RunCommands(interpreter, *plmsim::DescriptorLines(script), options.script, false);
-    close(script);
+    plmsim::CloseDescriptor(script);
     return status;
   }
-  if (isatty(STDIN_FILENO)) {
-    const plmsim::TerminalSetup terminal(simulation.GetHost());
+  if (plmsim::IsTerminal(plmsim::kStandardInput)) {
     interpreter.SetEcho(false);
-    return RunCommands(interpreter, *plmsim::TerminalLines("plmcopy> "), "", true);
+    return RunCommands(interpreter, *plmsim::TerminalLines(simulation.GetHost(), "plmcopy> "), "",
+                       true);
   }
-  return RunCommands(interpreter, *plmsim::DescriptorLines(STDIN_FILENO), "<stdin>", false);
+  return RunCommands(interpreter, *plmsim::DescriptorLines(plmsim::kStandardInput), "<stdin>",
+                     false);
 }
 
 // After the final audit has found all well, the host's objects hold nothing
@@ -144,14 +142,15 @@ int Run(const plmsim::Options& options) {
   }
   std::ofstream journal;
   if (!options.journal.empty()) {
-    journal.open(options.journal);
+    journal.open(options.journal, std::ios::binary);
     if (!journal) {
       Report(options.journal + ": cannot write the journal there");
       return kBadInput;
     }
   }
   // Before the manager's first trace lines.
-  if (!options.demo && options.script.empty() && isatty(STDIN_FILENO)) Banner(options);
+  if (!options.demo && options.script.empty() && plmsim::IsTerminal(plmsim::kStandardInput))
+    Banner(options);
   auto owned = std::make_unique<plmsim::Simulation>(structure);
   plmsim::Simulation& simulation = *owned;
   // The host holds what it needs of the structure now; only the demo of a
@@ -194,6 +193,7 @@ bool OutputWritten() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  plmsim::UseBinaryStandardStreams();
   plmsim::Options options;
   std::string error;
   if (!plmsim::ParseOptions(argc, argv, options, error)) {

@@ -1,72 +1,102 @@
 #include "Options.h"
 
+#include <getopt.h>
+
 #include <cstring>
 
 namespace plmsim {
 
 namespace {
 
-// Matches "--name VALUE" and "--name=VALUE"; advances index past the value.
-bool TakeValue(const char* name, int argc, const char* const* argv, int& index, std::string& value,
-               std::string& error, bool& matched) {
-  const char* argument = argv[index];
-  const std::size_t length = std::strlen(name);
-  matched = false;
-  if (std::strncmp(argument, name, length) != 0) return true;
-  if (argument[length] == '=') {
-    matched = true;
-    value = argument + length + 1;
-  } else if (argument[length] == '\0') {
-    matched = true;
-    if (index + 1 >= argc) {
-      error = std::string(name) + " needs a file name";
-      return false;
-    }
-    value = argv[++index];
-  } else {
-    return true;
+// The values of the long options without a short form.
+enum : int { kDemo = 256, kVersion, kStructure, kScript, kTrace, kJournal, kExport };
+
+const option kLongOptions[] = {
+    {"demo", no_argument, nullptr, kDemo},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, kVersion},
+    {"quiet", no_argument, nullptr, 'q'},
+    {"structure", required_argument, nullptr, kStructure},
+    {"script", required_argument, nullptr, kScript},
+    {"trace", required_argument, nullptr, kTrace},
+    {"journal", required_argument, nullptr, kJournal},
+    {"export", required_argument, nullptr, kExport},
+    {nullptr, 0, nullptr, 0},
+};
+
+// The file that an option with a value names.
+std::string* ValueOf(int value, Options& options) {
+  switch (value) {
+    case kStructure:
+      return &options.structure;
+    case kScript:
+      return &options.script;
+    case kTrace:
+      return &options.trace;
+    case kJournal:
+      return &options.journal;
+    case kExport:
+      return &options.exportTo;
+    default:
+      return nullptr;
   }
-  if (value.empty()) {
-    error = std::string(name) + " needs a file name";
-    return false;
-  }
-  return true;
+}
+
+const option* LongOption(int value) {
+  for (const option* entry = kLongOptions; entry->name; ++entry)
+    if (entry->val == value) return entry;
+  return nullptr;
+}
+
+// Whether the argument spells the long option out: getopt_long also takes
+// an unambiguous prefix, which would let "--structur" or "--s" name a file
+// by chance.
+bool SpelledOut(const char* argument, const option* entry) {
+  if (!entry || std::strncmp(argument, "--", 2) != 0) return false;
+  const char* name = argument + 2;
+  const std::size_t length = std::strcspn(name, "=");
+  return std::strlen(entry->name) == length && std::strncmp(name, entry->name, length) == 0;
 }
 
 }  // namespace
 
-bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
-  for (int index = 1; index < argc; ++index) {
-    const std::string argument = argv[index];
-    if (argument == "--demo") {
-      options.demo = true;
-      continue;
-    }
-    if (argument == "--help" || argument == "-h") {
-      options.help = true;
-      continue;
-    }
-    if (argument == "--version") {
-      options.version = true;
-      continue;
-    }
-    if (argument == "--quiet" || argument == "-q") {
-      options.quiet = true;
-      continue;
-    }
-    bool matched = false;
-    for (auto option :
-         {std::make_pair("--structure", &options.structure),
-          std::make_pair("--script", &options.script), std::make_pair("--trace", &options.trace),
-          std::make_pair("--journal", &options.journal),
-          std::make_pair("--export", &options.exportTo)}) {
-      if (!TakeValue(option.first, argc, argv, index, *option.second, error, matched)) return false;
-      if (matched) break;
-    }
-    if (!matched) {
-      error = "unknown argument \"" + argument + "\"";
+bool ParseOptions(int argc, char* const* argv, Options& options, std::string& error) {
+  // "+": no operands are taken, so the first one ends the options and is
+  // refused below; ":": a missing value is told apart from an unknown option.
+  opterr = 0;
+  optind = 1;
+  for (;;) {
+    const int at = optind;  // the argument that getopt_long reads next
+    int index = -1;
+    const int got = getopt_long(argc, argv, "+:hq", kLongOptions, &index);
+    if (got == -1) break;
+    const char* argument = argv[at];
+    const bool isLong = std::strncmp(argument, "--", 2) == 0;
+    const option* entry = index >= 0 ? &kLongOptions[index] : LongOption(optopt);
+    if (got == '?' || (isLong && !SpelledOut(argument, entry))) {
+      error = "unknown argument \"" + std::string(argument) + "\"";
       return false;
     }
+    if (got == ':') {
+      error = "--" + std::string(entry->name) + " needs a file name";
+      return false;
+    }
+    if (std::string* value = ValueOf(got, options)) {
+      *value = optarg;
+      if (value->empty()) {
+        error = "--" + std::string(entry->name) + " needs a file name";
+        return false;
+      }
+      continue;
+    }
+    options.demo |= got == kDemo;
+    options.help |= got == 'h';
+    options.version |= got == kVersion;
+    options.quiet |= got == 'q';
+  }
+  if (optind < argc) {
+    error = "unknown argument \"" + std::string(argv[optind]) + "\"";
+    return false;
   }
   if (options.demo && (!options.script.empty() || !options.journal.empty())) {
     error =

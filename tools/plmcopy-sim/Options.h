@@ -19,7 +19,7 @@ struct Options {
 };
 
 // Fills options from the arguments; false with error set on a bad one.
-bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
+bool ParseOptions(int argc, char* const* argv, Options& options, std::string& error);
 
 const char* Usage();
 

@@ -8,6 +8,7 @@
 #include "PathLookup.h"
 #include "QUVIPLMComponent.h"
 #include "StepReport.h"
+#include "editing/CopyNames.h"
 #include "sim/Host.h"
 #include "sim/nav/NavObject.h"
 #include "sim/nav/Occurrence.h"
@@ -40,13 +41,15 @@ std::string Interfaces(sim::Component& component) {
 // The rule of the copy command's folder test, as the library applies it
 // to a reference component.
 std::string FilterVerdict(const sim::Component& component) {
+  using namespace copynames;
   const std::string* alias = component.Alias();
   if (component.FolderSecond()) {
-    if (alias && alias->find("_Working_Area") != std::string::npos)
-      return "folder: second flag set and alias " + Quoted(*alias) + " holds \"_Working_Area\"";
+    if (alias && alias->find(kWorkingArea) != std::string::npos)
+      return "folder: second flag set and alias " + Quoted(*alias) + " holds " +
+             Quoted(kWorkingArea);
     return "";
   }
-  if (component.FolderFirst() && alias && (*alias == "Selected Objects" || *alias == "Results"))
+  if (component.FolderFirst() && alias && (*alias == kSelectedObjects || *alias == kResults))
     return "folder: first flag set and alias " + Quoted(*alias);
   return "";
 }

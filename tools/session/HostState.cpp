@@ -4,6 +4,7 @@
 
 #include "Explain.h"
 #include "QUVIPLMComponent.h"
+#include "editing/CopyNames.h"
 #include "sim/Host.h"
 #include "sim/frame/Frame.h"
 #include "sim/nav/Occurrence.h"
@@ -25,7 +26,7 @@ bool Held(sim::Host& host, const sim::Occurrence& occurrence) {
 }
 
 std::vector<std::string> KnownAttributes(sim::Host& host) {
-  std::vector<std::string> names{"isViewToBeUpdated", "duplicationStatus"};
+  std::vector<std::string> names{copynames::kIsViewToBeUpdated, copynames::kDuplicationStatus};
   // The operation's own list of held names: no walk over every component.
   for (const std::string* name : host.GetPlm().GetOperation().HeldNames())
     if (*name != names[0] && *name != names[1]) names.push_back(*name);

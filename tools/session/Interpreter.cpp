@@ -10,6 +10,7 @@
 #include "HostState.h"
 #include "PathLookup.h"
 #include "Printers.h"
+#include "editing/CopyNames.h"
 #include "sim/Host.h"
 #include "sim/plm/Component.h"
 #include "sim/plm/Operation.h"
@@ -21,13 +22,12 @@ namespace plmsim {
 namespace {
 
 using structure::Quoted;
-using Words = std::vector<std::string>;
 
 // Words are separated by ASCII blanks only; a word that holds a control
 // character is refused, not cut where the host reads it as a C string.
 // Other characters, non-ASCII blanks among them, belong to the word and are
 // shown escaped in an error.
-bool Split(const std::string& line, Words& words, std::string& error) {
+bool Split(const std::string& line, std::vector<std::string>& words, std::string& error) {
   const char* const blanks = " \t\r\v\f";
   std::size_t start = line.find_first_not_of(blanks);
   while (start != std::string::npos) {
@@ -62,60 +62,7 @@ bool ParseShort(const std::string& text, short& value) {
   return true;
 }
 
-struct Command {
-  const char* name;
-  std::size_t minWords;  // after the command's name
-  std::size_t maxWords;
-  const char* arguments;
-  bool acts;  // publishes a notification
-  const char* help;
-};
-
 constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
-
-const Command kCommands[] = {
-    {"expand", 1, 1, "PATH", true,
-     "expand PATH: shows the occurrence expanded in the copy navigator, builds its children the\n"
-     "first time, and publishes a tree notification with status 1; the library brings the\n"
-     "structure at and below it into the operation.\n"},
-    {"collapse", 1, 1, "PATH", true,
-     "collapse PATH: shows the occurrence collapsed and publishes a tree notification with\n"
-     "status 0, which changes nothing in the operation.\n"},
-    {"remove", 1, kAny, "PATH [PATH ...]", true,
-     "remove PATH [PATH ...]: publishes one remove-branch notification with the occurrences;\n"
-     "the library grows each branch up through fathers with one child only and takes the\n"
-     "grown branch and everything below it out of the operation.\n"},
-    {"set", 3, 3, "COMPONENT ATTR VALUE", true,
-     "set COMPONENT ATTR VALUE: the operation sets the attribute of the component (a reference\n"
-     "id, or an instance id) to the 16-bit VALUE and publishes a modification event; the\n"
-     "library writes the value of a reference into its navigator object, which all its\n"
-     "occurrences show (no navigator object shows an instance: its expand hands the\n"
-     "instance's duplicationStatus to the children it brings in).\n"},
-    {"tree", 0, 0, "", false,
-     "tree: the navigator as its tree view shows it: [-] expanded, [+] collapsed; op when the\n"
-     "operation holds the occurrence's pair, else -- and why not; then the texts written\n"
-     "into the navigator object of the occurrence's reference.\n"},
-    {"op", 0, 0, "", false,
-     "op: the operation's pairs in order and each component's attributes.\n"},
-    {"dump", 0, 0, "", false, "dump: the whole state as one JSON object.\n"},
-    {"why", 1, 1, "PATH", false,
-     "why PATH: the occurrence's reference and instance, their attributes in the operation,\n"
-     "their folder flags, alias and interfaces, the filter's verdict, its navigator object's\n"
-     "texts and its children.\n"},
-    {"children", 1, 1, "PATH", false,
-     "children PATH: the occurrence's children, built or not, with the reference of each.\n"},
-    {"journal", 1, 2, "on|off|show [N]|clear", false,
-     "journal on|off|show [N]|clear: the host's record of the calls it serves: start or stop\n"
-     "recording, show the last N lines (all without N), or forget them.\n"},
-    {"help", 0, 1, "[COMMAND]", false, "help [COMMAND]: the commands, or one command.\n"},
-    {"quit", 0, 0, "", false, "quit: ends the session (as does Ctrl-D at the terminal).\n"},
-};
-
-const Command* FindCommand(const std::string& name) {
-  for (const Command& command : kCommands)
-    if (name == command.name) return &command;
-  return nullptr;
-}
 
 std::vector<std::string> ComponentIds(sim::Host& host) {
   std::vector<std::string> ids;
@@ -125,6 +72,62 @@ std::vector<std::string> ComponentIds(sim::Host& host) {
 }
 
 }  // namespace
+
+struct Interpreter::Command {
+  const char* name;
+  Outcome (Interpreter::*run)(const Words& words, std::string& error);
+  std::size_t minWords;  // after the command's name
+  std::size_t maxWords;
+  const char* arguments;
+  bool acts;  // publishes a notification
+  const char* help;
+};
+
+const Interpreter::Command Interpreter::kCommands[] = {
+    {"expand", &Interpreter::RunExpand, 1, 1, "PATH", true,
+     "expand PATH: shows the occurrence expanded in the copy navigator, builds its children the\n"
+     "first time, and publishes a tree notification with status 1; the library brings the\n"
+     "structure at and below it into the operation.\n"},
+    {"collapse", &Interpreter::RunCollapse, 1, 1, "PATH", true,
+     "collapse PATH: shows the occurrence collapsed and publishes a tree notification with\n"
+     "status 0, which changes nothing in the operation.\n"},
+    {"remove", &Interpreter::RunRemove, 1, kAny, "PATH [PATH ...]", true,
+     "remove PATH [PATH ...]: publishes one remove-branch notification with the occurrences;\n"
+     "the library grows each branch up through fathers with one child only and takes the\n"
+     "grown branch and everything below it out of the operation.\n"},
+    {"set", &Interpreter::RunSet, 3, 3, "COMPONENT ATTR VALUE", true,
+     "set COMPONENT ATTR VALUE: the operation sets the attribute of the component (a reference\n"
+     "id, or an instance id) to the 16-bit VALUE and publishes a modification event; the\n"
+     "library writes the value of a reference into its navigator object, which all its\n"
+     "occurrences show (no navigator object shows an instance: its expand hands the\n"
+     "instance's duplicationStatus to the children it brings in).\n"},
+    {"tree", &Interpreter::RunTree, 0, 0, "", false,
+     "tree: the navigator as its tree view shows it: [-] expanded, [+] collapsed; op when the\n"
+     "operation holds the occurrence's pair, else -- and why not; then the texts written\n"
+     "into the navigator object of the occurrence's reference.\n"},
+    {"op", &Interpreter::RunOp, 0, 0, "", false,
+     "op: the operation's pairs in order and each component's attributes.\n"},
+    {"dump", &Interpreter::RunDump, 0, 0, "", false, "dump: the whole state as one JSON object.\n"},
+    {"why", &Interpreter::RunWhy, 1, 1, "PATH", false,
+     "why PATH: the occurrence's reference and instance, their attributes in the operation,\n"
+     "their folder flags, alias and interfaces, the filter's verdict, its navigator object's\n"
+     "texts and its children.\n"},
+    {"children", &Interpreter::RunChildren, 1, 1, "PATH", false,
+     "children PATH: the occurrence's children, built or not, with the reference of each.\n"},
+    {"journal", &Interpreter::RunJournal, 1, 2, "on|off|show [N]|clear", false,
+     "journal on|off|show [N]|clear: the host's record of the calls it serves: start or stop\n"
+     "recording, show the last N lines (all without N), or forget them.\n"},
+    {"help", &Interpreter::RunHelp, 0, 1, "[COMMAND]", false,
+     "help [COMMAND]: the commands, or one command.\n"},
+    {"quit", &Interpreter::RunQuit, 0, 0, "", false,
+     "quit: ends the session (as does Ctrl-D at the terminal).\n"},
+};
+
+const Interpreter::Command* Interpreter::FindCommand(const std::string& name) {
+  for (const Command& command : kCommands)
+    if (name == command.name) return &command;
+  return nullptr;
+}
 
 void Interpreter::SetJournalFile(std::ostream* file) {
   _journalFile = file;
@@ -161,78 +164,10 @@ Interpreter::Outcome Interpreter::Run(const std::string& line, std::string& erro
             std::to_string(count) + (count == 1 ? " word" : " words");
     return Outcome::Error;
   }
-  const std::string& name = words[0];
   // Also without reports: the history tells removed pairs from refused ones.
   const HostSnapshot before = command->acts ? TakeSnapshot(_host) : HostSnapshot();
-  // Every argument is checked before the host acts: the host's own entry
-  // points end the process on a path or component that it does not know.
-  if (name == "expand" || name == "collapse" || name == "remove") {
-    for (std::size_t i = 1; i < words.size(); ++i)
-      if (!ResolvePath(_host, words[i], error)) return Outcome::Error;
-    if (name == "expand") _actions->Expand(words[1]);
-    if (name == "collapse") _actions->Collapse(words[1]);
-    if (name == "remove") _actions->Remove(Words(words.begin() + 1, words.end()));
-  } else if (name == "set") {
-    short value = 0;
-    if (!_host.GetPlm().Find(words[1])) {
-      error = "unknown component " + Quoted(words[1]) + " (a reference or instance id)";
-      if (const std::string near = NearMiss(words[1], ComponentIds(_host)); !near.empty())
-        error += "; did you mean " + Quoted(near) + "?";
-      return Outcome::Error;
-    }
-    if (!ParseShort(words[3], value)) {
-      error = "the value " + Quoted(words[3]) + " is no 16-bit integer (-32768 to 32767)";
-      return Outcome::Error;
-    }
-    if (words[2] != "isViewToBeUpdated" && words[2] != "duplicationStatus" &&
-        !_host.GetPlm().GetOperation().AnyHolds(words[2])) {
-      // The host sets any name; a user more likely mistyped one. A script
-      // of many new names gets a line each, so the list is cut.
-      const sim::Operation& operation = _host.GetPlm().GetOperation();
-      constexpr std::size_t kShown = 16;
-      _out << "warning: the operation holds " << Quoted(words[2])
-           << " for no component; set all the same (known names: isViewToBeUpdated "
-              "duplicationStatus";
-      std::size_t listed = 0;
-      for (const std::string* held : operation.HeldNames()) {
-        if (listed == kShown - 2) break;
-        if (*held == "isViewToBeUpdated" || *held == "duplicationStatus") continue;
-        _out << ' ' << *held;
-        ++listed;
-      }
-      const std::size_t fixedHeld = (operation.AnyHolds("isViewToBeUpdated") ? 1u : 0u) +
-                                    (operation.AnyHolds("duplicationStatus") ? 1u : 0u);
-      const std::size_t others = operation.HeldNames().size() - fixedHeld - listed;
-      if (others > 0) _out << " and " << others << " more";
-      _out << ")\n";
-    }
-    _actions->Set(words[1], words[2], value);
-  } else if (name == "tree") {
-    PrintTree(_host, _out, &_history);
-  } else if (name == "op") {
-    PrintOperation(_host, _out);
-  } else if (name == "dump") {
-    PrintDump(_host, _out);
-  } else if (name == "why" || name == "children") {
-    sim::Occurrence* occurrence = ResolvePath(_host, words[1], error);
-    if (!occurrence) return Outcome::Error;
-    if (name == "why") PrintWhy(_host, *occurrence, &_history, _out);
-    if (name == "children") PrintChildren(*occurrence, _out);
-  } else if (name == "journal") {
-    if (!RunJournal(Words(words.begin() + 1, words.end()), error)) return Outcome::Error;
-  } else if (name == "help") {
-    if (count == 0) {
-      _out << Help();
-    } else if (const char* help = Help(words[1])) {
-      _out << help;
-    } else {
-      error = "no command " + Quoted(words[1]) + "; type help for the commands";
-      return Outcome::Error;
-    }
-  } else {
-    FlushJournal();
-    return Outcome::Quit;
-  }
+  const Outcome outcome = (this->*command->run)(words, error);
+  if (outcome == Outcome::Error) return outcome;
   if (command->acts) {
     const StepChanges changes = CompareWithNow(_host, before);
     _history.Record(changes);
@@ -240,19 +175,117 @@ Interpreter::Outcome Interpreter::Run(const std::string& line, std::string& erro
   }
   FlushJournal();
   _out.flush();
+  return outcome;
+}
+
+bool Interpreter::ResolvePaths(const Words& words, std::string& error) {
+  for (std::size_t i = 1; i < words.size(); ++i)
+    if (!ResolvePath(_host, words[i], error)) return false;
+  return true;
+}
+
+Interpreter::Outcome Interpreter::RunExpand(const Words& words, std::string& error) {
+  if (!ResolvePaths(words, error)) return Outcome::Error;
+  _actions->Expand(words[1]);
   return Outcome::Done;
 }
 
-bool Interpreter::RunJournal(const Words& arguments, std::string& error) {
+Interpreter::Outcome Interpreter::RunCollapse(const Words& words, std::string& error) {
+  if (!ResolvePaths(words, error)) return Outcome::Error;
+  _actions->Collapse(words[1]);
+  return Outcome::Done;
+}
+
+Interpreter::Outcome Interpreter::RunRemove(const Words& words, std::string& error) {
+  if (!ResolvePaths(words, error)) return Outcome::Error;
+  _actions->Remove(Words(words.begin() + 1, words.end()));
+  return Outcome::Done;
+}
+
+Interpreter::Outcome Interpreter::RunSet(const Words& words, std::string& error) {
+  const std::string& component = words[1];
+  const std::string& name = words[2];
+  if (!_host.GetPlm().Find(component)) {
+    error = "unknown component " + Quoted(component) + " (a reference or instance id)";
+    if (const std::string nearMiss = NearMiss(component, ComponentIds(_host)); !nearMiss.empty())
+      error += "; did you mean " + Quoted(nearMiss) + "?";
+    return Outcome::Error;
+  }
+  short value = 0;
+  if (!ParseShort(words[3], value)) {
+    error = "the value " + Quoted(words[3]) + " is no 16-bit integer (-32768 to 32767)";
+    return Outcome::Error;
+  }
+  if (name != copynames::kIsViewToBeUpdated && name != copynames::kDuplicationStatus &&
+      !_host.GetPlm().GetOperation().AnyHolds(name))
+    WarnOfUnheldName(name);
+  _actions->Set(component, name, value);
+  return Outcome::Done;
+}
+
+// The host sets any name; a user more likely mistyped one. A script of many
+// new names gets a line each, so the list is cut.
+void Interpreter::WarnOfUnheldName(const std::string& name) {
+  using copynames::kDuplicationStatus;
+  using copynames::kIsViewToBeUpdated;
+  const sim::Operation& operation = _host.GetPlm().GetOperation();
+  constexpr std::size_t kShown = 16;
+  _out << "warning: the operation holds " << Quoted(name)
+       << " for no component; set all the same (known names: " << kIsViewToBeUpdated << ' '
+       << kDuplicationStatus;
+  std::size_t listed = 0;
+  for (const std::string* held : operation.HeldNames()) {
+    if (listed == kShown - 2) break;
+    if (*held == kIsViewToBeUpdated || *held == kDuplicationStatus) continue;
+    _out << ' ' << *held;
+    ++listed;
+  }
+  const std::size_t fixedHeld = (operation.AnyHolds(kIsViewToBeUpdated) ? 1u : 0u) +
+                                (operation.AnyHolds(kDuplicationStatus) ? 1u : 0u);
+  const std::size_t others = operation.HeldNames().size() - fixedHeld - listed;
+  if (others > 0) _out << " and " << others << " more";
+  _out << ")\n";
+}
+
+Interpreter::Outcome Interpreter::RunTree(const Words& /*words*/, std::string& /*error*/) {
+  PrintTree(_host, _out, &_history);
+  return Outcome::Done;
+}
+
+Interpreter::Outcome Interpreter::RunOp(const Words& /*words*/, std::string& /*error*/) {
+  PrintOperation(_host, _out);
+  return Outcome::Done;
+}
+
+Interpreter::Outcome Interpreter::RunDump(const Words& /*words*/, std::string& /*error*/) {
+  PrintDump(_host, _out);
+  return Outcome::Done;
+}
+
+Interpreter::Outcome Interpreter::RunWhy(const Words& words, std::string& error) {
+  sim::Occurrence* occurrence = ResolvePath(_host, words[1], error);
+  if (!occurrence) return Outcome::Error;
+  PrintWhy(_host, *occurrence, &_history, _out);
+  return Outcome::Done;
+}
+
+Interpreter::Outcome Interpreter::RunChildren(const Words& words, std::string& error) {
+  sim::Occurrence* occurrence = ResolvePath(_host, words[1], error);
+  if (!occurrence) return Outcome::Error;
+  PrintChildren(*occurrence, _out);
+  return Outcome::Done;
+}
+
+Interpreter::Outcome Interpreter::RunJournal(const Words& words, std::string& error) {
   sim::Journal& journal = _host.GetJournal();
-  const std::string& what = arguments[0];
+  const std::string& what = words[1];
   if (what == "show") {
     std::size_t last = journal.Lines().size();
-    if (arguments.size() == 2) {
+    if (words.size() == 3) {
       short number = 0;
-      if (!ParseShort(arguments[1], number) || number < 0) {
-        error = "journal show takes a count of lines, not " + Quoted(arguments[1]);
-        return false;
+      if (!ParseShort(words[2], number) || number < 0) {
+        error = "journal show takes a count of lines, not " + Quoted(words[2]);
+        return Outcome::Error;
       }
       last = std::min(last, static_cast<std::size_t>(number));
     }
@@ -261,12 +294,12 @@ bool Interpreter::RunJournal(const Words& arguments, std::string& error) {
     if (lines.empty())
       _out << (journal.On() ? "the journal is empty\n"
                             : "the journal is off and empty (journal on starts it)\n");
-    return true;
+    return Outcome::Done;
   }
-  if (arguments.size() != 1 || (what != "on" && what != "off" && what != "clear")) {
-    error = "journal takes on, off, show [N] or clear, not " + Quoted(arguments[0]) +
-            (arguments.size() == 2 ? " " + Quoted(arguments[1]) : "");
-    return false;
+  if (words.size() != 2 || (what != "on" && what != "off" && what != "clear")) {
+    error = "journal takes on, off, show [N] or clear, not " + Quoted(what) +
+            (words.size() == 3 ? " " + Quoted(words[2]) : "");
+    return Outcome::Error;
   }
   if (what == "on") journal.Enable(sim::Journal::Calls);
   if (what == "off") journal.Disable();
@@ -277,7 +310,23 @@ bool Interpreter::RunJournal(const Words& arguments, std::string& error) {
   }
   _out << "journal " << (journal.On() ? "on" : "off") << ", " << journal.Lines().size()
        << (journal.Lines().size() == 1 ? " line\n" : " lines\n");
-  return true;
+  return Outcome::Done;
+}
+
+Interpreter::Outcome Interpreter::RunHelp(const Words& words, std::string& error) {
+  if (words.size() == 1) {
+    _out << Help();
+  } else if (const char* help = Help(words[1])) {
+    _out << help;
+  } else {
+    error = "no command " + Quoted(words[1]) + "; type help for the commands";
+    return Outcome::Error;
+  }
+  return Outcome::Done;
+}
+
+Interpreter::Outcome Interpreter::RunQuit(const Words& /*words*/, std::string& /*error*/) {
+  return Outcome::Quit;
 }
 
 const char* Interpreter::Help() {

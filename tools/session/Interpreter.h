@@ -57,7 +57,34 @@ class Interpreter {
   static std::vector<std::string> CommandNames();
 
  private:
-  bool RunJournal(const std::vector<std::string>& arguments, std::string& error);
+  using Words = std::vector<std::string>;
+  // One row of the command table: its name, how many words it takes, its
+  // help, and the member that runs it.
+  struct Command;
+  static const Command kCommands[];
+  static const Command* FindCommand(const std::string& name);
+
+  // The commands, each given the words of its line (the name first) once
+  // their count is checked. A path or component is checked before the host
+  // acts: the host's own entry points end the process on one it does not
+  // know.
+  Outcome RunExpand(const Words& words, std::string& error);
+  Outcome RunCollapse(const Words& words, std::string& error);
+  Outcome RunRemove(const Words& words, std::string& error);
+  Outcome RunSet(const Words& words, std::string& error);
+  Outcome RunTree(const Words& words, std::string& error);
+  Outcome RunOp(const Words& words, std::string& error);
+  Outcome RunDump(const Words& words, std::string& error);
+  Outcome RunWhy(const Words& words, std::string& error);
+  Outcome RunChildren(const Words& words, std::string& error);
+  Outcome RunJournal(const Words& words, std::string& error);
+  Outcome RunHelp(const Words& words, std::string& error);
+  Outcome RunQuit(const Words& words, std::string& error);
+
+  // Every path of the words after the command's name resolves.
+  bool ResolvePaths(const Words& words, std::string& error);
+  // The warning of a set with a name that no component holds yet.
+  void WarnOfUnheldName(const std::string& name);
 
   sim::Host& _host;
   std::ostream& _out;

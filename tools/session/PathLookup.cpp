@@ -78,8 +78,8 @@ std::string Listed(const std::vector<std::string>& ids) {
 // instance of the reference that the user named instead of it.
 std::string Suggestion(const std::string& segment, const std::vector<std::string>& ids,
                        const std::vector<sim::Component*>& instances) {
-  std::string near = NearMiss(segment, ids);
-  if (near.empty()) {
+  std::string nearMiss = NearMiss(segment, ids);
+  if (nearMiss.empty()) {
     std::vector<std::string> ofReference;
     for (const sim::Component* instance : instances)
       if (instance->Of() && instance->Of()->Id() == segment) ofReference.push_back(instance->Id());
@@ -87,7 +87,7 @@ std::string Suggestion(const std::string& segment, const std::vector<std::string
       return "; did you mean " + Quoted(ofReference.front()) + ", its instance of " +
              structure::Escaped(segment) + "?";
   }
-  return near.empty() ? "" : "; did you mean " + Quoted(near) + "?";
+  return nearMiss.empty() ? "" : "; did you mean " + Quoted(nearMiss) + "?";
 }
 
 // The rest of the path, from segments[next] on, below an occurrence whose
