@@ -105,8 +105,9 @@ Occurrence& Host::At(const std::string& path) {
   return *occurrence;
 }
 
-void Host::Expand(const std::string& path) {
-  Occurrence& occurrence = At(path);
+void Host::Expand(const std::string& path) { Expand(At(path)); }
+
+void Host::Expand(Occurrence& occurrence) {
   if (TreeView* view = GetFrame().CopyTreeView()) view->SetExpanded(&occurrence, true);
   GetNavigator().Build(occurrence);
   GetNavigator().PublishTree(&occurrence, 1);

@@ -94,6 +94,7 @@ class Host : public HostCore {
   // Marks the occurrence expanded in the copy tree view, builds its children
   // the first time, and publishes a tree notification with status 1.
   void Expand(const std::string& path);
+  void Expand(Occurrence& occurrence);
   // Marks it collapsed and publishes a tree notification with status 0.
   void Collapse(const std::string& path);
   // Publishes one remove-branch notification, mode 1, with the occurrences.

@@ -58,9 +58,6 @@ class HostCore {
   }
   bool GivesNull(NullCall call) const { return (_nullCalls & Bit(call)) != 0; }
 
-  // The next object's serial number (HostObject::Serial).
-  std::size_t TakeSerial() { return _serials++; }
-
  private:
   // The host library's own, reached directly (hidden).
   SIM_HIDDEN static HostCore* s_current;
@@ -74,7 +71,6 @@ class HostCore {
   Graveyard* _graveyard;
   unsigned _nullCalls = 0;
   Lifetimes _lifetimes = Lifetimes::Real;
-  std::size_t _serials = 0;
 };
 
 }  // namespace sim

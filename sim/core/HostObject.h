@@ -87,8 +87,7 @@ constexpr InterfaceList ListOf(const Offered (&lines)[N]) {
 
 class HostObject {
  public:
-  explicit HostObject(HostCore& core)
-      : _core(&core), _serial(static_cast<std::uint32_t>(core.TakeSerial())) {}
+  explicit HostObject(HostCore& core) : _core(&core) {}
   virtual ~HostObject() {
     if (_ties) DeleteTies();
   }
@@ -203,9 +202,6 @@ class HostObject {
   Host& GetHost() const { return _core->GetHost(); }
   HostCore& GetCore() const { return *_core; }
   Journal& GetJournal() const { return _core->GetJournal(); }
-  // The object's number in its host, from 0 in the order of making: lets the
-  // host keep per-object state in a plain array.
-  std::size_t Serial() const { return _serial; }
 
  private:
   friend class Graveyard;
@@ -263,7 +259,6 @@ class HostObject {
   // million objects feels every word.
   HostCore* _core;  // the host's
   std::uint32_t _count = 1;
-  std::uint32_t _serial;
   // Its place among the graveyard's live objects made for one caller.
   std::uint32_t _liveSlot = kNotLive;
   bool _newTies = false;

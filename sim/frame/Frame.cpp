@@ -12,32 +12,33 @@ namespace sim {
 
 namespace {
 
-// The host object behind a pointer that a redraw passes, most often an
-// occurrence or its navigation interface, known by their types.
-HostObject* ShownHostObject(QUVBaseUnknown* object) {
+// The occurrence behind a pointer that a redraw passes, most often the
+// occurrence or its navigation interface, known by their types; or null.
+Occurrence* ShownOccurrence(QUVBaseUnknown* object) {
   if (Occurrence* occurrence = KnownOccurrence(object)) return occurrence;
-  return HostObjectOf(object);
+  return HostObjectAs<Occurrence>(object);
 }
 
 }  // namespace
 
 const void* TreeView::Key(QUVBaseUnknown* object) {
   // An object may be named by any of its interfaces: key on the object.
+  if (HostObject* hostObject = HostObjectOf(object)) return hostObject->Self();
   return object ? object->GetImpl(0) : nullptr;
 }
 
 void TreeView::SetExpanded(QUVBaseUnknown* object, bool expanded) {
-  if (object) SetExpanded(object, ShownHostObject(object), expanded);
+  if (object) SetExpanded(object, ShownOccurrence(object), expanded);
 }
 
-void TreeView::SetExpandedAnew(QUVBaseUnknown* object, HostObject* hostObject, bool expanded) {
+void TreeView::SetExpanded(QUVBaseUnknown* object, Occurrence* occurrence, bool expanded) {
   if (!object) return;
-  if (hostObject) {
-    const std::size_t serial = hostObject->Serial();
+  if (occurrence) {
+    const std::uint32_t number = occurrence->Number();
     // Never shown expanded counts as collapsed: no room needed for that.
-    if (serial < _expandedHostObjects.size() || expanded) {
-      if (serial >= _expandedHostObjects.size()) _expandedHostObjects.resize(serial + 1);
-      _expandedHostObjects[serial] = expanded ? 1 : 0;
+    if (number < _expandedOccurrences.size() || expanded) {
+      if (number >= _expandedOccurrences.size()) _expandedOccurrences.resize(number + 1);
+      _expandedOccurrences[number] = expanded ? 1 : 0;
     }
   } else {
     _expanded[Key(object)] = expanded;
@@ -46,9 +47,9 @@ void TreeView::SetExpandedAnew(QUVBaseUnknown* object, HostObject* hostObject, b
 }
 
 bool TreeView::Expanded(QUVBaseUnknown* object) const {
-  if (HostObject* hostObject = ShownHostObject(object)) {
-    const std::size_t serial = hostObject->Serial();
-    return serial < _expandedHostObjects.size() && _expandedHostObjects[serial] != 0;
+  if (Occurrence* occurrence = ShownOccurrence(object)) {
+    const std::uint32_t number = occurrence->Number();
+    return number < _expandedOccurrences.size() && _expandedOccurrences[number] != 0;
   }
   auto found = _expanded.find(Key(object));
   return found != _expanded.end() && found->second;
@@ -91,15 +92,10 @@ QUVViewBase* Window::GetView(int number) {
 }
 
 void Window::RefreshObject(QUVBaseUnknown* object) {
-  // One lookup of the host object serves the count and the tree view.
-  HostObject* hostObject = KnownOccurrence(object);
-  if (hostObject) {
-    static_cast<Occurrence*>(hostObject)->CountRedraw();
-  } else {
-    hostObject = HostObjectOf(object);
-    if (IsExactly<Occurrence>(hostObject)) static_cast<Occurrence*>(hostObject)->CountRedraw();
-  }
-  if (TreeView* view = ShownTreeView()) view->SetExpanded(object, hostObject, true);
+  // One lookup of the occurrence serves the count and the tree view.
+  Occurrence* occurrence = ShownOccurrence(object);
+  if (occurrence) occurrence->CountRedraw();
+  if (TreeView* view = ShownTreeView()) view->SetExpanded(object, occurrence, true);
   Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "RefreshObject", NoResult{}, object);
 }

@@ -18,6 +18,7 @@
 
 namespace sim {
 
+class Occurrence;
 class PlainView;
 class PlainWindow;
 
@@ -39,16 +40,9 @@ class TreeView final : public Object<QUVTreeView> {
   std::string Label() const override { return "TreeView(" + _name + ")"; }
 
   void SetExpanded(QUVBaseUnknown* object, bool expanded);
-  // The same, for an object whose host object the caller has found already
-  // (null: not a host object).
-  void SetExpanded(QUVBaseUnknown* object, HostObject* hostObject, bool expanded) {
-    if (object && hostObject && hostObject->Serial() < _expandedHostObjects.size()) {
-      _expandedHostObjects[hostObject->Serial()] = expanded ? 1 : 0;
-      if (_delegate) _delegate->ExpandedChanged(object, expanded);
-      return;
-    }
-    SetExpandedAnew(object, hostObject, expanded);
-  }
+  // The same, for an object whose occurrence the caller has found already
+  // (null: it is no occurrence).
+  void SetExpanded(QUVBaseUnknown* object, Occurrence* occurrence, bool expanded);
   bool Expanded(QUVBaseUnknown* object) const;
   int Refreshes() const { return _refreshes; }
   // Borrowed; null: none.
@@ -60,13 +54,11 @@ class TreeView final : public Object<QUVTreeView> {
 
  private:
   static const void* Key(QUVBaseUnknown* object);
-  // SetExpanded for any other object.
-  void SetExpandedAnew(QUVBaseUnknown* object, HostObject* hostObject, bool expanded);
 
   std::string _name;
-  // Host objects by serial number, 1 when expanded; other objects by their
-  // implementation.
-  std::vector<unsigned char> _expandedHostObjects;
+  // Occurrences by number (Occurrence::Number), 1 when expanded, so that the
+  // state grows with the occurrences; other objects by their implementation.
+  std::vector<unsigned char> _expandedOccurrences;
   std::unordered_map<const void*, bool> _expanded;
   int _refreshes = 0;
   TreeViewDelegate* _delegate = nullptr;

@@ -1,5 +1,8 @@
 #include "sim/nav/Navigator.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "QUVOrloExpandServices.h"
 #include "sim/Host.h"
 #include "sim/nav/NavObject.h"
@@ -58,11 +61,20 @@ StructureTree* Navigator::FindTree(const std::string& name) const {
 }
 
 Occurrence& Navigator::AddRoot(Component& reference, StructureTree& tree) {
-  Occurrence& root = Register(_host.Make<Occurrence>(reference, tree), reference, tree);
+  Occurrence& root =
+      Register(_host.Make<Occurrence>(reference, tree, TakeNumber()), reference, tree);
   _roots.push_back(&root);
   _rootById.try_emplace(reference.Id(), &root);
   _host.GetPlm().CopyRoots().push_back(&root);
   return root;
+}
+
+std::uint32_t Navigator::TakeNumber() {
+  if (_nextNumber == kNoNumber) {
+    std::fprintf(stderr, "host: fatal: more than %u occurrences to number\n", kNoNumber);
+    std::abort();
+  }
+  return _nextNumber++;
 }
 
 Occurrence& Navigator::Register(Occurrence& occurrence, Component& reference, StructureTree& tree) {
@@ -98,7 +110,7 @@ void Navigator::BuildIn(Occurrence& occurrence, StructureTree& tree,
   Occurrence** next = children;
   for (Component* instance : instances) {
     Component& reference = *instance->Of();
-    Occurrence& child = _host.Make<Occurrence>(occurrence, *instance);
+    Occurrence& child = _host.Make<Occurrence>(occurrence, *instance, TakeNumber());
     *next++ = &Register(child, reference, tree);
     // Here, where the child's reference is at hand, rather than in a second
     // pass over the children.

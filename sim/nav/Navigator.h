@@ -99,6 +99,9 @@ class Navigator {
   // doubling.
   void ReserveObjects(std::size_t references) { _objects.reserve(_objects.size() + references); }
   std::size_t OccurrenceCount() const { return _occurrenceCount; }
+  // The number that the next occurrence takes (Occurrence::Number): a test
+  // of the numbers' end starts near it.
+  void NumberFrom(std::uint32_t next) { _nextNumber = next; }
 
   // The publisher that GetEventManager gives, or null when switched off.
   EventManager* GetEventManager() { return _eventManagerAvailable ? _eventManager : nullptr; }
@@ -130,6 +133,10 @@ class Navigator {
                std::vector<Occurrence*>* below = nullptr);
 
   Occurrence* ChildOf(Occurrence& father, const std::string& instanceId) const;
+  // The next occurrence's number; the numbers' end is a fatal error, where
+  // two occurrences would share one.
+  std::uint32_t TakeNumber();
+  static constexpr std::uint32_t kNoNumber = ~std::uint32_t{0};
 
   Host& _host;
   Names& _names;  // the host's
@@ -145,6 +152,7 @@ class Navigator {
   std::unordered_map<std::string, Occurrence*> _rootById;
   std::vector<NavObject*> _objects;
   std::size_t _occurrenceCount = 0;
+  std::uint32_t _nextNumber = 0;
 };
 
 }  // namespace sim

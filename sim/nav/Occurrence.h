@@ -37,13 +37,18 @@ class Occurrence final : public Object<QUVBaseUnknown, Occurrence> {
   // QUVIPLMCacheCustomization and QUVIPLMNavVisuUpdate, tear-offs.
   static const InterfaceList kInterfaces;
 
-  // A root occurrence of the reference, in its tree of structure.
-  Occurrence(HostCore& core, Component& reference, StructureTree& tree)
-      : Object(core), _father(nullptr), _component(&reference), _tree(tree) {}
+  // A root occurrence of the reference, in its tree of structure, with its
+  // number in the navigator.
+  Occurrence(HostCore& core, Component& reference, StructureTree& tree, std::uint32_t number)
+      : Object(core), _father(nullptr), _component(&reference), _tree(tree), _number(number) {}
   // A child of the father by the instance, in the father's tree: an
   // occurrence of the instance's reference.
-  Occurrence(HostCore& core, Occurrence& father, Component& instance)
-      : Object(core), _father(&father), _component(&instance), _tree(father._tree) {}
+  Occurrence(HostCore& core, Occurrence& father, Component& instance, std::uint32_t number)
+      : Object(core),
+        _father(&father),
+        _component(&instance),
+        _tree(father._tree),
+        _number(number) {}
 
   // "Occ(Bike/Wheel.1)"
   std::string Label() const override { return "Occ(" + Path() + ")"; }
@@ -56,6 +61,10 @@ class Occurrence final : public Object<QUVBaseUnknown, Occurrence> {
   Component& Reference() const;
   Component* Instance() const { return _father ? _component : nullptr; }
   StructureTree& Tree() const { return _tree; }
+  // Its number in the navigator, from 0 in the order of building: lets a
+  // tree view keep its state in a plain array that grows with the
+  // occurrences.
+  std::uint32_t Number() const { return _number; }
   bool Built() const { return _built; }
   void MarkBuilt() { _built = true; }
   // In the order of the reference's instances; empty until built.
@@ -77,7 +86,7 @@ class Occurrence final : public Object<QUVBaseUnknown, Occurrence> {
     ObjectsReversed = 4,  // GetChildObjects lists the children last first
     OccurrencesShort = 8  // GetChildOccurrences leaves the last child out
   };
-  void ListChildren(unsigned irregular) { _irregular = irregular; }
+  void ListChildren(unsigned irregular) { _irregular = static_cast<std::uint8_t>(irregular); }
   // The children are built at their first listing, not before.
   void BuildWhenListed(bool on) { _lazy = on; }
 
@@ -113,10 +122,11 @@ class Occurrence final : public Object<QUVBaseUnknown, Occurrence> {
   // Built once and never changed: no vector, no heap block per father.
   Occurrence* const* _children = nullptr;
   std::uint32_t _childCount = 0;
+  std::uint32_t _number;
   int _redraws = 0;
   int _customizations = 0;
   // The small fields together, after the large: no padding between them.
-  unsigned _irregular = 0;
+  std::uint8_t _irregular = 0;
   bool _lazy = false;
   bool _built = false;
   // Every occurrence that a walk meets is navigated: that tie in place.
