@@ -10,10 +10,10 @@ namespace sim {
 void HostObject::DeleteTies() {
   // Each tie is the heap's; the chain is the arena's for a kept object, the
   // heap's for one made for a caller, whose memory all goes at its freeing.
-  for (TieEntry* entry = _ties; entry;) {
+  for (TieEntry* entry = _extras->ties; entry;) {
     TieEntry* next = entry->next;
     delete entry->tie;
-    if (_perCaller) delete entry;
+    if (PerCaller()) delete entry;
     entry = next;
   }
 }
@@ -37,15 +37,14 @@ ULONG HostObject::DropAudited() {
 }
 
 ULONG HostObject::DropPerCaller() {
-  if (_freed || _count == 0) {
+  if (Freed() || _count == 0) {
     _core->GetAudit().OverRelease(Label());
     return 0;
   }
   --_count;
   if (_core->GetJournal().On(Journal::References)) RecordCount("Release");
   if (_count == 0) {
-    _freed = true;
-    _castsTheLongWay = true;
+    MarkFreed();
     _core->GetGraveyard().BuryLive(this);
   }
   return _count;
@@ -71,14 +70,14 @@ HRESULT HostObject::CastTheLongWay(Place place, void** out, QUVBaseUnknown* self
   } else if (offer.kind == Offer::Kind::TearOff && _core->RealLifetimes()) {
     *out = offer.make(*this, place);
     tearOff = *out != nullptr;
-  } else if (_newTies) {
+  } else if (_state & kNewTies) {
     *out = offer.make(*this, Place::None);
     if (*out) AddTie(place, static_cast<QUVBaseUnknown*>(*out));
   } else {
     *out = offer.kind == Offer::Kind::InPlace ? offer.inPlace(*this) : KeptTie(offer, place);
   }
   HRESULT status = *out ? S_OK : E_NOINTERFACE;
-  if (_switches && !_switches->castFaults.empty()) status = Disagree(place, status, out, tearOff);
+  if (_extras && !_extras->castFaults.empty()) status = Disagree(place, status, out, tearOff);
   Journal& journal = _core->GetJournal();
   if (journal.On(Journal::References)) RecordQuery(place, status, *out != nullptr);
   // A tear-off comes with its own first reference; a freed object's use is
@@ -98,18 +97,19 @@ QUVBaseUnknown* HostObject::KeptTie(const Offer& offer, Place place) {
 }
 
 QUVBaseUnknown* HostObject::FindTie(Place place) const {
-  for (const TieEntry* entry = _ties; entry; entry = entry->next)
+  for (const TieEntry* entry = _extras ? _extras->ties : nullptr; entry; entry = entry->next)
     if (entry->place == place) return entry->tie;
   return nullptr;
 }
 
 void HostObject::AddTie(Place place, QUVBaseUnknown* tie) {
-  if (_perCaller) {
-    _ties = new TieEntry{place, tie, _ties};
+  Extras& extras = GetExtras();
+  if (PerCaller()) {
+    extras.ties = new TieEntry{place, tie, extras.ties};
     return;
   }
   void* memory = _core->GetArena().Allocate(sizeof(TieEntry), alignof(TieEntry));
-  _ties = ::new (memory) TieEntry{place, tie, _ties};
+  extras.ties = ::new (memory) TieEntry{place, tie, extras.ties};
 }
 
 void HostObject::RecordQuery(Place place, HRESULT status, bool pointer) const {
@@ -129,7 +129,7 @@ void HostObject::DisagreeOnCast(const IID& iid, CastFault fault, int after) {
 }
 
 HRESULT HostObject::Disagree(Place place, HRESULT status, void** out, bool tearOff) {
-  for (CastFaultEntry& entry : _switches->castFaults) {
+  for (CastFaultEntry& entry : _extras->castFaults) {
     if (entry.place != place) continue;
     if (entry.after > 0) {
       --entry.after;
@@ -146,7 +146,7 @@ HRESULT HostObject::Disagree(Place place, HRESULT status, void** out, bool tearO
 
 void HostObject::Withhold(const IID& iid, bool withheld) {
   const std::uint32_t bit = PlaceBit(PlaceOf(iid));
-  Switches& switches = GetSwitches();
+  Extras& switches = GetSwitches();
   switches.withheld = withheld ? switches.withheld | bit : switches.withheld & ~bit;
 }
 
@@ -177,14 +177,20 @@ bool HostObject::Offers(const IID& iid) {
 void HostObject::GiveNull(NullCall call, bool on) {
   if (on)
     GetSwitches().nullCalls |= Bit(call);
-  else if (_switches)
-    _switches->nullCalls &= ~Bit(call);
+  else if (_extras)
+    _extras->nullCalls &= ~Bit(call);
 }
 
-HostObject::Switches& HostObject::GetSwitches() {
-  if (!_switches) _switches = std::make_unique<Switches>();
-  _castsTheLongWay = true;
-  return *_switches;
+HostObject::Extras& HostObject::GetExtras() {
+  if (!_extras) _extras = std::make_unique<Extras>();
+  return *_extras;
+}
+
+HostObject::Extras& HostObject::GetSwitches() {
+  Extras& extras = GetExtras();
+  extras.switched = true;
+  SetLongWay();
+  return extras;
 }
 
 void HostObject::RecordGetImpl(int flag) const {

@@ -89,7 +89,7 @@ class HostObject {
  public:
   explicit HostObject(HostCore& core) : _core(&core) {}
   virtual ~HostObject() {
-    if (_ties) DeleteTies();
+    if (_extras) DeleteTies();
   }
   HostObject(const HostObject&) = delete;
   HostObject& operator=(const HostObject&) = delete;
@@ -105,30 +105,30 @@ class HostObject {
   // AddRef and Release, audited: a freed object, a last reference and the
   // journal of references take the audited way.
   ULONG Acquire() {
-    if (_freed || _core->GetJournal().On(Journal::References)) return AcquireAudited();
+    if ((_state & kFreed) || _core->GetJournal().On(Journal::References)) return AcquireAudited();
     return ++_count;
   }
   ULONG Drop() {
-    if (_perCaller) return DropPerCaller();
+    if (_state & kPerCaller) return DropPerCaller();
     if (_count <= 1 || _core->GetJournal().On(Journal::References)) return DropAudited();
     return --_count;
   }
   ULONG Count() const { return _count; }
   // References held by others than the host.
-  ULONG Extra() const { return _perCaller ? _count : _count - 1; }
+  ULONG Extra() const { return (_state & kPerCaller) ? _count : _count - 1; }
   // Made for one caller, with no reference of the host's; starts at 0, the
   // first cast hands out the first reference.
   void MarkPerCaller() {
-    _perCaller = true;
+    _state |= kPerCaller;
     _count = 0;
   }
-  bool PerCaller() const { return _perCaller; }
+  bool PerCaller() const { return (_state & kPerCaller) != 0; }
   // Freed by its last release: a tombstone.
-  bool Freed() const { return _freed; }
+  bool Freed() const { return (_state & kFreed) != 0; }
   // Reports a call on the object, or through any of its ties, after its last
   // release.
   void Touch() const {
-    if (_freed) ReportUse();
+    if (_state & kFreed) ReportUse();
   }
 
   // QueryInterface of the object and of every tie of it: the object itself
@@ -148,7 +148,7 @@ class HostObject {
   // ties at each query, a freed object and the journal of references take
   // the long way; every other cast the short one, with the same outcome.
   HRESULT CastTo(Place place, void** out, QUVBaseUnknown* self, const InterfaceList& offered) {
-    if (_castsTheLongWay || _core->GetJournal().On(Journal::References))
+    if ((_state & kLongWay) || _core->GetJournal().On(Journal::References))
       return CastTheLongWay(place, out, self, offered);
     const Offer& offer = offered.at[Index(place)];
     QUVBaseUnknown* given = nullptr;
@@ -175,8 +175,8 @@ class HostObject {
   // whose interfaces are tear-offs does: pointers then differ while GetImpl(0)
   // gives the one object. The ties still share its count and live as long.
   void HandOutNewTies(bool on = true) {
-    _newTies = on;
-    _castsTheLongWay = on || _switches || _freed;
+    _state = on ? _state | kNewTies : _state & ~kNewTies;
+    SetLongWay();
   }
   // Whether a cast to the interface would give a pointer, without a journal
   // line or a cast fault.
@@ -196,7 +196,7 @@ class HostObject {
   void GiveNull(NullCall call, bool on = true);
   // The object's switch, then the host's.
   bool GivesNull(NullCall call) const {
-    return (_switches && (_switches->nullCalls & Bit(call)) != 0) || _core->GivesNull(call);
+    return (_extras && (_extras->nullCalls & Bit(call)) != 0) || _core->GivesNull(call);
   }
 
   Host& GetHost() const { return _core->GetHost(); }
@@ -205,7 +205,6 @@ class HostObject {
 
  private:
   friend class Graveyard;
-  static constexpr std::uint32_t kNotLive = 0xffffffffu;
 
   // A chain, newest first: an object has a handful. In the host's arena for
   // a kept object, on the heap for one made for a caller; the ties
@@ -240,35 +239,48 @@ class HostObject {
   void RecordQuery(Place place, HRESULT status, bool pointer) const;
   void ReportUse() const;
   bool IsWithheld(Place place) const {
-    return _switches && (_switches->withheld & PlaceBit(place)) != 0;
+    return _extras && (_extras->withheld & PlaceBit(place)) != 0;
   }
   // Applies a cast fault of the interface to the cast's outcome.
   HRESULT Disagree(Place place, HRESULT status, void** out, bool tearOff);
   static std::uint32_t PlaceBit(Place place) { return place == Place::None ? 0u : Bit(place); }
 
-  // Rare: tests' switches, kept apart so that every other object is the
-  // smaller for them.
-  struct Switches {
+  // Rare: the chain of kept ties and a test's switches, apart so that every
+  // other object is the smaller for them.
+  struct Extras {
+    TieEntry* ties = nullptr;
+    bool switched = false;       // a test's switch was set
     std::uint32_t withheld = 0;  // a bit per place
     unsigned nullCalls = 0;
     std::vector<CastFaultEntry> castFaults;
   };
-  Switches& GetSwitches();
+  Extras& GetExtras();
+  // A test's switch is to be set: casts take the long way from now on.
+  Extras& GetSwitches();
+  // Casts take the long way with new ties at each query, a test's switches
+  // or a freed object.
+  void SetLongWay() {
+    const bool longWay = (_state & (kNewTies | kFreed)) || (_extras && _extras->switched);
+    _state = longWay ? _state | kLongWay : _state & ~kLongWay;
+  }
+  void MarkFreed() { _state |= kFreed | kLongWay; }
 
-  // Five words beside the two tables of virtual functions: a structure of a
-  // million objects feels every word.
-  HostCore* _core;  // the host's
+  // The flags in the low bits of the state, the object's place among the
+  // graveyard's live objects made for one caller above them.
+  enum : std::uint32_t { kNewTies = 1, kPerCaller = 2, kFreed = 4, kLongWay = 8 };
+  static constexpr unsigned kSlotShift = 4;
+  static constexpr std::uint32_t kNotLive = ~std::uint32_t{0} >> kSlotShift;
+  std::uint32_t LiveSlot() const { return _state >> kSlotShift; }
+  void SetLiveSlot(std::uint32_t slot) {
+    _state = (_state & ((1u << kSlotShift) - 1)) | (slot << kSlotShift);
+  }
+
+  // Three words beside the two tables of virtual functions: a structure of
+  // a million objects feels every word.
+  HostCore* _core;                  // the host's
+  std::unique_ptr<Extras> _extras;  // null while the object has none
   std::uint32_t _count = 1;
-  // Its place among the graveyard's live objects made for one caller.
-  std::uint32_t _liveSlot = kNotLive;
-  bool _newTies = false;
-  bool _perCaller = false;
-  bool _freed = false;
-  // New ties at each query, a test's switches or a freed object, kept as
-  // one flag: every cast asks it.
-  bool _castsTheLongWay = false;
-  TieEntry* _ties = nullptr;
-  std::unique_ptr<Switches> _switches;  // null while the object has none
+  std::uint32_t _state = kNotLive << kSlotShift;
 };
 
 // Whether the pointer is, exactly, of class T: the address of its type's

@@ -1,5 +1,7 @@
 #include "sim/core/Lifetimes.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <type_traits>
 
 #include "sim/core/Audit.h"
@@ -76,8 +78,14 @@ std::size_t Graveyard::Live() const {
 
 void Graveyard::DeleteObject(HostObject* object) { delete object; }
 
+void Graveyard::TooManyLive() {
+  std::fprintf(stderr, "host: fatal: more than %u objects made for one caller live at once\n",
+               HostObject::kNotLive - 1);
+  std::abort();
+}
+
 void Graveyard::BuryObject(HostObject* object) {
-  const std::uint32_t slot = object->_liveSlot;
+  const std::uint32_t slot = object->LiveSlot();
   if (slot == HostObject::kNotLive || slot >= _liveObjects.size() || _liveObjects[slot] != object)
     return;
   BuryLive(object);

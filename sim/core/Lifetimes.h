@@ -139,7 +139,8 @@ class Graveyard {
   // A new per-caller host object, live until its last release: owned from
   // here on.
   void AdoptObject(HostObject& object) {
-    object._liveSlot = static_cast<std::uint32_t>(_liveObjects.size());
+    if (_liveObjects.size() >= HostObject::kNotLive) TooManyLive();
+    object.SetLiveSlot(static_cast<std::uint32_t>(_liveObjects.size()));
     _liveObjects.push_back(&object);
   }
   // Frees an object: it becomes a tombstone.
@@ -161,12 +162,12 @@ class Graveyard {
   // BuryObject for an object known to be live: one that is not freed yet is
   // still in its slot.
   void BuryLive(HostObject* object) {
-    const std::uint32_t slot = object->_liveSlot;
+    const std::uint32_t slot = object->LiveSlot();
     HostObject* last = _liveObjects.back();
     _liveObjects[slot] = last;
-    last->_liveSlot = slot;
+    last->SetLiveSlot(slot);
     _liveObjects.pop_back();
-    object->_liveSlot = HostObject::kNotLive;
+    object->SetLiveSlot(HostObject::kNotLive);
     Keep(nullptr, object);
   }
   // Frees a tear-off at its last release: it becomes a tombstone.
@@ -193,6 +194,7 @@ class Graveyard {
       DeleteObject(oldest.object);
   }
   static void DeleteObject(HostObject* object);
+  [[noreturn]] static void TooManyLive();
 
   // Owned: deleted when the ring comes round to them, or with the graveyard.
   struct Tombstone {
@@ -201,7 +203,7 @@ class Graveyard {
   };
   // The ring's head, newest next; the tear-offs are owned.
   LiveLink _liveTearOffs{&_liveTearOffs, &_liveTearOffs};
-  // Owned; each knows its slot (HostObject::_liveSlot), so that its burial
+  // Owned; each knows its slot (HostObject::LiveSlot), so that its burial
   // is a swap with the last, not a search.
   std::vector<HostObject*> _liveObjects;
   // A ring of kTombstones, empty slots null: the slot taken next holds the

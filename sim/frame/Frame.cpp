@@ -27,11 +27,8 @@ const void* TreeView::Key(QUVBaseUnknown* object) {
   return object ? object->GetImpl(0) : nullptr;
 }
 
-void TreeView::SetExpanded(QUVBaseUnknown* object, bool expanded) {
-  if (object) SetExpanded(object, ShownOccurrence(object), expanded);
-}
-
-void TreeView::SetExpanded(QUVBaseUnknown* object, Occurrence* occurrence, bool expanded) {
+// Inline for its callers here, the redraw among them.
+inline void TreeView::SetExpanded(QUVBaseUnknown* object, Occurrence* occurrence, bool expanded) {
   if (!object) return;
   if (occurrence) {
     const std::uint32_t number = occurrence->Number();
@@ -44,6 +41,10 @@ void TreeView::SetExpanded(QUVBaseUnknown* object, Occurrence* occurrence, bool 
     _expanded[Key(object)] = expanded;
   }
   if (_delegate) _delegate->ExpandedChanged(object, expanded);
+}
+
+void TreeView::SetExpanded(QUVBaseUnknown* object, bool expanded) {
+  if (object) SetExpanded(object, ShownOccurrence(object), expanded);
 }
 
 bool TreeView::Expanded(QUVBaseUnknown* object) const {
