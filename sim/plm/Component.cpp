@@ -35,18 +35,30 @@ const InterfaceList Component::kInterfaces = ListOf({
          }),
 });
 
-Component::Component(HostCore& core, Kind kind, std::string id, unsigned long long key)
+Component::Component(HostCore& core, Kind kind, std::string id, std::uint32_t key)
     : Object(core), _id(std::move(id)), _key(key), _kind(kind) {}
 
 void Component::SetAlias(std::optional<std::string> alias) {
   _aliasIsId = alias && *alias == _id;
-  _alias = alias && !_aliasIsId ? std::make_unique<const std::string>(std::move(*alias)) : nullptr;
+  if (alias && !_aliasIsId) {
+    GetRare().alias = std::move(*alias);
+    GetRare().aliased = true;
+  } else if (_rare) {
+    _rare->alias.clear();
+    _rare->aliased = false;
+  }
 }
 
 Identificator& Component::GetIdentificator() const {
-  if (!_identificator)
-    _identificator = &GetHost().Make<Identificator>(const_cast<Component&>(*this));
-  return *_identificator;
+  Rare& rare = GetRare();
+  if (!rare.identificator)
+    rare.identificator = &GetHost().Make<Identificator>(const_cast<Component&>(*this));
+  return *rare.identificator;
+}
+
+Component::Rare& Component::GetRare() const {
+  if (!_rare) _rare = std::make_unique<Rare>();
+  return *_rare;
 }
 
 HRESULT Component::GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator) {
@@ -63,9 +75,10 @@ HRESULT Component::HandOutIdentificator(QUVIAdpPLMIdentificator** identificator)
   // The one the component keeps, where a test has made it, is the prototype
   // of those made for a caller; where there is none they lack nothing, and
   // none is made for them.
-  Identificator& handed = GetCore().RealLifetimes()
-                              ? GetHost().MakePerCaller<Identificator>(*this, _identificator)
-                              : GetIdentificator();
+  Identificator& handed =
+      GetCore().RealLifetimes()
+          ? GetHost().MakePerCaller<Identificator>(*this, _rare ? _rare->identificator : nullptr)
+          : GetIdentificator();
   const HRESULT status = handed.HandOut(identificator);
   // One that no caller took is freed at once.
   if (!*identificator && handed.PerCaller()) GetCore().GetGraveyard().BuryObject(&handed);

@@ -28,7 +28,8 @@ class Component final : public Object<QUVBaseUnknown, Component> {
   // QUVIPLMComponent; QUVIAlias where it has an alias.
   static const InterfaceList kInterfaces;
 
-  Component(HostCore& core, Kind kind, std::string id, unsigned long long key);
+  // key: the component's number in its host, from 1.
+  Component(HostCore& core, Kind kind, std::string id, std::uint32_t key);
 
   std::string Label() const override { return _id; }
   const std::string& Id() const { return _id; }
@@ -41,7 +42,9 @@ class Component final : public Object<QUVBaseUnknown, Component> {
 
   void SetAlias(std::optional<std::string> alias);
   // The alias, or null for none.
-  const std::string* Alias() const { return _aliasIsId ? &_id : _alias.get(); }
+  const std::string* Alias() const {
+    return _aliasIsId ? &_id : _rare && _rare->aliased ? &_rare->alias : nullptr;
+  }
   void SetFolder(bool first, bool second) {
     _folderFirst = first;
     _folderSecond = second;
@@ -85,16 +88,22 @@ class Component final : public Object<QUVBaseUnknown, Component> {
   HRESULT HandOutIdentificator(QUVIAdpPLMIdentificator** identificator);
 
  private:
+  // What few components have: an alias other than the id (most components'
+  // alias is their id, _aliasIsId), the identificator kept once made.
+  struct Rare {
+    std::string alias;
+    bool aliased = false;
+    Identificator* identificator = nullptr;
+  };
+  Rare& GetRare() const;
+
   // Largest first, so that a structure's many components pad little.
   std::string _id;
-  unsigned long long _key;
-  mutable Identificator* _identificator = nullptr;
-  // An alias other than the id; most components' alias is their id
-  // (_aliasIsId), and an optional text in place would cost each five words.
-  std::unique_ptr<const std::string> _alias;
   std::vector<Component*> _instances;
+  mutable std::unique_ptr<Rare> _rare;
   Component* _of = nullptr;
   NavObject* _navObject = nullptr;
+  std::uint32_t _key;
   std::uint32_t _position = 0;
   Kind _kind;
   FolderTest _folderTest = FolderTest::Succeeds;

@@ -72,8 +72,12 @@ Component& Plm::AddComponent(Component::Kind kind, const std::string& id) {
     std::fprintf(stderr, "host: fatal: component id %s used twice\n", id.c_str());
     std::abort();
   }
+  if (_components.size() >= UINT32_MAX - 1) {
+    std::fprintf(stderr, "host: fatal: more than %u components\n", UINT32_MAX - 1);
+    std::abort();
+  }
   Component& component =
-      _host.Make<Component>(kind, id, static_cast<unsigned long long>(_components.size()) + 1);
+      _host.Make<Component>(kind, id, static_cast<std::uint32_t>(_components.size()) + 1);
   _components.push_back(&component);
   _byId.Add(place, component);
   return component;
