@@ -38,23 +38,26 @@ Host::~Host() {
   _frame.reset();
   _navigator.reset();
   _plm.reset();
-  for (HostObject* object : _objects) object->~HostObject();
-  _objects.clear();
+  ForEachMade([](HostObject& object) { object.~HostObject(); });
+  _madeBlocks.clear();
+  _made = 0;
 }
 
 std::vector<std::string> Host::StillReferenced() const {
   std::vector<std::string> labels;
-  for (const auto& object : _objects)
-    if (object->Extra() > 0)
-      labels.push_back(object->Label() + " (" + std::to_string(object->Extra()) + " extra)");
+  ForEachMade([&](const HostObject& object) {
+    if (object.Extra() > 0)
+      labels.push_back(object.Label() + " (" + std::to_string(object.Extra()) + " extra)");
+  });
   if (_graveyard.Live() > 0)
     labels.push_back(std::to_string(_graveyard.Live()) + " objects made for one caller");
   return labels;
 }
 
 void Host::CheckReferences() {
-  for (const auto& object : _objects)
-    if (object->Extra() > 0) GetAudit().StillReferenced(object->Label(), object->Extra());
+  ForEachMade([this](const HostObject& object) {
+    if (object.Extra() > 0) GetAudit().StillReferenced(object.Label(), object.Extra());
+  });
   _graveyard.ReportLive(GetAudit());
 }
 

@@ -65,7 +65,8 @@ class Host : public HostCore {
   T& Make(Args&&... args) {
     void* memory = GetArena().Allocate(sizeof(T), alignof(T));
     T* object = ::new (memory) T(*this, std::forward<Args>(args)...);
-    _objects.push_back(object);
+    if ((_made & (kMadeBlock - 1)) == 0) _madeBlocks.emplace_back(new HostObject*[kMadeBlock]);
+    _madeBlocks.back()[_made++ & (kMadeBlock - 1)] = object;
     return *object;
   }
 
@@ -110,9 +111,18 @@ class Host : public HostCore {
 
  private:
   Names _names;
-  // In the order of making; each lives in the core's arena, destroyed by
-  // ~Host before the arena goes with the core.
-  std::vector<HostObject*> _objects;
+  // Calls the visitor with each object made, in the order of making.
+  template <class Visit>
+  void ForEachMade(Visit visit) const {
+    for (std::size_t i = 0; i < _made; ++i) visit(*_madeBlocks[i / kMadeBlock][i % kMadeBlock]);
+  }
+
+  // The objects made, in the order of making, in blocks that never move: the
+  // list grows with no room to spare and no copy. Each object lives in the
+  // core's arena, destroyed by ~Host before the arena goes with the core.
+  static constexpr std::size_t kMadeBlock = 4096;
+  std::vector<std::unique_ptr<HostObject*[]>> _madeBlocks;
+  std::size_t _made = 0;
   // After the objects: what it holds refers to them, not they to it. On the
   // heap, not in the arena: what it holds is freed one by one.
   Graveyard _graveyard;
