@@ -24,7 +24,6 @@ extern ExportedByQUVHost const IID IID_QUVBaseUnknown;
 
 class ExportedByQUVHost QUVBaseUnknown {
  public:
-  // Inline: every host object and every tie that the host makes starts here.
   QUVBaseUnknown() : _refCount(1) {}
   // A copy starts with a count of its own; the count is never copied.
   QUVBaseUnknown(const QUVBaseUnknown& other);
@@ -79,8 +78,7 @@ class ExportedByQUVHost QUVBaseUnknown_var {
  public:
   // The cast's reference on the object, or null.
   QUVBaseUnknown_var(QUVBaseUnknown* object = nullptr) : _pointer(Cast(object)) {}
-  // +1 on the object held. Inline, as the destructor: handles are copied and
-  // dropped at every step of a walk.
+  // +1 on the object held.
   QUVBaseUnknown_var(const QUVBaseUnknown_var& other) : _pointer(other._pointer) {
     if (_pointer) _pointer->AddRef();
   }

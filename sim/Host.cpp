@@ -3,10 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "QUVCallbackManager.h"
 #include "QUVIPLMComponent.h"
 #include "QUVPLMCopyDlgMngt.h"
-#include "QUVSysPCS.h"
 #include "sim/frame/Frame.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/Occurrence.h"
@@ -17,8 +15,6 @@
 namespace sim {
 
 namespace {
-Host* g_current = nullptr;
-
 [[noreturn]] void Fatal(const std::string& what) {
   std::fprintf(stderr, "host: fatal: %s\n", what.c_str());
   std::fflush(stderr);
@@ -26,9 +22,9 @@ Host* g_current = nullptr;
 }
 }  // namespace
 
-Host::Host() {
-  if (g_current) Fatal("a second host was made while one is current");
-  g_current = this;
+Host::Host() : HostCore(*this, _graveyard) {
+  if (HostCore::Current()) Fatal("a second host was made while one is current");
+  MakeCurrent(this);
   _plm = std::make_unique<Plm>(*this);
   _navigator = std::make_unique<Navigator>(*this);
   _frame = std::make_unique<Frame>(*this);
@@ -38,37 +34,31 @@ Host::~Host() {
   for (const std::string& label : StillReferenced())
     std::fprintf(stderr, "host audit: still referenced at teardown: %s\n", label.c_str());
   QUVPLMCopyDlgMngt::s_pPLMCopyWindow = nullptr;
-  g_current = nullptr;
+  MakeCurrent(nullptr);
   _frame.reset();
   _navigator.reset();
   _plm.reset();
-  for (HostObject* object : _objects) object->~HostObject();
-  _objects.clear();
-}
-
-Host* Host::Current() { return g_current; }
-
-void Host::GiveNull(NullCall call, bool on) {
-  if (on)
-    _nullCalls |= Bit(call);
-  else
-    _nullCalls &= ~Bit(call);
+  ForEachMade([](HostObject& object) { object.~HostObject(); });
+  _madeBlocks.clear();
+  _made = 0;
 }
 
 std::vector<std::string> Host::StillReferenced() const {
   std::vector<std::string> labels;
-  for (const auto& object : _objects)
-    if (object->Extra() > 0)
-      labels.push_back(object->Label() + " (" + std::to_string(object->Extra()) + " extra)");
+  ForEachMade([&](const HostObject& object) {
+    if (object.Extra() > 0)
+      labels.push_back(object.Label() + " (" + std::to_string(object.Extra()) + " extra)");
+  });
   if (_graveyard.Live() > 0)
     labels.push_back(std::to_string(_graveyard.Live()) + " objects made for one caller");
   return labels;
 }
 
 void Host::CheckReferences() {
-  for (const auto& object : _objects)
-    if (object->Extra() > 0) _audit.StillReferenced(object->Label(), object->Extra());
-  _graveyard.ReportLive(_audit);
+  ForEachMade([this](const HostObject& object) {
+    if (object.Extra() > 0) GetAudit().StillReferenced(object.Label(), object.Extra());
+  });
+  _graveyard.ReportLive(GetAudit());
 }
 
 void Host::Load(const ProductStructure& structure) {
@@ -118,8 +108,9 @@ Occurrence& Host::At(const std::string& path) {
   return *occurrence;
 }
 
-void Host::Expand(const std::string& path) {
-  Occurrence& occurrence = At(path);
+void Host::Expand(const std::string& path) { Expand(At(path)); }
+
+void Host::Expand(Occurrence& occurrence) {
   if (TreeView* view = GetFrame().CopyTreeView()) view->SetExpanded(&occurrence, true);
   GetNavigator().Build(occurrence);
   GetNavigator().PublishTree(&occurrence, 1);
@@ -146,33 +137,3 @@ void Host::SetAttribute(const std::string& componentId, const std::string& name,
 }
 
 }  // namespace sim
-
-QUVCallback AddCallback(QUVBaseUnknown* subscriber, QUVBaseUnknown* publisher,
-                        QUVCallbackEvent event, QUVSubscriberMethod method,
-                        QUVSubscriberData data) {
-  sim::Host* host = sim::Host::Current();
-  return host ? host->GetDispatch().Subscribe(subscriber, publisher, event, method, data) : 0;
-}
-
-void RemoveSubscriberCallbacks(QUVBaseUnknown* subscriber, QUVBaseUnknown* publisher) {
-  if (sim::Host* host = sim::Host::Current())
-    host->GetDispatch().RemoveSubscriber(subscriber, publisher);
-}
-
-void QUVSysPCSBeginEvent(int kind, const char* domain, const char* name, int* id) {
-  sim::Host* host = sim::Host::Current();
-  const int begun = host ? host->GetPerf().Begin(kind, domain, name) : 0;
-  if (id) *id = begun;
-  if (host && host->GetJournal().On(sim::Journal::Perf))
-    host->GetJournal().Record(
-        "QUVSysPCS", "BeginEvent",
-        {std::to_string(kind), domain ? domain : "null", name ? name : "null"},
-        std::to_string(begun));
-}
-
-void QUVSysPCSEndEvent(int* id) {
-  sim::Host* host = sim::Host::Current();
-  if (host && id) host->GetPerf().End(*id);
-  if (host && host->GetJournal().On(sim::Journal::Perf))
-    host->GetJournal().Record("QUVSysPCS", "EndEvent", {id ? std::to_string(*id) : "null"});
-}

@@ -11,10 +11,11 @@
 //   host.GetPlm().GetOperation().Pairs();   // what the library did
 //
 // The host owns every object it makes and keeps one reference on each, but
-// for those it makes for one caller under real lifetimes (sim/core/Lifetimes.h);
-// the
-// audit names every object released once too often and, at CheckReferences
-// and at destruction, every object still referenced by someone else.
+// for those it makes for one caller under real lifetimes
+// (sim/core/Lifetimes.h); the audit names every object released once too
+// often and, at CheckReferences and at destruction, every object still
+// referenced by someone else. What its objects reach of it is its core
+// (sim/core/HostCore.h).
 #ifndef SIM_HOST_H
 #define SIM_HOST_H
 
@@ -24,15 +25,10 @@
 #include <utility>
 #include <vector>
 
-#include "sim/core/Arena.h"
-#include "sim/core/Audit.h"
-#include "sim/core/Dispatch.h"
+#include "sim/core/HostCore.h"
 #include "sim/core/HostObject.h"
-#include "sim/core/Journal.h"
 #include "sim/core/Lifetimes.h"
 #include "sim/core/Names.h"
-#include "sim/core/NullCall.h"
-#include "sim/core/PerfEvents.h"
 
 namespace sim {
 
@@ -42,7 +38,7 @@ class Frame;
 struct ProductStructure;
 class Occurrence;
 
-class Host {
+class Host : public HostCore {
  public:
   // Becomes the current host; making a second one while one is current ends
   // the process with an error.
@@ -53,12 +49,11 @@ class Host {
   Host& operator=(const Host&) = delete;
 
   // The current host, or null.
-  static Host* Current();
+  static Host* Current() {
+    HostCore* core = HostCore::Current();
+    return core ? &core->GetHost() : nullptr;
+  }
 
-  Audit& GetAudit() { return _audit; }
-  Journal& GetJournal() { return _journal; }
-  Dispatch& GetDispatch() { return _dispatch; }
-  PerfEvents& GetPerf() { return _perf; }
   Names& GetNames() { return _names; }
   Plm& GetPlm() { return *_plm; }
   Navigator& GetNavigator() { return *_navigator; }
@@ -68,13 +63,12 @@ class Host {
   // in the host's arena, as nothing kept is freed before the host goes.
   template <class T, class... Args>
   T& Make(Args&&... args) {
-    void* memory = _arena.Allocate(sizeof(T), alignof(T));
+    void* memory = GetArena().Allocate(sizeof(T), alignof(T));
     T* object = ::new (memory) T(*this, std::forward<Args>(args)...);
-    _objects.push_back(object);
+    if ((_made & (kMadeBlock - 1)) == 0) _madeBlocks.emplace_back(new HostObject*[kMadeBlock]);
+    _madeBlocks.back()[_made++ & (kMadeBlock - 1)] = object;
     return *object;
   }
-  // The memory of the host's kept objects and of their chains of ties.
-  Arena& GetArena() { return _arena; }
 
   // Makes a host object for one caller (HostObject::MarkPerCaller): it is
   // freed at its last release under real lifetimes.
@@ -87,17 +81,6 @@ class Host {
     static_cast<void>(object.release());  // the graveyard's now
     return made;
   }
-  // Real lifetimes (the default) or the host keeping every object.
-  void SetLifetimes(Lifetimes lifetimes) { _lifetimes = lifetimes; }
-  bool RealLifetimes() const { return _lifetimes == Lifetimes::Real; }
-  Graveyard& GetGraveyard() { return _graveyard; }
-
-  // The next object's serial number (HostObject::Serial).
-  std::size_t TakeSerial() { return _serials++; }
-
-  // Makes a host call give back null on every object.
-  void GiveNull(NullCall call, bool on = true);
-  bool GivesNull(NullCall call) const { return (_nullCalls & Bit(call)) != 0; }
 
   // Labels of the objects that others than the host still reference.
   std::vector<std::string> StillReferenced() const;
@@ -112,6 +95,7 @@ class Host {
   // Marks the occurrence expanded in the copy tree view, builds its children
   // the first time, and publishes a tree notification with status 1.
   void Expand(const std::string& path);
+  void Expand(Occurrence& occurrence);
   // Marks it collapsed and publishes a tree notification with status 0.
   void Collapse(const std::string& path);
   // Publishes one remove-branch notification, mode 1, with the occurrences.
@@ -126,21 +110,19 @@ class Host {
   Occurrence& At(const std::string& path);
 
  private:
-  Audit _audit;
-  Journal _journal;
-  Dispatch _dispatch{_journal};
-  PerfEvents _perf{_audit};
   Names _names;
-  unsigned _nullCalls = 0;
-  std::size_t _serials = 0;
-  // Every object lives here; ~Host destroys them, then the arena goes.
-  Arena _arena;
-  // In the order of making; each lives in the arena, destroyed by ~Host.
-  // A vector: a push is a store inline, where a deque's went out of line
-  // and took a block of its own every 64 objects; moving pointers to make
-  // room costs less than those blocks.
-  std::vector<HostObject*> _objects;
-  Lifetimes _lifetimes = Lifetimes::Real;
+  // Calls the visitor with each object made, in the order of making.
+  template <class Visit>
+  void ForEachMade(Visit visit) const {
+    for (std::size_t i = 0; i < _made; ++i) visit(*_madeBlocks[i / kMadeBlock][i % kMadeBlock]);
+  }
+
+  // The objects made, in the order of making, in blocks that never move: the
+  // list grows with no room to spare and no copy. Each object lives in the
+  // core's arena, destroyed by ~Host before the arena goes with the core.
+  static constexpr std::size_t kMadeBlock = 4096;
+  std::vector<std::unique_ptr<HostObject*[]>> _madeBlocks;
+  std::size_t _made = 0;
   // After the objects: what it holds refers to them, not they to it. On the
   // heap, not in the arena: what it holds is freed one by one.
   Graveyard _graveyard;
@@ -148,42 +130,6 @@ class Host {
   std::unique_ptr<Navigator> _navigator;
   std::unique_ptr<Frame> _frame;
 };
-
-inline HostObject::HostObject(Host& host)
-    : _host(&host),
-      _journal(&host.GetJournal()),
-      _serial(static_cast<std::uint32_t>(host.TakeSerial())) {}
-
-template <class TearOff, class Owner>
-bool HostObject::CastToTearOff(Owner& owner, const IID& iid, const IID& tearOffIid, void** out) {
-  // The host numbers its identifiers in the order of its table.
-  return out && iid == tearOffIid && PlainQueries() &&
-         HandOutTearOff<TearOff>(
-             owner, static_cast<std::uint8_t>(tearOffIid.Data1 - kFirstInterfaceNumber), out);
-}
-
-template <class TearOff, class Owner>
-bool HostObject::HandOutTearOff(Owner& owner, std::uint8_t place, void** out) {
-  if (_freed || !_host->RealLifetimes()) return false;
-  TieBase* tie = new TearOff(owner);
-  tie->BecomeTearOff(place);
-  _host->GetGraveyard().AdoptTearOff(tie);
-  *out = tie->Pointer();
-  return true;
-}
-
-inline ULONG TieBase::DropOwn() {
-  Host& host = _ownerObject->GetHost();
-  if (_freed || host.GetJournal().On(Journal::References)) return DropOwnAudited();
-  if (--_own > 0) return _own;
-  _freed = true;
-  host.GetGraveyard().BuryTearOff(this);
-  return 0;
-}
-
-inline bool HostObject::GivesNull(NullCall call) const {
-  return (_switches && (_switches->nullCalls & Bit(call)) != 0) || _host->GivesNull(call);
-}
 
 }  // namespace sim
 

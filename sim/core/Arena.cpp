@@ -20,7 +20,6 @@ void* Arena::Grow(std::size_t size) {
   _block = reinterpret_cast<unsigned char*>(_blocks.back().get());
   _size = units * sizeof(std::max_align_t);
   _used = size;
-  _reserved += _size;
   return _block;
 }
 

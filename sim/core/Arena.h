@@ -29,9 +29,6 @@ class Arena {
     return _block + start;
   }
 
-  // Bytes taken from the heap so far.
-  std::size_t Reserved() const { return _reserved; }
-
  private:
   void* Grow(std::size_t size);
 
@@ -39,7 +36,6 @@ class Arena {
   unsigned char* _block = nullptr;
   std::size_t _size = 0;
   std::size_t _used = 0;
-  std::size_t _reserved = 0;
 };
 
 }  // namespace sim

@@ -28,8 +28,6 @@ class BlockPool {
  public:
   // A block of at least size bytes, aligned to kAlignment: the pool serves
   // classes of no stricter alignment (a static_assert where each is served).
-  // Inline, as a tear-off is made at every cast: a block from the list of
-  // its size is a handful of instructions.
   static void* Take(std::size_t size) {
     const std::size_t index = (size - 1) / kAlignment;
     if (s_state == State::On && size - 1 < kLargest && s_free[index]) {
@@ -50,8 +48,7 @@ class BlockPool {
   }
 
   // Gives back a block that Take gave for grains steps of kAlignment, from
-  // 1 to kLargest / kAlignment: a tear-off's tombstone evicted at the rate
-  // of the casts, which knows its steps, needs no division and no range.
+  // 1 to kLargest / kAlignment, as an evicted tombstone knows its steps.
   static void GiveGrains(void* block, std::size_t grains) noexcept {
     if (s_state == State::On) {
       s_free[grains - 1] = ::new (block) FreeBlock{s_free[grains - 1]};
@@ -60,10 +57,7 @@ class BlockPool {
     GiveSlowly(block, grains * kAlignment);
   }
 
-  // Sizes are served in steps of this. Steps of 8 would give a 72-byte
-  // tear-off 72 bytes instead of 80, but made the C library's own blocks
-  // beside the slabs cost it more: an expand of 100,000 children 2% more
-  // instructions per occurrence than one of 10,000.
+  // Sizes are served in steps of this.
   static constexpr std::size_t kAlignment = 16;
   // Larger blocks are the allocator's.
   static constexpr std::size_t kLargest = 256;
@@ -79,8 +73,7 @@ class BlockPool {
   static void* TakeSlowly(std::size_t size);
   static void GiveSlowly(void* block, std::size_t size) noexcept;
 
-  // The host library's own, never another's: hidden, so that a Take and a
-  // Give reach them directly rather than through a load of their address.
+  // The host library's own, reached directly (hidden).
   SIM_HIDDEN static State s_state;
   SIM_HIDDEN static FreeBlock* s_free[kLargest / kAlignment];
 };

@@ -4,7 +4,7 @@
 #ifndef SIM_CORE_CASTFAULT_H
 #define SIM_CORE_CASTFAULT_H
 
-#include "QUVDataType.h"
+#include "sim/core/Interfaces.h"
 
 namespace sim {
 
@@ -16,7 +16,7 @@ enum class CastFault {
 
 // The fault of one interface of one object, from its (after + 1)th cast on.
 struct CastFaultEntry {
-  IID iid;
+  Place place;
   CastFault fault;
   int after;
 };

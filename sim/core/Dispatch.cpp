@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sim/core/HostCore.h"
 #include "sim/core/HostObject.h"
 #include "sim/core/Journal.h"
 
@@ -78,3 +79,15 @@ int Dispatch::Count(QUVBaseUnknown* subscriber) const {
 }
 
 }  // namespace sim
+
+QUVCallback AddCallback(QUVBaseUnknown* subscriber, QUVBaseUnknown* publisher,
+                        QUVCallbackEvent event, QUVSubscriberMethod method,
+                        QUVSubscriberData data) {
+  sim::HostCore* core = sim::HostCore::Current();
+  return core ? core->GetDispatch().Subscribe(subscriber, publisher, event, method, data) : 0;
+}
+
+void RemoveSubscriberCallbacks(QUVBaseUnknown* subscriber, QUVBaseUnknown* publisher) {
+  if (sim::HostCore* core = sim::HostCore::Current())
+    core->GetDispatch().RemoveSubscriber(subscriber, publisher);
+}

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <new>
 
-#include "sim/Host.h"
 #include "sim/core/Lifetimes.h"
 
 namespace sim {
@@ -11,158 +10,127 @@ namespace sim {
 void HostObject::DeleteTies() {
   // Each tie is the heap's; the chain is the arena's for a kept object, the
   // heap's for one made for a caller, whose memory all goes at its freeing.
-  for (TieEntry* entry = _ties; entry;) {
+  for (TieEntry* entry = _extras->ties; entry;) {
     TieEntry* next = entry->next;
     delete entry->tie;
-    if (_perCaller) delete entry;
+    if (PerCaller()) delete entry;
     entry = next;
   }
 }
 
 void HostObject::RecordCount(const char* method) const {
-  _host->GetJournal().Record(Label(), method, {}, std::to_string(_count));
+  _core->GetJournal().Record(Label(), method, {}, std::to_string(_count));
 }
 
 ULONG HostObject::AcquireAudited() {
   Touch();
   ++_count;
-  if (_journal->On(Journal::References)) RecordCount("AddRef");
+  if (_core->GetJournal().On(Journal::References)) RecordCount("AddRef");
   return _count;
 }
 
 ULONG HostObject::DropAudited() {
   if (_count <= 1) return OverRelease();
   --_count;
-  if (_journal->On(Journal::References)) RecordCount("Release");
+  if (_core->GetJournal().On(Journal::References)) RecordCount("Release");
+  return _count;
+}
+
+ULONG HostObject::DropPerCaller() {
+  if (Freed() || _count == 0) {
+    _core->GetAudit().OverRelease(Label());
+    return 0;
+  }
+  --_count;
+  if (_core->GetJournal().On(Journal::References)) RecordCount("Release");
+  if (_count == 0) {
+    MarkFreed();
+    _core->GetGraveyard().BuryLive(this);
+  }
   return _count;
 }
 
 ULONG HostObject::OverRelease() const {
-  _host->GetAudit().OverRelease(Label());
+  _core->GetAudit().OverRelease(Label());
   return _count;
 }
 
-const IID& HostObjectIid() {
-  static const IID iid = {
-      0x51560fffu, 0x0fff, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x0f, 0xff, 0xff}};
-  return iid;
-}
+void HostObject::ReportUse() const { _core->GetAudit().UseAfterFree(Label()); }
 
-QUVBaseUnknown* HostObject::FindTie(const IID& iid) const {
-  if (QUVBaseUnknown* tie = TieInPlace(iid)) return tie;
-  for (const TieEntry* entry = _ties; entry; entry = entry->next)
-    if (entry->iid == iid) return entry->tie;
-  return nullptr;
-}
-
-bool HostObject::IsListedWithheld(const IID& iid) const {
-  const std::vector<IID>& withheld = _switches->withheld;
-  return std::find(withheld.begin(), withheld.end(), iid) != withheld.end();
-}
-
-void HostObject::AddTie(const IID& iid, QUVBaseUnknown* tie) {
-  if (_perCaller) {
-    _ties = new TieEntry{iid, tie, _ties};
-    return;
-  }
-  void* memory = _host->GetArena().Allocate(sizeof(TieEntry), alignof(TieEntry));
-  _ties = ::new (memory) TieEntry{iid, tie, _ties};
-}
-
-void HostObject::ReportUse() const { _host->GetAudit().UseAfterFree(Label()); }
-
-QUVBaseUnknown* HostObject::MakeTearOff(const IID& iid, std::uint8_t interfaceIndex) {
-  TieBase* tie = MakeTie(iid);
-  if (!tie) return nullptr;
-  tie->BecomeTearOff(interfaceIndex);
-  _host->GetGraveyard().AdoptTearOff(tie);
-  return tie->Pointer();
-}
-
-HRESULT HostObject::Cast(const IID& iid, void** out) {
-  // A tie kept in place is what the search would find first: while queries
-  // are plain and the object is live, it is handed out before the search.
-  if (PlainQueries() && !_freed) {
-    if (QUVBaseUnknown* tie = TieInPlace(iid)) {
-      *out = tie;
-      ++_count;
-      return S_OK;
-    }
-  }
+HRESULT HostObject::CastTheLongWay(Place place, void** out, QUVBaseUnknown* self,
+                                   const InterfaceList& offered) {
   Touch();
-  // The interface's place in the host's table, found once: what follows asks
-  // small integers, not identifiers.
-  const std::uint8_t interfaceIndex = InterfaceIndex(iid);
-  // A test's switches, new ties at each query and the journal take the long
-  // way; every other cast is answered here, with the same outcome.
-  if (!PlainQueries()) return QueryTheLongWay(iid, interfaceIndex, out);
-  if (interfaceIndex == 0) {
-    *out = Self();
-    Acquire();
-    return S_OK;
-  }
-  if (_host->RealLifetimes() && IsTearOffInterfaceAt(interfaceIndex)) {
-    *out = MakeTearOff(iid, interfaceIndex);  // with its own first reference
-    return *out ? S_OK : E_NOINTERFACE;
-  }
-  QUVBaseUnknown* tie = FindTie(iid);
-  if (!tie) {
-    if (TieBase* made = MakeTie(iid)) {
-      tie = made->Pointer();
-      AddTie(iid, tie);
-    }
-  }
-  *out = tie;
-  if (!tie) return E_NOINTERFACE;
-  Acquire();
-  return S_OK;
-}
-
-HRESULT HostObject::QueryTheLongWay(const IID& iid, std::uint8_t interfaceIndex, void** out) {
   *out = nullptr;
-  HRESULT status = E_NOINTERFACE;
+  const Offer& offer = offered.at[Index(place)];
   bool tearOff = false;
-  if (interfaceIndex == 0) {
-    *out = Self();
-    status = S_OK;
-  } else if (!IsWithheld(iid) && _host->RealLifetimes() && IsTearOffInterfaceAt(interfaceIndex)) {
-    *out = MakeTearOff(iid, interfaceIndex);
+  if (offer.kind == Offer::Kind::Self) {
+    *out = self;  // withholding QUVBaseUnknown changes nothing
+  } else if (offer.kind == Offer::Kind::None || IsWithheld(place)) {
+    // lacks it
+  } else if (offer.kind == Offer::Kind::TearOff && _core->RealLifetimes()) {
+    *out = offer.make(*this, place);
     tearOff = *out != nullptr;
-    if (*out) status = S_OK;
-  } else if (!IsWithheld(iid)) {
-    *out = _newTies ? nullptr : FindTie(iid);
-    if (!*out) {
-      if (TieBase* tie = MakeTie(iid)) {
-        *out = tie->Pointer();
-        AddTie(iid, tie->Pointer());
-      }
-    }
-    if (*out) status = S_OK;
+  } else if (_state & kNewTies) {
+    *out = offer.make(*this, Place::None);
+    if (*out) AddTie(place, static_cast<QUVBaseUnknown*>(*out));
+  } else {
+    *out = offer.kind == Offer::Kind::InPlace ? offer.inPlace(*this) : KeptTie(offer, place);
   }
-  if (_switches && !_switches->castFaults.empty()) status = Disagree(iid, status, out, tearOff);
-  if (_journal->On(Journal::References)) RecordQuery(iid, status, *out != nullptr);
-  if (*out && !tearOff) Acquire();  // a tear-off comes with its own first reference
+  HRESULT status = *out ? S_OK : E_NOINTERFACE;
+  if (_extras && !_extras->castFaults.empty()) status = Disagree(place, status, out, tearOff);
+  Journal& journal = _core->GetJournal();
+  if (journal.On(Journal::References)) RecordQuery(place, status, *out != nullptr);
+  // A tear-off comes with its own first reference; a freed object's use is
+  // reported above, once.
+  if (*out && !tearOff) {
+    ++_count;
+    if (journal.On(Journal::References)) RecordCount("AddRef");
+  }
   return status;
 }
 
-void HostObject::RecordQuery(const IID& iid, HRESULT status, bool pointer) const {
-  _host->GetJournal().Record(Label(), "QueryInterface", {InterfaceName(iid)},
+QUVBaseUnknown* HostObject::KeptTie(const Offer& offer, Place place) {
+  if (QUVBaseUnknown* tie = FindTie(place)) return tie;
+  QUVBaseUnknown* made = offer.make(*this, Place::None);
+  if (made) AddTie(place, made);
+  return made;
+}
+
+QUVBaseUnknown* HostObject::FindTie(Place place) const {
+  for (const TieEntry* entry = _extras ? _extras->ties : nullptr; entry; entry = entry->next)
+    if (entry->place == place) return entry->tie;
+  return nullptr;
+}
+
+void HostObject::AddTie(Place place, QUVBaseUnknown* tie) {
+  Extras& extras = GetExtras();
+  if (PerCaller()) {
+    extras.ties = new TieEntry{place, tie, extras.ties};
+    return;
+  }
+  void* memory = _core->GetArena().Allocate(sizeof(TieEntry), alignof(TieEntry));
+  extras.ties = ::new (memory) TieEntry{place, tie, extras.ties};
+}
+
+void HostObject::RecordQuery(Place place, HRESULT status, bool pointer) const {
+  _core->GetJournal().Record(Label(), "QueryInterface", {InterfaceName(place)},
                              SUCCEEDED(status)
                                  ? (pointer ? "S_OK" : "S_OK, null")
                                  : (pointer ? "E_FAIL, with pointer" : "E_NOINTERFACE"));
 }
 
 void HostObject::DisagreeOnCast(const IID& iid, CastFault fault, int after) {
+  const Place place = PlaceOf(iid);
   std::vector<CastFaultEntry>& faults = GetSwitches().castFaults;
   faults.erase(std::remove_if(faults.begin(), faults.end(),
-                              [&](const CastFaultEntry& entry) { return entry.iid == iid; }),
+                              [&](const CastFaultEntry& entry) { return entry.place == place; }),
                faults.end());
-  if (fault != CastFault::None) faults.push_back({iid, fault, after});
+  if (fault != CastFault::None && place != Place::None) faults.push_back({place, fault, after});
 }
 
-HRESULT HostObject::Disagree(const IID& iid, HRESULT status, void** out, bool tearOff) {
-  for (CastFaultEntry& entry : _switches->castFaults) {
-    if (entry.iid != iid) continue;
+HRESULT HostObject::Disagree(Place place, HRESULT status, void** out, bool tearOff) {
+  for (CastFaultEntry& entry : _extras->castFaults) {
+    if (entry.place != place) continue;
     if (entry.after > 0) {
       --entry.after;
       return status;
@@ -177,45 +145,56 @@ HRESULT HostObject::Disagree(const IID& iid, HRESULT status, void** out, bool te
 }
 
 void HostObject::Withhold(const IID& iid, bool withheld) {
-  std::vector<IID>& list = GetSwitches().withheld;
-  list.erase(std::remove(list.begin(), list.end(), iid), list.end());
-  if (withheld) list.push_back(iid);
+  const std::uint32_t bit = PlaceBit(PlaceOf(iid));
+  Extras& switches = GetSwitches();
+  switches.withheld = withheld ? switches.withheld | bit : switches.withheld & ~bit;
 }
 
 bool HostObject::Offers(const IID& iid) {
-  if (iid == IID_QUVBaseUnknown) return true;
-  if (IsWithheld(iid)) return false;
-  if (FindTie(iid)) return true;
-  if (_host->RealLifetimes() && IsTearOffInterface(iid)) {
-    TieBase* tie = MakeTie(iid);
-    if (tie) delete tie->Pointer();
-    return tie != nullptr;
+  const Place place = PlaceOf(iid);
+  const Offer& offer = Interfaces().at[Index(place)];
+  switch (offer.kind) {
+    case Offer::Kind::None:
+      return false;
+    case Offer::Kind::Self:
+      return true;
+    case Offer::Kind::InPlace:
+      return !IsWithheld(place) && offer.inPlace(*this);
+    case Offer::Kind::TearOff:
+      if (_core->RealLifetimes()) {
+        if (IsWithheld(place)) return false;
+        QUVBaseUnknown* made = offer.make(*this, Place::None);
+        delete made;
+        return made != nullptr;
+      }
+      break;
+    case Offer::Kind::Kept:
+      break;
   }
-  TieBase* tie = MakeTie(iid);
-  if (!tie) return false;
-  AddTie(iid, tie->Pointer());
-  return true;
+  return !IsWithheld(place) && KeptTie(offer, place);
 }
 
 void HostObject::GiveNull(NullCall call, bool on) {
   if (on)
     GetSwitches().nullCalls |= Bit(call);
-  else if (_switches)
-    _switches->nullCalls &= ~Bit(call);
+  else if (_extras)
+    _extras->nullCalls &= ~Bit(call);
 }
 
-TieBase* HostObject::MakeTie(const IID&) { return nullptr; }
-
-HostObject::Switches& HostObject::GetSwitches() {
-  if (!_switches) _switches = std::make_unique<Switches>();
-  _castsTheLongWay = true;
-  return *_switches;
+HostObject::Extras& HostObject::GetExtras() {
+  if (!_extras) _extras = std::make_unique<Extras>();
+  return *_extras;
 }
 
-QUVBaseUnknown* HostObject::TieInPlace(const IID&) const { return nullptr; }
+HostObject::Extras& HostObject::GetSwitches() {
+  Extras& extras = GetExtras();
+  extras.switched = true;
+  SetLongWay();
+  return extras;
+}
 
 void HostObject::RecordGetImpl(int flag) const {
-  _host->GetJournal().Record(Label(), "GetImpl", {std::to_string(flag)}, Label());
+  _core->GetJournal().Record(Label(), "GetImpl", {std::to_string(flag)}, Label());
 }
 
 HostObject* HostObjectOf(QUVBaseUnknown* pointer) {
@@ -224,7 +203,7 @@ HostObject* HostObjectOf(QUVBaseUnknown* pointer) {
   // without a GetImpl that the journal would show; anything else leaves it
   // null.
   void* object = nullptr;
-  if (FAILED(pointer->QueryInterface(HostObjectIid(), &object))) return nullptr;
+  if (FAILED(pointer->QueryInterface(kHostObjectIid, &object))) return nullptr;
   return static_cast<HostObject*>(object);
 }
 

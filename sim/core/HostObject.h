@@ -1,5 +1,5 @@
 // The substitute host's side of every host object: its audited reference
-// count, its interface ties and its fault switches.
+// count, its interface casts and its fault switches.
 //
 // The host keeps one owning reference on every object it makes, so a count
 // starts at 1. A release that would take it below that is reported to the
@@ -9,6 +9,15 @@
 // An object that the host makes for one caller (Host::MakePerCaller) has no
 // host reference: its count is its callers', and its last release frees it
 // into the host's graveyard, where any later use of it is reported.
+//
+// Each host class lists the interfaces it offers as data, one line each, and
+// HostObject::Cast answers every cast of the object and of its ties from
+// that list (the lines are made in Tie.h):
+//
+//   const InterfaceList Occurrence::kInterfaces = ListOf({
+//       InPlace<&Occurrence::_navigate, NavigateTie<Tie<...>>>(Place::QUVIImmOccurrenceNavigate),
+//       Made<CacheTie>(Place::QUVIPLMCacheCustomization),
+//   });
 #ifndef SIM_CORE_HOSTOBJECT_H
 #define SIM_CORE_HOSTOBJECT_H
 
@@ -22,22 +31,65 @@
 #include "QUVBaseUnknown.h"
 #include "sim/core/BlockPool.h"
 #include "sim/core/CastFault.h"
+#include "sim/core/HostCore.h"
+#include "sim/core/Interfaces.h"
 #include "sim/core/Journal.h"
 #include "sim/core/NullCall.h"
 
 namespace sim {
 
-class Host;
+class HostObject;
 class TieBase;
+
+// What a class offers of one interface.
+struct Offer {
+  enum class Kind : std::uint8_t {
+    None,     // lacks it
+    Self,     // QUVBaseUnknown: the object itself
+    InPlace,  // a tie that the object keeps inside itself
+    Kept,     // a tie made at the first cast and kept in the object's chain
+    TearOff   // under real lifetimes a tie made at each cast, else as Kept
+  };
+  Kind kind = Kind::None;
+  // A new tie of the object for the interface, or null where this object
+  // lacks it; for a tear-off place, a tear-off for that interface with its
+  // own first reference, adopted by the graveyard.
+  QUVBaseUnknown* (*make)(HostObject& object, Place tearOff) = nullptr;
+  // In place: the tie kept inside the object, or null where it lacks it.
+  QUVBaseUnknown* (*inPlace)(HostObject& object) = nullptr;
+};
+
+// One line of a class's list.
+struct Offered {
+  Place place;
+  Offer offer;
+};
+
+// A class's interfaces by place, made by ListOf; the last entry, that of
+// Place::None, offers nothing.
+struct InterfaceList {
+  Offer at[kInterfaceCount + 1] = {};
+};
+
+// The list of a class that offers QUVBaseUnknown alone.
+constexpr InterfaceList ListOf() {
+  InterfaceList list;
+  list.at[Index(Place::QUVBaseUnknown)].kind = Offer::Kind::Self;
+  return list;
+}
+// The list of a class that offers these interfaces and QUVBaseUnknown.
+template <std::size_t N>
+constexpr InterfaceList ListOf(const Offered (&lines)[N]) {
+  InterfaceList list = ListOf();
+  for (const Offered& line : lines) list.at[Index(line.place)] = line.offer;
+  return list;
+}
 
 class HostObject {
  public:
-  // Inline in Host.h, which knows the host: a structure makes a million.
-  explicit HostObject(Host& host);
-  // Inline: an identificator is made and freed at every GetAdpIdentificator,
-  // and most objects have neither ties in a chain nor switches to free.
+  explicit HostObject(HostCore& core) : _core(&core) {}
   virtual ~HostObject() {
-    if (_ties) DeleteTies();
+    if (_extras) DeleteTies();
   }
   HostObject(const HostObject&) = delete;
   HostObject& operator=(const HostObject&) = delete;
@@ -47,55 +99,89 @@ class HostObject {
   virtual std::string Label() const = 0;
   // The implementation object, which GetImpl(0) gives for every tie.
   virtual QUVBaseUnknown* Self() = 0;
+  // The interfaces that the object's class offers.
+  virtual const InterfaceList& Interfaces() const = 0;
 
-  // AddRef and Release, audited; inline, as every interface call of the
-  // library makes a pair of them. Each tests first for all that its audited
-  // way serves (a freed object, a last reference, the journal), so that the
-  // common call is a test and a count, with no frame kept for a call that
-  // does not come.
+  // AddRef and Release, audited: a freed object, a last reference and the
+  // journal of references take the audited way.
   ULONG Acquire() {
-    if (_freed || _journal->On(Journal::References)) return AcquireAudited();
+    if ((_state & kFreed) || _core->GetJournal().On(Journal::References)) return AcquireAudited();
     return ++_count;
   }
   ULONG Drop() {
-    if (_perCaller) return DropPerCaller();
-    if (_count <= 1 || _journal->On(Journal::References)) return DropAudited();
+    if (_state & kPerCaller) return DropPerCaller();
+    if (_count <= 1 || _core->GetJournal().On(Journal::References)) return DropAudited();
     return --_count;
   }
   ULONG Count() const { return _count; }
   // References held by others than the host.
-  ULONG Extra() const { return _perCaller ? _count : _count - 1; }
+  ULONG Extra() const { return (_state & kPerCaller) ? _count : _count - 1; }
   // Made for one caller, with no reference of the host's; starts at 0, the
   // first cast hands out the first reference.
   void MarkPerCaller() {
-    _perCaller = true;
+    _state |= kPerCaller;
     _count = 0;
   }
-  bool PerCaller() const { return _perCaller; }
+  bool PerCaller() const { return (_state & kPerCaller) != 0; }
   // Freed by its last release: a tombstone.
-  bool Freed() const { return _freed; }
+  bool Freed() const { return (_state & kFreed) != 0; }
+  // Reports a call on the object, or through any of its ties, after its last
+  // release.
+  void Touch() const {
+    if (_state & kFreed) ReportUse();
+  }
 
-  // QueryInterface: the object itself for IID_QUVBaseUnknown, else its one
-  // tie for that interface, made at the first query; one reference either way.
-  // The host's own identifier HostObjectIid() gives this HostObject, with no
-  // reference and no journal line: that is how the host finds its objects.
-  // Asked of the object's own QueryInterface, so that a class's short way to
-  // its tear-offs serves the host's casts too.
+  // QueryInterface of the object and of every tie of it: the object itself
+  // for IID_QUVBaseUnknown, else its tie for the interface as its class
+  // offers it, one reference either way; for the host's own kHostObjectIid
+  // this HostObject, with no reference and no journal line.
+  HRESULT Cast(const IID& iid, void** out, QUVBaseUnknown* self, const InterfaceList& offered) {
+    if (!out) return E_INVALIDARG;
+    const Place place = PlaceOf(iid);
+    if (place == Place::None && iid == kHostObjectIid) {
+      *out = this;
+      return S_OK;
+    }
+    return CastTo(place, out, self, offered);
+  }
+  // The same for an interface known by its place. A test's switches, new
+  // ties at each query, a freed object and the journal of references take
+  // the long way; every other cast the short one, with the same outcome.
+  HRESULT CastTo(Place place, void** out, QUVBaseUnknown* self, const InterfaceList& offered) {
+    if ((_state & kLongWay) || _core->GetJournal().On(Journal::References))
+      return CastTheLongWay(place, out, self, offered);
+    const Offer& offer = offered.at[Index(place)];
+    QUVBaseUnknown* given = nullptr;
+    if (offer.kind == Offer::Kind::TearOff && _core->RealLifetimes()) {
+      *out = offer.make(*this, place);  // with its own first reference
+      return *out ? S_OK : E_NOINTERFACE;
+    }
+    if (offer.kind == Offer::Kind::InPlace)
+      given = offer.inPlace(*this);
+    else if (offer.kind == Offer::Kind::Self)
+      given = self;
+    else if (offer.kind != Offer::Kind::None)
+      given = KeptTie(offer, place);
+    *out = given;
+    if (!given) return E_NOINTERFACE;
+    ++_count;  // a live object, the journal off: a reference is a count
+    return S_OK;
+  }
+  // The object's own QueryInterface, for the host's own queries.
   HRESULT Query(const IID& iid, void** out) { return Self()->QueryInterface(iid, out); }
-  // Query for a pointer whose own QueryInterface has answered the host's own
-  // identifier already: out is not null, iid is not HostObjectIid().
-  HRESULT Cast(const IID& iid, void** out);
   // An object can be made to lack an interface it normally offers.
   void Withhold(const IID& iid, bool withheld = true);
   // An object can be made to hand out a new tie at each query, as a host
   // whose interfaces are tear-offs does: pointers then differ while GetImpl(0)
   // gives the one object. The ties still share its count and live as long.
   void HandOutNewTies(bool on = true) {
-    _newTies = on;
-    _castsTheLongWay = on || _switches;
+    _state = on ? _state | kNewTies : _state & ~kNewTies;
+    SetLongWay();
   }
+  // Whether a cast to the interface would give a pointer, without a journal
+  // line or a cast fault.
   bool Offers(const IID& iid);
-  bool Withholds(const IID& iid) const { return IsWithheld(iid); }
+  bool Withholds(const IID& iid) const { return IsWithheld(PlaceOf(iid)); }
   // Casts to the interface disagree with their status, after that many
   // casts that agree; CastFault::None lifts it.
   void DisagreeOnCast(const IID& iid, CastFault fault, int after = 0);
@@ -103,78 +189,22 @@ class HostObject {
   // Journals a GetImpl of the library's (Journal::Lookups); the host's own
   // lookups go through HostObjectOf, which makes none.
   void NoteGetImpl(int flag) const {
-    if (_journal->On(Journal::Lookups)) RecordGetImpl(flag);
+    if (_core->GetJournal().On(Journal::Lookups)) RecordGetImpl(flag);
   }
 
   // A host call on this object can be made to give back null.
   void GiveNull(NullCall call, bool on = true);
-  // Inline in Host.h, which knows the host's own switch: the host asks it at
-  // every call that can give back null.
-  bool GivesNull(NullCall call) const;
+  // The object's switch, then the host's.
+  bool GivesNull(NullCall call) const {
+    return (_extras && (_extras->nullCalls & Bit(call)) != 0) || _core->GivesNull(call);
+  }
 
-  Host& GetHost() const { return *_host; }
-  // The object's number in its host, from 0 in the order of making: lets the
-  // host keep per-object state in a plain array.
-  std::size_t Serial() const { return _serial; }
-
- protected:
-  // A new tie for an interface that the object's class implements, else null.
-  virtual TieBase* MakeTie(const IID& iid);
-  // The tie that the object keeps inside itself for the interface
-  // (InPlaceTie), else null: given out instead of one from MakeTie, but for
-  // HandOutNewTies, which still makes a new tie at each query.
-  virtual QUVBaseUnknown* TieInPlace(const IID& iid) const;
-  // Reports a call on the object after its last release.
-  void Touch() const {
-    if (_freed) ReportUse();
-  }
-  // Whether a query would hand out the object or its kept tie and nothing
-  // more: no switch of a test (withheld interfaces, cast faults), no new tie
-  // per query and no journal of references. A hand-out of the object or of
-  // a tie in place may then skip the query.
-  bool PlainQueries() const { return !_castsTheLongWay && !_journal->On(Journal::References); }
-  // The cast of a class that keeps one interface in place: while queries
-  // are plain, the object itself for IID_QUVBaseUnknown and that tie for
-  // its interface, with one reference, without the search. False, with
-  // nothing handed out, for any other cast: it takes the query.
-  bool CastInPlace(const IID& iid, const IID& inPlaceIid, QUVBaseUnknown* inPlace, void** out) {
-    if (!out || !PlainQueries()) return false;
-    QUVBaseUnknown* given = iid == IID_QUVBaseUnknown ? Self()
-                            : iid == inPlaceIid       ? inPlace
-                                                      : nullptr;
-    if (!given) return false;
-    HandOutInPlace(given, out);
-    return true;
-  }
-  // Hands out the object itself or a tie kept in it with one reference,
-  // for a class's own short cast once PlainQueries() has said yes: the
-  // journal of references is off, so a live object's reference is a count.
-  void HandOutInPlace(QUVBaseUnknown* given, void** out) {
-    *out = given;
-    if (_freed) {
-      ReportUse();
-      AcquireAudited();
-      return;
-    }
-    ++_count;
-  }
-  // The cast of a class to one of its tear-off interfaces (tearOffIid, one
-  // of IsTearOffInterface's): while queries are plain under real lifetimes
-  // and the object is live, a new tear-off of class TearOff with its one
-  // reference, without the search. False, with nothing handed out, for any
-  // other cast: it takes the query. Inline in Host.h, which knows the host.
-  template <class TearOff, class Owner>
-  bool CastToTearOff(Owner& owner, const IID& iid, const IID& tearOffIid, void** out);
-  // For a class's own short cast once PlainQueries() has said yes: under
-  // real lifetimes and for a live object, a new tear-off of class TearOff
-  // for the interface at that place of the host's table, with its one
-  // reference; false, with nothing handed out, otherwise. Inline in Host.h.
-  template <class TearOff, class Owner>
-  bool HandOutTearOff(Owner& owner, std::uint8_t place, void** out);
+  Host& GetHost() const { return _core->GetHost(); }
+  HostCore& GetCore() const { return *_core; }
+  Journal& GetJournal() const { return _core->GetJournal(); }
 
  private:
   friend class Graveyard;
-  static constexpr std::uint32_t kNotLive = 0xffffffffu;
 
   // A chain, newest first: an object has a handful. In the host's arena for
   // a kept object, on the heap for one made for a caller; the ties
@@ -183,130 +213,102 @@ class HostObject {
     static void* operator new(std::size_t size) { return BlockPool::Take(size); }
     static void operator delete(void* block, std::size_t size) { BlockPool::Give(block, size); }
 
-    IID iid;
+    Place place;
     QUVBaseUnknown* tie;
     TieEntry* next;
   };
   static_assert(alignof(TieEntry) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
+
+  HRESULT CastTheLongWay(Place place, void** out, QUVBaseUnknown* self,
+                         const InterfaceList& offered);
+  // The kept tie for the interface, made at the first cast; or null.
+  QUVBaseUnknown* KeptTie(const Offer& offer, Place place);
+  // A tie of the chain, or null.
+  QUVBaseUnknown* FindTie(Place place) const;
+  void AddTie(Place place, QUVBaseUnknown* tie);
   // The chain of ties and the ties, for the destructor.
   void DeleteTies();
-  void RecordCount(const char* method) const;
   // Acquire and Drop with the audit's reports and the journal's lines.
   ULONG AcquireAudited();
   ULONG DropAudited();
-  void RecordGetImpl(int flag) const;
-  void RecordQuery(const IID& iid, HRESULT status, bool pointer) const;
-  ULONG OverRelease() const;
   // Drop of an object made for one caller: frees it at its last release.
   ULONG DropPerCaller();
-  QUVBaseUnknown* FindTie(const IID& iid) const;
-  bool IsWithheld(const IID& iid) const {
-    return _switches && !_switches->withheld.empty() && IsListedWithheld(iid);
-  }
-  bool IsListedWithheld(const IID& iid) const;
-  void AddTie(const IID& iid, QUVBaseUnknown* tie);
-  // A new tear-off for the interface at that place of the host's table, with
-  // one reference, or null.
-  QUVBaseUnknown* MakeTearOff(const IID& iid, std::uint8_t interfaceIndex);
-  // Query with a test's switches, new ties at each query or the journal on.
-  HRESULT QueryTheLongWay(const IID& iid, std::uint8_t interfaceIndex, void** out);
+  ULONG OverRelease() const;
+  void RecordCount(const char* method) const;
+  void RecordGetImpl(int flag) const;
+  void RecordQuery(Place place, HRESULT status, bool pointer) const;
   void ReportUse() const;
+  bool IsWithheld(Place place) const {
+    return _extras && (_extras->withheld & PlaceBit(place)) != 0;
+  }
   // Applies a cast fault of the interface to the cast's outcome.
-  HRESULT Disagree(const IID& iid, HRESULT status, void** out, bool tearOff);
+  HRESULT Disagree(Place place, HRESULT status, void** out, bool tearOff);
+  static std::uint32_t PlaceBit(Place place) { return place == Place::None ? 0u : Bit(place); }
 
-  // Rare: tests' switches, kept apart so that every other object is the
-  // smaller for them.
-  struct Switches {
-    std::vector<IID> withheld;
-    std::vector<CastFaultEntry> castFaults;
+  // Rare: the chain of kept ties and a test's switches, apart so that every
+  // other object is the smaller for them.
+  struct Extras {
+    TieEntry* ties = nullptr;
+    bool switched = false;       // a test's switch was set
+    std::uint32_t withheld = 0;  // a bit per place
     unsigned nullCalls = 0;
+    std::vector<CastFaultEntry> castFaults;
   };
-  Switches& GetSwitches();
+  Extras& GetExtras();
+  // A test's switch is to be set: casts take the long way from now on.
+  Extras& GetSwitches();
+  // Casts take the long way with new ties at each query, a test's switches
+  // or a freed object.
+  void SetLongWay() {
+    const bool longWay = (_state & (kNewTies | kFreed)) || (_extras && _extras->switched);
+    _state = longWay ? _state | kLongWay : _state & ~kLongWay;
+  }
+  void MarkFreed() { _state |= kFreed | kLongWay; }
 
-  // The fields are ordered so that the object takes six words beside its
-  // two tables of virtual functions: a structure of a million objects feels
-  // every word.
-  Host* _host;
-  const Journal* _journal;  // the host's
+  // The flags in the low bits of the state, the object's place among the
+  // graveyard's live objects made for one caller above them.
+  enum : std::uint32_t { kNewTies = 1, kPerCaller = 2, kFreed = 4, kLongWay = 8 };
+  static constexpr unsigned kSlotShift = 4;
+  static constexpr std::uint32_t kNotLive = ~std::uint32_t{0} >> kSlotShift;
+  std::uint32_t LiveSlot() const { return _state >> kSlotShift; }
+  void SetLiveSlot(std::uint32_t slot) {
+    _state = (_state & ((1u << kSlotShift) - 1)) | (slot << kSlotShift);
+  }
+
+  // Three words beside the two tables of virtual functions: a structure of
+  // a million objects feels every word.
+  HostCore* _core;                  // the host's
+  std::unique_ptr<Extras> _extras;  // null while the object has none
   std::uint32_t _count = 1;
-  std::uint32_t _serial;
-  // Its place among the graveyard's live objects made for one caller.
-  std::uint32_t _liveSlot = kNotLive;
-  bool _newTies = false;
-  bool _perCaller = false;
-  bool _freed = false;
-  // New ties at each query or a test's switches (_newTies || _switches),
-  // kept as one flag: every cast asks it.
-  bool _castsTheLongWay = false;
-  TieEntry* _ties = nullptr;
-  std::unique_ptr<Switches> _switches;  // null while the object has none
+  std::uint32_t _state = kNotLive << kSlotShift;
 };
 
-// The identifier, known to the host alone, under which a host object gives
-// its HostObject.
-const IID& HostObjectIid();
-// Whether the identifier is that one: inline, as the host asks it of every
-// pointer that it is given.
-inline bool IsHostObjectIid(const IID& iid) {
-  constexpr IID kHostObject = {
-      0x51560fffu, 0x0fff, 0x51f0, {0x80, 0x00, 0x51, 0x55, 0x56, 0x0f, 0xff, 0xff}};
-  return iid == kHostObject;
+// Whether the pointer is, exactly, of class T: the address of its type's
+// information first, then the names, as a library other than the one that
+// made T may hold its own copy of that information.
+template <class T, class Pointer>
+bool IsExactly(const Pointer* pointer) {
+  if (!pointer) return false;
+  const std::type_info& type = typeid(*pointer);
+  return &type == &typeid(T) || type == typeid(T);
 }
 
 // The host object behind a pointer (a tie or the object itself), or null
 // for null and for objects that the host did not make.
 HostObject* HostObjectOf(QUVBaseUnknown* pointer);
 
-// The host object of class T behind a pointer, or null: for a final class,
-// the same as dynamic_cast<T*>(HostObjectOf(pointer)), without the search
-// through the class graph that costs more than the host call itself.
+// The host object of the final class T behind a pointer, or null: the same
+// as dynamic_cast<T*>(HostObjectOf(pointer)), without the search through
+// the class graph.
 template <class T>
 T* HostObjectAs(QUVBaseUnknown* pointer) {
   static_assert(std::is_final<T>::value, "an exact type test needs a final class");
   HostObject* object = HostObjectOf(pointer);
-  return object && typeid(*object) == typeid(T) ? static_cast<T*>(object) : nullptr;
+  return IsExactly<T>(object) ? static_cast<T*>(object) : nullptr;
 }
 // The label of the object behind a pointer: "null", the host object's label,
 // or "object" for one the host did not make.
 std::string LabelOf(QUVBaseUnknown* pointer);
-// The interface's name, such as "QUVIPLMComponent".
-const char* InterfaceName(const IID& iid);
-// The interface's place in the host's table of interfaces, from 0 (that of
-// IID_QUVBaseUnknown), or kNoInterface for one that the host does not know;
-// and the name at a place.
-constexpr std::uint8_t kNoInterface = 0xff;
-// The table's identifiers, in order; inline, as every cast asks for a place.
-constexpr std::size_t kKnownInterfaces = 13;
-// The first word of IID_QUVBaseUnknown, from which the host numbers its
-// identifiers: a constant, where the identifier itself is a load away.
-constexpr std::uint32_t kFirstInterfaceNumber = 0x51560000u;
-extern const IID* const kInterfaceIds[kKnownInterfaces];
-std::uint8_t InterfaceIndexBySearch(const IID& iid);
-inline std::uint8_t InterfaceIndex(const IID& iid) {
-  // The host numbers its identifiers in their first word, in the table's
-  // order: one compare finds the place, a search is left for the rest.
-  const std::uint32_t guess = iid.Data1 - kFirstInterfaceNumber;
-  if (guess < kKnownInterfaces && *kInterfaceIds[guess] == iid)
-    return static_cast<std::uint8_t>(guess);
-  return InterfaceIndexBySearch(iid);
-}
-// The place of one of the host's identifiers by its number alone, else
-// kNoInterface without InterfaceIndex's search: for a class's own short
-// cast, which leaves every other identifier to the general one. One look
-// at the place serves where a compare per interface would be as many.
-inline std::uint8_t InterfacePlaceByNumber(const IID& iid) {
-  const std::uint32_t guess = iid.Data1 - kFirstInterfaceNumber;
-  return guess < kKnownInterfaces && *kInterfaceIds[guess] == iid ? static_cast<std::uint8_t>(guess)
-                                                                  : kNoInterface;
-}
-// The places of the interfaces that classes cast the short way.
-constexpr std::uint8_t kBaseUnknownPlace = 0;
-constexpr std::uint8_t kOccurrenceNavigatePlace = 4;
-constexpr std::uint8_t kCacheCustomizationPlace = 11;
-constexpr std::uint8_t kNavVisuUpdatePlace = 12;
-const char* InterfaceNameAt(std::uint8_t index);
-// The identifier of the named interface, or null.
-const IID* InterfaceByName(const char* name);
 
 }  // namespace sim
 

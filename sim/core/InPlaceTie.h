@@ -1,9 +1,9 @@
 // An interface tie that lives inside its object, for an interface that the
 // host keeps rather than tears off: it forwards to the object and shares its
 // count, as a Tie does, without a tear-off's own count and links, a heap
-// block of its own or an entry in the object's chain of ties. An object with
-// one answers TieInPlace with it; HandOutNewTies still makes a new Tie at
-// each query, so an interface's forwarding is written once for both:
+// block of its own or an entry in the object's chain of ties. Its class
+// lists it with InPlace (Tie.h); HandOutNewTies still makes a new Tie at each
+// query, so an interface's forwarding is written once for both:
 //
 //   template <class Base>
 //   class TOSTie final : public Base {
@@ -11,17 +11,15 @@
 //     using Base::Base;
 //     HRESULT FindObject(...) override { return this->Owner().FindObject(...); }
 //   };
-//   TOSTie<InPlaceTie<QUVIRLKNavTOS, StructureTree>> _tos{*this};  // a member
-//   new TOSTie<Tie<QUVIRLKNavTOS, StructureTree>>(*this);          // MakeTie
+//   TOSTie<InPlaceTie<QUVIRLKNavTOS, StructureTree>> _tos{*this};  // the member
+//   InPlace<&StructureTree::_tos, TOSTie<Tie<QUVIRLKNavTOS, StructureTree>>>(
+//       Place::QUVIRLKNavTOS)                                      // its line
 #ifndef SIM_CORE_INPLACETIE_H
 #define SIM_CORE_INPLACETIE_H
 
 #include "sim/core/HostObject.h"
 
 namespace sim {
-
-// Reports a call through a tie of an object after the object's last release.
-void ReportUseThroughTie(const HostObject& owner);
 
 template <class Interface, class Implementation>
 class InPlaceTie : public Interface {
@@ -33,8 +31,6 @@ class InPlaceTie : public Interface {
   using Interface::QueryInterface;
   HRESULT QueryInterface(const IID& iid, void** out) override {
     Touch();
-    // The object's own cast answers, the host's own question included, as
-    // through a Tie: a class's short way to its tear-offs serves its ties.
     return _owner.QueryInterface(iid, out);
   }
   ULONG AddRef() override { return _owner.Acquire(); }
@@ -60,9 +56,7 @@ class InPlaceTie : public Interface {
   }
 
  private:
-  void Touch() const {
-    if (_owner.Freed()) ReportUseThroughTie(_owner);
-  }
+  void Touch() const { _owner.Touch(); }
 
   Implementation& _owner;
 };

@@ -1,28 +1,22 @@
 #include "sim/core/Lifetimes.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <type_traits>
 
-#include "QUVIAlias.h"
-#include "QUVIPLMCacheCustomization.h"
-#include "QUVIPLMComponent.h"
-#include "QUVIPLMNavVisuUpdate.h"
-#include "QUVIRLKNavObjAttrWrite.h"
-#include "sim/Host.h"
 #include "sim/core/Audit.h"
 #include "sim/core/HostObject.h"
 #include "sim/core/Journal.h"
 
 namespace sim {
 
-bool IsTearOffInterface(const IID& iid) { return IsTearOffInterfaceAt(InterfaceIndex(iid)); }
-
 std::string TieBase::TearOffLabel() const {
-  return std::string(IsTearOff() ? InterfaceNameAt(_interface) : "tie") + "(" +
+  return std::string(IsTearOff() ? InterfaceName(_interface) : "tie") + "(" +
          _ownerObject->Label() + ")";
 }
 
 void TieBase::ReportUse() const {
-  _ownerObject->GetHost().GetAudit().UseAfterFree(_freed ? TearOffLabel() : _ownerObject->Label());
+  _ownerObject->GetCore().GetAudit().UseAfterFree(_freed ? TearOffLabel() : _ownerObject->Label());
 }
 
 ULONG TieBase::AddOwn() {
@@ -33,30 +27,30 @@ ULONG TieBase::AddOwn() {
 ULONG TieBase::AddOwnAudited() {
   Touch();
   ++_own;
-  Journal& journal = _ownerObject->GetHost().GetJournal();
+  Journal& journal = _ownerObject->GetJournal();
   if (journal.On(Journal::References))
     journal.Record(TearOffLabel(), "AddRef", {}, std::to_string(_own));
   return _own;
 }
 
 ULONG TieBase::DropOwnAudited() {
-  Host& host = _ownerObject->GetHost();
+  HostCore& core = _ownerObject->GetCore();
   if (_freed) {
-    host.GetAudit().OverRelease(TearOffLabel());
+    core.GetAudit().OverRelease(TearOffLabel());
     return 0;
   }
   --_own;
-  Journal& journal = host.GetJournal();
+  Journal& journal = core.GetJournal();
   if (journal.On(Journal::References))
     journal.Record(TearOffLabel(), "Release", {}, std::to_string(_own));
   if (_own > 0) return _own;
   _freed = true;
-  host.GetGraveyard().BuryTearOff(this);
+  core.GetGraveyard().BuryTearOff(this);
   return 0;
 }
 
 bool TieBase::JournalsReferences() const {
-  return _ownerObject->GetHost().GetJournal().On(Journal::References);
+  return _ownerObject->GetJournal().On(Journal::References);
 }
 
 static_assert(std::is_standard_layout<TieBase>::value, "OfLink needs the place first");
@@ -84,37 +78,17 @@ std::size_t Graveyard::Live() const {
 
 void Graveyard::DeleteObject(HostObject* object) { delete object; }
 
-inline void Graveyard::BuryLive(HostObject* object) {
-  const std::uint32_t slot = object->_liveSlot;
-  HostObject* last = _liveObjects.back();
-  _liveObjects[slot] = last;
-  last->_liveSlot = slot;
-  _liveObjects.pop_back();
-  object->_liveSlot = HostObject::kNotLive;
-  Keep(nullptr, object);
+void Graveyard::TooManyLive() {
+  std::fprintf(stderr, "host: fatal: more than %u objects made for one caller live at once\n",
+               HostObject::kNotLive - 1);
+  std::abort();
 }
 
 void Graveyard::BuryObject(HostObject* object) {
-  const std::uint32_t slot = object->_liveSlot;
+  const std::uint32_t slot = object->LiveSlot();
   if (slot == HostObject::kNotLive || slot >= _liveObjects.size() || _liveObjects[slot] != object)
     return;
   BuryLive(object);
-}
-
-// Beside the burial, which it inlines: an identificator is freed at every
-// release of the library's.
-ULONG HostObject::DropPerCaller() {
-  if (_freed || _count == 0) {
-    _host->GetAudit().OverRelease(Label());
-    return 0;
-  }
-  --_count;
-  if (_journal->On(Journal::References)) RecordCount("Release");
-  if (_count == 0) {
-    _freed = true;
-    _host->GetGraveyard().BuryLive(this);
-  }
-  return _count;
 }
 
 void Graveyard::ReportLive(Audit& audit) const {

@@ -3,8 +3,8 @@
 // freshest of them as tombstones.
 //
 // Under Lifetimes::Real (the default) these are made per caller:
-//   - tear-off interfaces (IsTearOffInterface), each cast a new small object
-//     with a count of its own;
+//   - tear-off interfaces (TearOff in Interfaces.def), each cast a new small
+//     object with a count of its own;
 //   - adapter identificators, one per GetAdpIdentificator and per PLMID
 //     conversion;
 //   - notifications, one per publication, released by the host after its
@@ -13,7 +13,7 @@
 // that a use or a release of it is a report that names it; the oldest
 // tombstones are deleted for real, where a use is a sanitizer's report.
 // Under Lifetimes::Kept the host keeps every object and each object has one
-// tie per interface, as before.
+// tie per interface.
 #ifndef SIM_CORE_LIFETIMES_H
 #define SIM_CORE_LIFETIMES_H
 
@@ -30,16 +30,6 @@
 namespace sim {
 
 class Audit;
-
-enum class Lifetimes { Kept, Real };
-
-// The interfaces that a real host serves by tear-offs; by the interface's
-// place in the host's table (InterfaceIndex), as a cast has it at hand.
-bool IsTearOffInterface(const IID& iid);
-extern const std::uint32_t kTearOffInterfaces;  // a bit per place
-inline bool IsTearOffInterfaceAt(std::uint8_t index) {
-  return index < 32 && (kTearOffInterfaces >> index & 1u) != 0;
-}
 
 // A place in the graveyard's ring of live tear-offs, which runs through a
 // head in the graveyard: neither an adoption nor a burial asks whether a
@@ -68,13 +58,13 @@ class TieBase {
                                              _pointerOffset);
   }
 
-  // Makes the tie a tear-off for the interface at that place of the host's
-  // table, with one reference for the caller of the cast.
-  void BecomeTearOff(std::uint8_t interfaceIndex) {
-    _interface = interfaceIndex;
+  // Makes the tie a tear-off for the interface, with one reference for the
+  // caller of the cast.
+  void BecomeTearOff(Place place) {
+    _interface = place;
     _own = 1;
   }
-  bool IsTearOff() const { return _interface != kNotTornOff; }
+  bool IsTearOff() const { return _interface != Place::None; }
   bool Freed() const { return _freed; }
   ULONG OwnCount() const { return _own; }
   // "QUVIAlias(Rim)" for a tear-off.
@@ -95,17 +85,14 @@ class TieBase {
     if (_freed || _ownerFreed()) ReportUse();
   }
   ULONG AddOwn();
-  // -1 on the tear-off's count; frees it into the graveyard at 0. Inline in
-  // Host.h, which knows the host: a tear-off is freed at the rate of the
-  // casts, and the call to the burial cost as much as a third of it.
+  // -1 on the tear-off's count; frees it into the graveyard at 0.
   inline ULONG DropOwn();
 
  private:
   friend class Graveyard;
-  static constexpr std::uint8_t kNotTornOff = 0xff;
   bool _ownerFreed() const { return _ownerObject->Freed(); }
   // Gives the tie's block back to the pool without its destructors, which do
-  // nothing: the tombstone ring's eviction, at the rate of the casts.
+  // nothing: the tombstone ring's eviction.
   void Discard() { BlockPool::GiveGrains(Pointer(), _blockGrains); }
   void ReportUse() const;
   // The counts' long way, with the audit's reports and the journal's lines;
@@ -126,7 +113,7 @@ class TieBase {
   LiveLink _live{nullptr, nullptr};
   HostObject* _ownerObject;
   std::uint32_t _own = 0;
-  std::uint8_t _interface = kNotTornOff;
+  Place _interface = Place::None;  // of a tear-off
   std::uint8_t _pointerOffset = 0;
   std::uint8_t _blockGrains = 0;
   bool _freed = false;
@@ -150,9 +137,10 @@ class Graveyard {
     _liveTearOffs.next = &link;
   }
   // A new per-caller host object, live until its last release: owned from
-  // here on. Inline, as one is made at every GetAdpIdentificator.
+  // here on.
   void AdoptObject(HostObject& object) {
-    object._liveSlot = static_cast<std::uint32_t>(_liveObjects.size());
+    if (_liveObjects.size() >= HostObject::kNotLive) TooManyLive();
+    object.SetLiveSlot(static_cast<std::uint32_t>(_liveObjects.size()));
     _liveObjects.push_back(&object);
   }
   // Frees an object: it becomes a tombstone.
@@ -160,8 +148,7 @@ class Graveyard {
 
   // Labels, with references, of what callers made and never released.
   void ReportLive(Audit& audit) const;
-  // Counted here, where it is asked at an audit, rather than at every
-  // adoption and burial of a tear-off.
+  // Counted when asked, at an audit, not at each adoption and burial.
   std::size_t Live() const;
   // Frees made since the host began.
   long Freed() const { return _freed; }
@@ -172,11 +159,18 @@ class Graveyard {
  private:
   friend class TieBase;
   friend class HostObject;
-  // BuryObject for an object known to be live, inline where its last
-  // release buries it: one that is not freed yet is still in its slot.
-  void BuryLive(HostObject* object);
-  // Frees a tear-off at its last release: it becomes a tombstone. Inline in
-  // the release, as tear-offs are freed at the rate of the casts.
+  // BuryObject for an object known to be live: one that is not freed yet is
+  // still in its slot.
+  void BuryLive(HostObject* object) {
+    const std::uint32_t slot = object->LiveSlot();
+    HostObject* last = _liveObjects.back();
+    _liveObjects[slot] = last;
+    last->SetLiveSlot(slot);
+    _liveObjects.pop_back();
+    object->SetLiveSlot(HostObject::kNotLive);
+    Keep(nullptr, object);
+  }
+  // Frees a tear-off at its last release: it becomes a tombstone.
   void BuryTearOff(TieBase* tie) {
     LiveLink& link = tie->_live;
     link.previous->next = link.next;
@@ -199,8 +193,8 @@ class Graveyard {
     else if (oldest.object)
       DeleteObject(oldest.object);
   }
-  // Out of line: an object's eviction is rare beside a tear-off's.
   static void DeleteObject(HostObject* object);
+  [[noreturn]] static void TooManyLive();
 
   // Owned: deleted when the ring comes round to them, or with the graveyard.
   struct Tombstone {
@@ -209,17 +203,25 @@ class Graveyard {
   };
   // The ring's head, newest next; the tear-offs are owned.
   LiveLink _liveTearOffs{&_liveTearOffs, &_liveTearOffs};
-  // Owned; each knows its slot (HostObject::_liveSlot), so that its burial
+  // Owned; each knows its slot (HostObject::LiveSlot), so that its burial
   // is a swap with the last, not a search.
   std::vector<HostObject*> _liveObjects;
   // A ring of kTombstones, empty slots null: the slot taken next holds the
-  // oldest tombstone. In place, a power of two: a burial is at the rate of
-  // the casts.
+  // oldest tombstone.
   static_assert((kTombstones & (kTombstones - 1)) == 0, "the ring wraps by a mask");
   Tombstone _tombstones[kTombstones] = {};
   std::size_t _nextTombstone = 0;
   long _freed = 0;
 };
+
+inline ULONG TieBase::DropOwn() {
+  HostCore& core = _ownerObject->GetCore();
+  if (_freed || core.GetJournal().On(Journal::References)) return DropOwnAudited();
+  if (--_own > 0) return _own;
+  _freed = true;
+  core.GetGraveyard().BuryTearOff(this);
+  return 0;
+}
 
 }  // namespace sim
 

@@ -3,6 +3,11 @@
 // navigator objects' texts a pointer to the one copy, so that a name
 // written for a hundred thousand components is one text, not a hundred
 // thousand, and a lookup by name compares numbers or pointers.
+//
+// The library passes the same two names at every call: the last names
+// given are known before any hashing, by their bytes, and for a host text
+// (QUVString) by where the string lies while no host text has changed
+// since it gave the name (TextChanges.h).
 #ifndef SIM_CORE_NAMES_H
 #define SIM_CORE_NAMES_H
 
@@ -16,13 +21,12 @@
 #include <vector>
 
 #include "QUVString.h"
+#include "sim/core/TextChanges.h"
 
 namespace sim {
 
-// Whether two texts of that size hold the same bytes. Inline, a word at a
-// time and without a loop up to four words: the attribute names compared
-// at every call of the library are a couple of words, and a call of memcmp
-// costs more than such a compare.
+// Whether two texts of that size hold the same bytes, a word at a time for
+// the couple of words that attribute names are.
 inline bool SameText(const char* left, const char* right, std::size_t size) {
   const auto word = [](const char* at) {
     std::uint64_t value;
@@ -41,68 +45,75 @@ class Names {
  public:
   static constexpr std::uint32_t kNoName = ~std::uint32_t{0};
 
-  // The number of the name, which is interned at its first use; it stays
-  // the name's as long as the table lives.
-  std::uint32_t Number(std::string_view name) {
-    const Recent* recent = FindRecent(name);
-    return recent ? recent->number : NumberAnew(name);
-  }
-  // The one copy of the name and its number, made at its first use.
-  struct Interned {
+  // A name: the host's one copy of it and its number, which stays the
+  // name's as long as the table lives.
+  struct Name {
     const std::string* text;
     std::uint32_t number;
   };
-  Interned InternNumbered(std::string_view name) {
-    const Recent* recent = FindRecent(name);
-    const std::uint32_t number = recent ? recent->number : NumberAnew(name);
-    return {recent ? recent->name : _byNumber[number], number};
+
+  // The name of the text, interned at its first use.
+  Name Of(std::string_view name) {
+    if (const Recent* recent = FindRecent(name)) return {recent->name, recent->number};
+    return Remember(Intern(name), nullptr);
+  }
+  // The same for a host text, which is known by where the string lies
+  // while no host text has changed since it gave the name.
+  Name OfHostText(const QUVString& name) {
+    if (const Recent* recent = FindRecent(name)) return {recent->name, recent->number};
+    const std::string_view text = ViewOf(name);
+    const Recent* recent = FindRecent(text);
+    return Remember(recent ? recent->number : Intern(text), &name);
   }
   // The number of the name, or kNoName when it was never interned.
   std::uint32_t FindNumber(std::string_view name) const {
-    const Recent* recent = FindRecent(name);
-    return recent ? recent->number : FindNumberAnew(name);
+    if (const Recent* recent = FindRecent(name)) return recent->number;
+    return FindHashed(name);
+  }
+  std::uint32_t FindNumberOfHostText(const QUVString& name) const {
+    if (const Recent* recent = FindRecent(name)) return recent->number;
+    return FindNumber(ViewOf(name));
+  }
+  // The one copy, or null when the name was never interned.
+  const std::string* Find(std::string_view name) const {
+    const std::uint32_t number = FindNumber(name);
+    return number == kNoName ? nullptr : _byNumber[number];
   }
   // The one copy of a name, and the same as the host's text.
   const std::string& Text(std::uint32_t number) const { return *_byNumber[number]; }
   const QUVString& HostText(std::uint32_t number) const { return *_hostByNumber[number]; }
-
-  // The one copy of the name, made at its first use.
-  const std::string& Intern(std::string_view name) {
-    const Recent* recent = FindRecent(name);
-    return recent ? *recent->name : *_byNumber[NumberAnew(name)];
-  }
-  const std::string& Intern(const char* name) { return Intern(std::string_view(name)); }
-  // The one copy, or null when the name was never interned.
-  const std::string* Find(std::string_view name) const {
-    if (const Recent* recent = FindRecent(name)) return recent->name;
-    const std::uint32_t number = FindNumberAnew(name);
-    return number == kNoName ? nullptr : _byNumber[number];
-  }
-  const std::string* Find(const char* name) const { return Find(std::string_view(name)); }
+  std::size_t Count() const { return _byNumber.size(); }
 
  private:
-  // The texts of the last calls, by where they lie: the library passes the
-  // same two names, kept in its own strings, again and again, and comparing
-  // a pointer and a length is cheaper than hashing the text. A text is still
-  // compared before its name is given: another text may lie there since.
+  // A name given lately, with the host text that gave it and the count of
+  // text changes then, or no text.
   struct Recent {
-    const char* text = nullptr;
-    std::size_t size = 0;
-    std::uint32_t number = kNoName;
     const std::string* name = nullptr;
+    std::uint32_t number = kNoName;
+    const QUVString* string = nullptr;
+    std::uint64_t changes = 0;
   };
-  // Inline, as the library's every attribute call asks it.
+  static std::string_view ViewOf(const QUVString& name) {
+    return {name.CastToCharPtr(), static_cast<std::size_t>(name.GetLengthInChar())};
+  }
   const Recent* FindRecent(std::string_view name) const {
     for (const Recent& recent : _recent)
-      if (recent.text == name.data() && recent.size == name.size() && recent.name &&
-          (recent.name->data() == name.data() ||
-           SameText(recent.name->data(), name.data(), name.size())))
+      if (recent.name && recent.name->size() == name.size() &&
+          SameText(recent.name->data(), name.data(), name.size()))
         return &recent;
     return nullptr;
   }
-  std::uint32_t NumberAnew(std::string_view name);
-  std::uint32_t FindNumberAnew(std::string_view name) const;
-  void Remember(std::string_view name, std::uint32_t number) const;
+  const Recent* FindRecent(const QUVString& name) const {
+    const std::uint64_t changes = TextChanges::Count();
+    for (const Recent& recent : _recent)
+      if (recent.string == &name && recent.changes == changes) return &recent;
+    return nullptr;
+  }
+  // The number of the name, made at its first use.
+  std::uint32_t Intern(std::string_view name);
+  std::uint32_t FindHashed(std::string_view name) const;
+  // Keeps the name among the recent ones, with the host text that gave it.
+  Name Remember(std::uint32_t number, const QUVString* string) const;
 
   std::deque<std::string> _texts;  // never moved
   std::deque<QUVString> _hostTexts;
@@ -110,6 +121,7 @@ class Names {
   std::vector<const std::string*> _byNumber;
   std::vector<const QUVString*> _hostByNumber;
   std::unordered_map<std::string_view, std::uint32_t> _byText;
+  // The last names given; the place that the next one takes.
   static constexpr int kRecent = 4;
   mutable Recent _recent[kRecent];
   mutable int _next = 0;

@@ -1,7 +1,11 @@
 // A host object of a given host class: the class's operations come from the
-// derived class, reference counting and interface casts from HostObject.
+// derived class, reference counting and interface casts from HostObject, the
+// interfaces it offers from the derived class's list (HostObject.h).
 //
 //   class Session final : public Object<QUVPLMDeskSession> { ... };
+//   class Occurrence final : public Object<QUVBaseUnknown, Occurrence> {
+//     static const InterfaceList kInterfaces;  // defined with ListOf
+//   };
 #ifndef SIM_CORE_OBJECT_H
 #define SIM_CORE_OBJECT_H
 
@@ -9,21 +13,26 @@
 
 namespace sim {
 
-template <class Base>
+// The interfaces of Derived: its kInterfaces, or none for a class that
+// offers only QUVBaseUnknown (Derived void).
+template <class Derived>
+const InterfaceList& InterfacesOf() {
+  return Derived::kInterfaces;
+}
+template <>
+inline const InterfaceList& InterfacesOf<void>() {
+  static constexpr InterfaceList kBaseUnknownAlone = ListOf();
+  return kBaseUnknownAlone;
+}
+
+template <class Base, class Derived = void>
 class Object : public Base, public HostObject {
  public:
-  explicit Object(Host& host) : HostObject(host) {}
+  explicit Object(HostCore& core) : HostObject(core) {}
 
   using Base::QueryInterface;
   HRESULT QueryInterface(const IID& iid, void** out) override {
-    // The host's own question, asked of every pointer the library passes
-    // it, answered before the interface search.
-    if (!out) return E_INVALIDARG;
-    if (IsHostObjectIid(iid)) {
-      *out = static_cast<HostObject*>(this);
-      return S_OK;
-    }
-    return Cast(iid, out);
+    return Cast(iid, out, this, InterfacesOf<Derived>());
   }
   ULONG AddRef() override { return Acquire(); }
   ULONG Release() override { return Drop(); }
@@ -32,6 +41,7 @@ class Object : public Base, public HostObject {
     return this;
   }
   QUVBaseUnknown* Self() override { return this; }
+  const InterfaceList& Interfaces() const override { return InterfacesOf<Derived>(); }
 };
 
 }  // namespace sim

@@ -1,6 +1,8 @@
 #include "sim/core/PerfEvents.h"
 
+#include "QUVSysPCS.h"
 #include "sim/core/Audit.h"
+#include "sim/core/HostCore.h"
 
 namespace sim {
 
@@ -27,3 +29,21 @@ int PerfEvents::Open() const {
 }
 
 }  // namespace sim
+
+void QUVSysPCSBeginEvent(int kind, const char* domain, const char* name, int* id) {
+  sim::HostCore* core = sim::HostCore::Current();
+  const int begun = core ? core->GetPerf().Begin(kind, domain, name) : 0;
+  if (id) *id = begun;
+  if (core && core->GetJournal().On(sim::Journal::Perf))
+    core->GetJournal().Record(
+        "QUVSysPCS", "BeginEvent",
+        {std::to_string(kind), domain ? domain : "null", name ? name : "null"},
+        std::to_string(begun));
+}
+
+void QUVSysPCSEndEvent(int* id) {
+  sim::HostCore* core = sim::HostCore::Current();
+  if (core && id) core->GetPerf().End(*id);
+  if (core && core->GetJournal().On(sim::Journal::Perf))
+    core->GetJournal().Record("QUVSysPCS", "EndEvent", {id ? std::to_string(*id) : "null"});
+}

@@ -7,8 +7,8 @@
 
 std::uint64_t sim::TextChanges::s_count = 0;
 
-// Out of line: the copy of a text in place, which every list of names makes,
-// then saves no registers for it.
+// Apart (noinline): the copy of a text in place, which every list of names
+// makes, stays small.
 [[gnu::noinline]] void QUVString::Assign(const char* text, std::size_t size) {
   sim::TextChanges::Note();
   _text = size < kInPlace ? _inPlace : new char[size + 1];
@@ -24,9 +24,7 @@ QUVString::QUVString(const char* text) {
 }
 QUVString::QUVString(const std::string& text) { Assign(text.data(), text.size()); }
 QUVString::QUVString(const QUVString& other) {
-  // A text in place is copied as the whole fixed room: a few moves, where
-  // a copy of its length would be a call. Attribute names are copied into
-  // every list of names that the host hands out.
+  // A text in place is copied as the whole fixed room, in a few moves.
   if (other._text == other._inPlace) {
     sim::TextChanges::Note();
     std::memcpy(_inPlace, other._inPlace, kInPlace);

@@ -1,9 +1,10 @@
-// The count of every change of the host's texts (QUVString): one made,
-// assigned or freed. While the count stays the same, a text found where one
-// lay before is that same text: nothing can have replaced it there. The
-// operation so knows the library's attribute names, which it passes again
-// and again from the same strings, by where they lie, without comparing
-// their bytes at every call.
+// The count of every change of the host's texts (QUVString): each one
+// made, assigned or freed counts one.
+//
+// The rule: while the count stays the same, a host text found where one
+// lay before is that same text, as nothing can have made, changed or freed
+// one in between. The host's names (Names.h) so know a string that gives a
+// name again by where it lies, without comparing its bytes.
 #ifndef SIM_CORE_TEXTCHANGES_H
 #define SIM_CORE_TEXTCHANGES_H
 
@@ -20,8 +21,7 @@ class TextChanges {
   static void Note() { ++s_count; }
 
  private:
-  // The host library's own: hidden, so that a count or a read is one
-  // instruction, without a load of its address.
+  // The host library's own, reached directly (hidden).
   SIM_HIDDEN static std::uint64_t s_count;
 };
 

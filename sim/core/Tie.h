@@ -17,7 +17,6 @@
 #include <cassert>
 #include <cstddef>
 
-#include "sim/Host.h"
 #include "sim/core/BlockPool.h"
 #include "sim/core/HostObject.h"
 #include "sim/core/Lifetimes.h"
@@ -27,6 +26,9 @@ namespace sim {
 template <class Interface, class Implementation>
 class Tie : public Interface, public TieBase {
  public:
+  using InterfaceClass = Interface;
+  using OwnerClass = Implementation;
+
   explicit Tie(Implementation& owner) : TieBase(owner) {
     static_assert(alignof(Tie) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
     static_assert(sizeof(Tie) <= BlockPool::kLargest, "a tie is the pool's, never the allocator's");
@@ -36,10 +38,9 @@ class Tie : public Interface, public TieBase {
               sizeof(Tie));
   }
 
-  // A tear-off is made at every cast and freed at its last release: its
-  // memory comes from the host's pool, not from a trip through the allocator.
-  // An interface's tie adds operations, never fields: the tombstone ring
-  // gives an evicted tear-off's block back by the size of Tie (TieBase).
+  // From the host's pool, as a tear-off is made at every cast. An
+  // interface's tie adds operations, never fields: the tombstone ring gives
+  // an evicted tear-off's block back by the size of Tie (TieBase).
   static void* operator new(std::size_t size) {
     assert(size == sizeof(Tie) && "a tie adds no fields to Tie");
     return BlockPool::Take(size);
@@ -49,8 +50,6 @@ class Tie : public Interface, public TieBase {
   using Interface::QueryInterface;
   HRESULT QueryInterface(const IID& iid, void** out) override {
     Touch();
-    // The object's own cast answers, the host's own question included: a
-    // class's short way to its tear-offs serves its ties too.
     return OwnerImpl().QueryInterface(iid, out);
   }
   ULONG AddRef() override { return IsTearOff() ? AddOwn() : OwnerImpl().Acquire(); }
@@ -73,10 +72,63 @@ class Tie : public Interface, public TieBase {
   }
 
  private:
-  // The owner, kept once, in TieBase: a tear-off is made at every cast, so
-  // its size counts.
+  // The owner, kept once, in TieBase.
   Implementation& OwnerImpl() const { return static_cast<Implementation&>(OwnerObject()); }
 };
+
+// A new tie of class TieClass for its owner, the maker of a line of a
+// class's list: for a tear-off place, a tear-off with its own first
+// reference, which the graveyard adopts.
+template <class TieClass>
+QUVBaseUnknown* MakeTie(HostObject& owner, Place tearOff) {
+  auto* tie = new TieClass(static_cast<typename TieClass::OwnerClass&>(owner));
+  if (tearOff != Place::None) {
+    tie->BecomeTearOff(tearOff);
+    owner.GetCore().GetGraveyard().AdoptTearOff(tie);
+  }
+  return static_cast<typename TieClass::InterfaceClass*>(tie);
+}
+
+// A line of a class's list: the interface's tie is of class TieClass, made
+// at the first cast and kept, or for a tear-off interface made at each cast.
+template <class TieClass>
+constexpr Offered Made(Place place) {
+  return {
+      place,
+      {IsTearOff(place) ? Offer::Kind::TearOff : Offer::Kind::Kept, &MakeTie<TieClass>, nullptr}};
+}
+// The same with a maker of the class's own, for an interface that not every
+// object of the class offers: it gives null for one that lacks it.
+constexpr Offered Made(Place place, QUVBaseUnknown* (*make)(HostObject&, Place)) {
+  return {place, {IsTearOff(place) ? Offer::Kind::TearOff : Offer::Kind::Kept, make, nullptr}};
+}
+
+template <class Member>
+struct MemberOf;
+template <class Class, class Type>
+struct MemberOf<Type Class::*> {
+  using Owner = Class;
+};
+
+// The tie kept in the object as its member.
+template <auto member>
+QUVBaseUnknown* TieKeptIn(HostObject& owner) {
+  return &(static_cast<typename MemberOf<decltype(member)>::Owner&>(owner).*member);
+}
+
+// A line of a class's list: the interface's tie is the object's member (an
+// InPlaceTie); an object that hands out new ties makes one of class TieClass
+// at each query.
+template <auto member, class TieClass>
+constexpr Offered InPlace(Place place) {
+  return {place, {Offer::Kind::InPlace, &MakeTie<TieClass>, &TieKeptIn<member>}};
+}
+// The same with functions of the class's own, for an interface that not
+// every object of the class offers: both give null for one that lacks it.
+constexpr Offered InPlace(Place place, QUVBaseUnknown* (*inPlace)(HostObject&),
+                          QUVBaseUnknown* (*make)(HostObject&, Place)) {
+  return {place, {Offer::Kind::InPlace, make, inPlace}};
+}
 
 }  // namespace sim
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "QUVTrace.h"
-#include "sim/Host.h"
+#include "sim/core/HostCore.h"
 
 namespace sim {
 
@@ -61,8 +61,8 @@ void TraceRegistry::EndLine(void* handle) {
 }
 
 void TraceRegistry::Emit(Channel& channel, const std::string& line) {
-  if (Host* host = Host::Current()) {
-    Journal& journal = host->GetJournal();
+  if (HostCore* core = HostCore::Current()) {
+    Journal& journal = core->GetJournal();
     if (journal.On(Journal::Trace)) journal.Note("Trace(" + channel.info.name + "): " + line);
   }
   bool echo = true;

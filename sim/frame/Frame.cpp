@@ -1,7 +1,5 @@
 #include "sim/frame/Frame.h"
 
-#include <typeinfo>
-
 #include "QUVFrmLayout.h"
 #include "QUVPLMCopyDlgMngt.h"
 #include "QUVRLKNavUtilities.h"
@@ -14,32 +12,30 @@ namespace sim {
 
 namespace {
 
-// The host object behind a pointer that a redraw passes, most often an
-// occurrence or its navigation interface, known by their types.
-HostObject* ShownHostObject(QUVBaseUnknown* object) {
+// The occurrence behind a pointer that a redraw passes, most often the
+// occurrence or its navigation interface, known by their types; or null.
+Occurrence* ShownOccurrence(QUVBaseUnknown* object) {
   if (Occurrence* occurrence = KnownOccurrence(object)) return occurrence;
-  return HostObjectOf(object);
+  return HostObjectAs<Occurrence>(object);
 }
 
 }  // namespace
 
 const void* TreeView::Key(QUVBaseUnknown* object) {
   // An object may be named by any of its interfaces: key on the object.
+  if (HostObject* hostObject = HostObjectOf(object)) return hostObject->Self();
   return object ? object->GetImpl(0) : nullptr;
 }
 
-void TreeView::SetExpanded(QUVBaseUnknown* object, bool expanded) {
-  if (object) SetExpanded(object, ShownHostObject(object), expanded);
-}
-
-void TreeView::SetExpandedAnew(QUVBaseUnknown* object, HostObject* hostObject, bool expanded) {
+// Inline for its callers here, the redraw among them.
+inline void TreeView::SetExpanded(QUVBaseUnknown* object, Occurrence* occurrence, bool expanded) {
   if (!object) return;
-  if (hostObject) {
-    const std::size_t serial = hostObject->Serial();
+  if (occurrence) {
+    const std::uint32_t number = occurrence->Number();
     // Never shown expanded counts as collapsed: no room needed for that.
-    if (serial < _expandedHostObjects.size() || expanded) {
-      if (serial >= _expandedHostObjects.size()) _expandedHostObjects.resize(serial + 1);
-      _expandedHostObjects[serial] = expanded ? 1 : 0;
+    if (number < _expandedOccurrences.size() || expanded) {
+      if (number >= _expandedOccurrences.size()) _expandedOccurrences.resize(number + 1);
+      _expandedOccurrences[number] = expanded ? 1 : 0;
     }
   } else {
     _expanded[Key(object)] = expanded;
@@ -47,10 +43,14 @@ void TreeView::SetExpandedAnew(QUVBaseUnknown* object, HostObject* hostObject, b
   if (_delegate) _delegate->ExpandedChanged(object, expanded);
 }
 
+void TreeView::SetExpanded(QUVBaseUnknown* object, bool expanded) {
+  if (object) SetExpanded(object, ShownOccurrence(object), expanded);
+}
+
 bool TreeView::Expanded(QUVBaseUnknown* object) const {
-  if (HostObject* hostObject = ShownHostObject(object)) {
-    const std::size_t serial = hostObject->Serial();
-    return serial < _expandedHostObjects.size() && _expandedHostObjects[serial] != 0;
+  if (Occurrence* occurrence = ShownOccurrence(object)) {
+    const std::uint32_t number = occurrence->Number();
+    return number < _expandedOccurrences.size() && _expandedOccurrences[number] != 0;
   }
   auto found = _expanded.find(Key(object));
   return found != _expanded.end() && found->second;
@@ -58,27 +58,27 @@ bool TreeView::Expanded(QUVBaseUnknown* object) const {
 
 void TreeView::Refresh() {
   ++_refreshes;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "Refresh", NoResult{});
 }
 
 int TreeView::IsExpanded(QUVBaseUnknown* object) {
   const bool recorded = Expanded(object);
   const int expanded = (_delegate ? _delegate->ShownExpanded(object, recorded) : recorded) ? 1 : 0;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "IsExpanded", expanded, object);
   return expanded;
 }
 
 void TreeView::Collapse(QUVBaseUnknown* object) {
   SetExpanded(object, false);
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "Collapse", NoResult{}, object);
 }
 
 QUVFrmEditor* Window::GetEditor() {
   QUVFrmEditor* editor = GivesNull(NullCall::GetEditor) ? nullptr : _editor;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On(Journal::Lookups)) RecordCall(journal, *this, "GetEditor", editor);
   return editor;
 }
@@ -87,25 +87,17 @@ QUVViewBase* Window::GetView(int number) {
   QUVViewBase* view = nullptr;
   if (number == 1 && !GivesNull(NullCall::GetView))
     view = _otherView ? static_cast<QUVViewBase*>(_otherView) : _view;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On(Journal::Lookups)) RecordCall(journal, *this, "GetView", view, number);
   return view;
 }
 
 void Window::RefreshObject(QUVBaseUnknown* object) {
-  // One lookup of the host object serves the count and the tree view; an
-  // occurrence known by its type, as every redraw passes, needs no second
-  // test of its type.
-  HostObject* hostObject = KnownOccurrence(object);
-  if (hostObject) {
-    static_cast<Occurrence*>(hostObject)->CountRedraw();
-  } else {
-    hostObject = HostObjectOf(object);
-    if (hostObject && typeid(*hostObject) == typeid(Occurrence))
-      static_cast<Occurrence*>(hostObject)->CountRedraw();
-  }
-  if (TreeView* view = ShownTreeView()) view->SetExpanded(object, hostObject, true);
-  Journal& journal = GetHost().GetJournal();
+  // One lookup of the occurrence serves the count and the tree view.
+  Occurrence* occurrence = ShownOccurrence(object);
+  if (occurrence) occurrence->CountRedraw();
+  if (TreeView* view = ShownTreeView()) view->SetExpanded(object, occurrence, true);
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "RefreshObject", NoResult{}, object);
 }
 
@@ -114,7 +106,7 @@ QUVListPtrQUVFrmWindow Layout::GetWindowList(int filter, int mode) {
   if (_nullEntry) list.Append(nullptr);
   for (Window* window : _windows) list.Append(window);
   for (PlainWindow* window : _otherWindows) list.Append(window);
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On(Journal::Lookups))
     journal.Record(Label(), "GetWindowList", {std::to_string(filter), std::to_string(mode)},
                    std::to_string(list.Size()));
@@ -166,8 +158,7 @@ QUV3DNFrmWindow* QUVPLMCopyDlgMngt::s_pPLMCopyWindow = nullptr;
 
 namespace {
 
-// The journal's line of a lookup of the frame's, out of the way of the
-// lookup, which every redraw makes twice.
+// The journal's line of a lookup of the frame's, built apart (cold).
 [[gnu::noinline, gnu::cold]] void RecordLookup(sim::Journal& journal, const char* receiver,
                                                const char* method, QUVBaseUnknown* result) {
   journal.Record(receiver, method, {}, sim::LabelOf(result));

@@ -18,12 +18,13 @@
 
 namespace sim {
 
+class Occurrence;
 class PlainView;
 class PlainWindow;
 
 class Editor final : public Object<QUVFrmEditor> {
  public:
-  Editor(Host& host, std::string name) : Object(host), _name(std::move(name)) {}
+  Editor(HostCore& core, std::string name) : Object(core), _name(std::move(name)) {}
   std::string Label() const override { return "Editor(" + _name + ")"; }
 
  private:
@@ -35,21 +36,13 @@ class Editor final : public Object<QUVFrmEditor> {
 // IsExpanded and follows each change of the state.
 class TreeView final : public Object<QUVTreeView> {
  public:
-  TreeView(Host& host, std::string name) : Object(host), _name(std::move(name)) {}
+  TreeView(HostCore& core, std::string name) : Object(core), _name(std::move(name)) {}
   std::string Label() const override { return "TreeView(" + _name + ")"; }
 
   void SetExpanded(QUVBaseUnknown* object, bool expanded);
-  // The same, for an object whose host object the caller has found already
-  // (null: not a host object). Inline for a host object that has its room,
-  // as every redraw's and every collapse's has.
-  void SetExpanded(QUVBaseUnknown* object, HostObject* hostObject, bool expanded) {
-    if (object && hostObject && hostObject->Serial() < _expandedHostObjects.size()) {
-      _expandedHostObjects[hostObject->Serial()] = expanded ? 1 : 0;
-      if (_delegate) _delegate->ExpandedChanged(object, expanded);
-      return;
-    }
-    SetExpandedAnew(object, hostObject, expanded);
-  }
+  // The same, for an object whose occurrence the caller has found already
+  // (null: it is no occurrence).
+  void SetExpanded(QUVBaseUnknown* object, Occurrence* occurrence, bool expanded);
   bool Expanded(QUVBaseUnknown* object) const;
   int Refreshes() const { return _refreshes; }
   // Borrowed; null: none.
@@ -61,13 +54,11 @@ class TreeView final : public Object<QUVTreeView> {
 
  private:
   static const void* Key(QUVBaseUnknown* object);
-  // SetExpanded for any other object.
-  void SetExpandedAnew(QUVBaseUnknown* object, HostObject* hostObject, bool expanded);
 
   std::string _name;
-  // Host objects by serial number, 1 when expanded; other objects by their
-  // implementation.
-  std::vector<unsigned char> _expandedHostObjects;
+  // Occurrences by number (Occurrence::Number), 1 when expanded, so that the
+  // state grows with the occurrences; other objects by their implementation.
+  std::vector<unsigned char> _expandedOccurrences;
   std::unordered_map<const void*, bool> _expanded;
   int _refreshes = 0;
   TreeViewDelegate* _delegate = nullptr;
@@ -75,8 +66,8 @@ class TreeView final : public Object<QUVTreeView> {
 
 class Window final : public Object<QUV3DNFrmWindow> {
  public:
-  Window(Host& host, std::string name, Editor* editor, TreeView* view)
-      : Object(host), _name(std::move(name)), _editor(editor), _view(view) {}
+  Window(HostCore& core, std::string name, Editor* editor, TreeView* view)
+      : Object(core), _name(std::move(name)), _editor(editor), _view(view) {}
   std::string Label() const override { return "Window(" + _name + ")"; }
 
   Editor* GetEditorObject() const { return _editor; }
@@ -103,7 +94,7 @@ class Window final : public Object<QUV3DNFrmWindow> {
 
 class Layout final : public Object<QUVFrmLayout> {
  public:
-  explicit Layout(Host& host) : Object(host) {}
+  explicit Layout(HostCore& core) : Object(core) {}
   std::string Label() const override { return "Layout"; }
   std::vector<Window*>& Windows() { return _windows; }
   // Windows of other kinds, listed after the windows.

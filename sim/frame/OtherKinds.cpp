@@ -7,14 +7,14 @@ namespace sim {
 
 QUVFrmEditor* PlainWindow::GetEditor() {
   QUVFrmEditor* editor = GivesNull(NullCall::GetEditor) ? nullptr : _editor;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On(Journal::Lookups)) journal.Record(Label(), "GetEditor", {}, LabelOf(editor));
   return editor;
 }
 
 void PlainView::Refresh() {
   ++_refreshes;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) journal.Record(Label(), "Refresh", {});
 }
 

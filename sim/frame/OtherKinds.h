@@ -17,8 +17,8 @@ class Editor;
 // A window with an editor and no views: no QUV3DNFrmWindow.
 class PlainWindow final : public Object<QUVFrmWindow> {
  public:
-  PlainWindow(Host& host, std::string name, Editor* editor)
-      : Object(host), _name(std::move(name)), _editor(editor) {}
+  PlainWindow(HostCore& core, std::string name, Editor* editor)
+      : Object(core), _name(std::move(name)), _editor(editor) {}
   std::string Label() const override { return "PlainWindow(" + _name + ")"; }
   Editor* GetEditorObject() const { return _editor; }
   QUVFrmEditor* GetEditor() override;
@@ -31,7 +31,7 @@ class PlainWindow final : public Object<QUVFrmWindow> {
 // A view that keeps no expanded state: no QUVTreeView.
 class PlainView final : public Object<QUVViewBase> {
  public:
-  PlainView(Host& host, std::string name) : Object(host), _name(std::move(name)) {}
+  PlainView(HostCore& core, std::string name) : Object(core), _name(std::move(name)) {}
   std::string Label() const override { return "PlainView(" + _name + ")"; }
   int Refreshes() const { return _refreshes; }
   void Refresh() override;

@@ -1,7 +1,6 @@
-// The journal's line of a host call of the navigator or the frame, written
-// out of the call's way. These calls come at every occurrence of a push and
-// the lines only when a test turns the journal on; a call that builds its
-// line inline sets up the line's frame at every call, written or not.
+// The journal's line of a host call of the navigator or the frame, built
+// apart from the call (cold): the calls come at every occurrence of a push,
+// the lines only when a test turns the journal on.
 //
 //   if (journal.On()) RecordCall(journal, *this, "IsExpanded", expanded, object);
 //

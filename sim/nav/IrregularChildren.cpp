@@ -19,7 +19,7 @@ HRESULT Occurrence::IrregularChildObjects(QUVListValQUVBaseUnknown_var& children
     for (Occurrence* child : built) children.Append(QUVBaseUnknown_var(child));
   // The reference's component: an object of the navigator that is no occurrence.
   if (_irregular & ForeignChild) children.Append(QUVBaseUnknown_var(&Reference()));
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On())
     journal.Record(Label(), "GetChildObjects", {std::to_string(mode)},
                    std::to_string(children.Size()));
@@ -33,7 +33,7 @@ HRESULT Occurrence::IrregularChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigat
   std::size_t count = _childCount;
   if ((_irregular & OccurrencesShort) && count > 0) --count;
   for (std::size_t i = 0; i < count; ++i) children.Append(_children[i]->Navigate());
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On())
     journal.Record(Label(), "GetChildOccurrences", {std::to_string(mode)},
                    std::to_string(children.Size()));

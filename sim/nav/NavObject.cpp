@@ -21,6 +21,12 @@ class AttrWriteTie final : public Tie<QUVIRLKNavObjAttrWrite, NavObject> {
 
 }  // namespace
 
+const InterfaceList NavObject::kInterfaces = ListOf({
+    InPlace<&NavObject::_referenceTie, ReferenceTie<Tie<QUVIImmReferenceNavigate, NavObject>>>(
+        Place::QUVIImmReferenceNavigate),
+    Made<AttrWriteTie>(Place::QUVIRLKNavObjAttrWrite),
+});
+
 std::string NavObject::Label() const { return "Nav(" + _reference.Id() + ")"; }
 
 namespace {
@@ -33,37 +39,28 @@ NavObject::Overflow& NavObject::GetOverflow() {
   return *_overflow;
 }
 
-NavObject::Text& NavObject::TextAt(std::size_t index) {
-  return index < kTextsInPlace ? _texts[index] : _overflow->texts[index - kTextsInPlace];
-}
-
-const NavObject::Text& NavObject::TextAt(std::size_t index) const {
-  return index < kTextsInPlace ? _texts[index] : _overflow->texts[index - kTextsInPlace];
-}
-
 std::vector<std::pair<std::string, std::string>> NavObject::Values() const {
   std::vector<std::pair<std::string, std::string>> values;
-  values.reserve(_textCount);
-  for (std::size_t i = 0; i < _textCount; ++i)
-    values.emplace_back(*TextAt(i).name, TextAt(i).text.View());
+  values.reserve(_texts.size());
+  for (const Text& text : _texts) values.emplace_back(*text.name, text.text.View());
   return values;
 }
 
 std::size_t NavObject::IndexOf(const std::string& name) const {
   if (!_overflow || _overflow->byName.empty()) {
-    for (std::size_t i = 0; i < _textCount; ++i)
-      if (TextAt(i).name == &name) return i;
-    return _textCount;
+    for (std::size_t i = 0; i < _texts.size(); ++i)
+      if (_texts[i].name == &name) return i;
+    return _texts.size();
   }
   auto found = _overflow->byName.find(&name);
-  return found == _overflow->byName.end() ? _textCount : found->second;
+  return found == _overflow->byName.end() ? _texts.size() : found->second;
 }
 
 std::optional<std::string> NavObject::Value(const std::string& name) const {
   const std::string* interned = GetHost().GetNames().Find(name.c_str());
-  const std::size_t index = interned ? IndexOf(*interned) : _textCount;
-  if (index == _textCount) return std::nullopt;
-  return std::string(TextAt(index).text.View());
+  const std::size_t index = interned ? IndexOf(*interned) : _texts.size();
+  if (index == _texts.size()) return std::nullopt;
+  return std::string(_texts[index].text.View());
 }
 
 void NavObject::KnownToAnother(const StructureTree& tree) {
@@ -80,7 +77,7 @@ bool NavObject::IsKnownToAnother(const StructureTree& tree) const {
 inline HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) {
   for (Occurrence* occurrence : _occurrences)
     occurrences.Append(occurrence ? occurrence->Navigate() : nullptr);
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetOccurrences", _occurrences.size());
   return S_OK;
 }
@@ -93,65 +90,45 @@ HRESULT ReferenceTie<Base>::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& 
 template class ReferenceTie<InPlaceTie<QUVIImmReferenceNavigate, NavObject>>;
 template class ReferenceTie<Tie<QUVIImmReferenceNavigate, NavObject>>;
 
-// Inline in its one caller, the tie, through which a push writes twice per
-// object.
 inline HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString& value) {
   ++_writes;
   const std::string& interned = GetHost().GetNavigator().TextName(name);
   const char* text = value.ConvertToChar();
-  // The texts in place scanned here: a push writes no others.
+  // The texts scanned here while they are few, as a push writes two names.
   std::size_t index = 0;
-  if (_overflow)
+  if (_overflow) {
     index = IndexOf(interned);
-  else
-    while (index < _textCount && _texts[index].name != &interned) ++index;
-  if (index < _textCount) {
-    TextAt(index).text.Assign(text);
-  } else if (index < kTextsInPlace) {
-    // A new text in place: fewer texts than are ever hashed.
-    _texts[index].name = &interned;
-    _texts[index].text.Assign(text);
-    ++_textCount;
   } else {
-    AddOverflowText(interned, text);
+    const Text* texts = _texts.data();
+    const std::size_t count = _texts.size();
+    while (index < count && texts[index].name != &interned) ++index;
   }
-  Journal& journal = GetHost().GetJournal();
+  if (index < _texts.size()) {
+    _texts[index].text.Assign(text);
+  } else if (!_overflow && index < kScannedTexts) {
+    Text& added = _texts.emplace_back();
+    added.name = &interned;
+    added.text.Assign(text);
+  } else {
+    AddText(interned, text);
+  }
+  Journal& journal = GetJournal();
   if (journal.On())
     RecordCall(journal, *this, "SetStringValue", NoResult{}, name.CastToCharPtr(), text);
   return S_OK;
 }
 
-void NavObject::AddOverflowText(const std::string& name, const char* text) {
-  const std::size_t index = _textCount;
-  Text& added = GetOverflow().texts.emplace_back();
+void NavObject::AddText(const std::string& name, const char* text) {
+  const std::size_t index = _texts.size();
+  Text& added = _texts.emplace_back();
   added.name = &name;
   added.text.Assign(text);
-  ++_textCount;
-  if (!_overflow->byName.empty()) {
+  if (_overflow && !_overflow->byName.empty()) {
     _overflow->byName.emplace(&name, index);
-  } else if (_textCount > kScannedTexts) {
-    for (std::size_t i = 0; i < _textCount; ++i) _overflow->byName.emplace(TextAt(i).name, i);
+  } else if (_texts.size() > kScannedTexts) {
+    Overflow& overflow = GetOverflow();
+    for (std::size_t i = 0; i < _texts.size(); ++i) overflow.byName.emplace(_texts[i].name, i);
   }
-}
-
-HRESULT NavObject::QueryInterface(const IID& iid, void** out) {
-  // Every push casts to the tear-off: made here without the search.
-  return CastInPlace(iid, IID_QUVIImmReferenceNavigate, &_referenceTie, out) ||
-                 CastToTearOff<AttrWriteTie>(*this, iid, IID_QUVIRLKNavObjAttrWrite, out)
-             ? S_OK
-             : Object::QueryInterface(iid, out);
-}
-
-TieBase* NavObject::MakeTie(const IID& iid) {
-  // The tear-off first: every push makes it anew.
-  if (iid == IID_QUVIRLKNavObjAttrWrite) return new AttrWriteTie(*this);
-  if (iid == IID_QUVIImmReferenceNavigate)
-    return new ReferenceTie<Tie<QUVIImmReferenceNavigate, NavObject>>(*this);
-  return nullptr;
-}
-
-QUVBaseUnknown* NavObject::TieInPlace(const IID& iid) const {
-  return iid == IID_QUVIImmReferenceNavigate ? &_referenceTie : nullptr;
 }
 
 }  // namespace sim

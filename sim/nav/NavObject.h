@@ -13,6 +13,7 @@
 
 #include "QUVIImmReferenceNavigate.h"
 #include "QUVIRLKNavObjAttrWrite.h"
+#include "detail/SmallVector.h"
 #include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
 #include "sim/nav/NavText.h"
@@ -26,8 +27,7 @@ class Occurrence;
 class StructureTree;
 
 // The object's QUVIImmReferenceNavigate, on an InPlaceTie or a Tie. Its
-// forward is made in NavObject.cpp, for both bases, where the call that it
-// forwards is inline: every redraw makes one.
+// forward is made in NavObject.cpp, for both bases, beside the call.
 template <class Base>
 class ReferenceTie final : public Base {
  public:
@@ -35,9 +35,12 @@ class ReferenceTie final : public Base {
   HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) override;
 };
 
-class NavObject final : public Object<QUVBaseUnknown> {
+class NavObject final : public Object<QUVBaseUnknown, NavObject> {
  public:
-  NavObject(Host& host, Component& reference) : Object(host), _reference(reference) {}
+  // QUVIImmReferenceNavigate in place; QUVIRLKNavObjAttrWrite, a tear-off.
+  static const InterfaceList kInterfaces;
+
+  NavObject(HostCore& core, Component& reference) : Object(core), _reference(reference) {}
   std::string Label() const override;
   Component& Reference() const { return _reference; }
 
@@ -50,32 +53,20 @@ class NavObject final : public Object<QUVBaseUnknown> {
   int Writes() const { return _writes; }
   // The trees of structure that know the object.
   void KnownTo(const StructureTree& tree) {
-    // Inline for the object's first tree, which each of its occurrences
-    // names as it is built.
+    // The first tree in place: most objects stand in one.
     if (!_firstTree)
       _firstTree = &tree;
     else if (_firstTree != &tree)
       KnownToAnother(tree);
   }
-  // Inline for the first tree, which every lookup of a push asks.
   bool IsKnownTo(const StructureTree& tree) const {
     return _firstTree == &tree || IsKnownToAnother(tree);
   }
 
-  // QUVIImmReferenceNavigate: inline in the tie's forward, its one caller.
+  // QUVIImmReferenceNavigate, inline in the tie's forward.
   HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences);
   // QUVIRLKNavObjAttrWrite
   HRESULT SetStringValue(const QUVString& name, const QUVUnicodeString& value);
-
-  // Every push casts each object to its QUVIImmReferenceNavigate: answered
-  // without the query's search when the query would give just the tie in
-  // place (HostObject::PlainQueries).
-  using Object::QueryInterface;
-  HRESULT QueryInterface(const IID& iid, void** out) override;
-
- protected:
-  TieBase* MakeTie(const IID& iid) override;
-  QUVBaseUnknown* TieInPlace(const IID& iid) const override;
 
  private:
   Component& _reference;
@@ -85,34 +76,29 @@ class NavObject final : public Object<QUVBaseUnknown> {
     const std::string* name = nullptr;
     NavText text;
   };
-  // What few objects need: the texts beyond the first two, the texts by
-  // name once there are too many to scan, the trees beyond the first.
+  // What few objects need: the texts by name once there are too many to
+  // scan, the trees beyond the first.
   struct Overflow {
-    std::vector<Text> texts;
     std::unordered_map<const std::string*, std::size_t> byName;
     std::vector<const StructureTree*> moreTrees;
   };
   void KnownToAnother(const StructureTree& tree);
   bool IsKnownToAnother(const StructureTree& tree) const;
-  // A text beyond those in place, hashed by name once there are many.
-  void AddOverflowText(const std::string& name, const char* text);
+  // A text of a name not written before, hashed by name once there are many.
+  void AddText(const std::string& name, const char* text);
   // The position of the name's text, or the count of texts when none.
   std::size_t IndexOf(const std::string& name) const;
-  Text& TextAt(std::size_t index);
-  const Text& TextAt(std::size_t index) const;
   Overflow& GetOverflow();
 
   // A pushed object gets "isViewToBeUpdated" and "duplicationStatus": the
   // first two texts in place.
-  static constexpr std::size_t kTextsInPlace = 2;
-  Text _texts[kTextsInPlace];
-  std::uint32_t _textCount = 0;
+  host_detail::SmallVector<Text, 2> _texts;
   int _writes = 0;
   // Most objects stand in one tree: that one in place, any others after.
   const StructureTree* _firstTree = nullptr;
   std::unique_ptr<Overflow> _overflow;
   // Every pushed object is asked for its occurrences: that tie in place.
-  mutable ReferenceTie<InPlaceTie<QUVIImmReferenceNavigate, NavObject>> _referenceTie{*this};
+  ReferenceTie<InPlaceTie<QUVIImmReferenceNavigate, NavObject>> _referenceTie{*this};
 };
 
 // Made in NavObject.cpp; the tie that MakeTie makes is made there alone.

@@ -20,10 +20,8 @@ class NavText {
   NavText(NavText&& other) noexcept;
   NavText& operator=(NavText&& other) noexcept;
 
-  // The text up to its first NUL, as a std::string assigned from it keeps it.
-  // Inline for a text in place over one in place, as a push writes: a
-  // byte at a time to the end, a value being a byte or two, less than the
-  // calls of strlen and memcpy.
+  // The text up to its first NUL, as a std::string assigned from it keeps
+  // it; a byte at a time, as the values of a push are a byte or two.
   void Assign(const char* text) {
     if (OnHeap()) return AssignAnew(text);
     std::size_t size = 0;

@@ -1,5 +1,8 @@
 #include "sim/nav/Navigator.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "QUVOrloExpandServices.h"
 #include "sim/Host.h"
 #include "sim/nav/NavObject.h"
@@ -12,7 +15,7 @@ namespace sim {
 
 int TreeNotification::GetOperation() {
   Touch();
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) journal.Record(Label(), "GetOperation", {}, std::to_string(_status));
   return _status;
 }
@@ -20,7 +23,7 @@ int TreeNotification::GetOperation() {
 HRESULT TreeNotification::GetObject(QUVBaseUnknown_var& object) {
   Touch();
   object = GivesNull(NullCall::GetObject) ? nullptr : _object;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) journal.Record(Label(), "GetObject", {}, LabelOf(object));
   return object ? S_OK : E_FAIL;
 }
@@ -30,14 +33,14 @@ HRESULT RemoveBranchNotification::GetObjectsMode(QUVListValQUVBaseUnknown_var& o
   Touch();
   for (QUVBaseUnknown* object : _objects) objects.Append(QUVBaseUnknown_var(object));
   mode = _mode;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On())
     journal.Record(Label(), "GetObjectsMode", {},
                    std::to_string(_objects.size()) + ", " + std::to_string(_mode));
   return S_OK;
 }
 
-Navigator::Navigator(Host& host) : _host(host) {
+Navigator::Navigator(Host& host) : _host(host), _names(host.GetNames()) {
   _eventManager = &host.Make<EventManager>();
   _treeNotification = &host.Make<TreeNotification>();
   _removeNotification = &host.Make<RemoveBranchNotification>();
@@ -58,11 +61,20 @@ StructureTree* Navigator::FindTree(const std::string& name) const {
 }
 
 Occurrence& Navigator::AddRoot(Component& reference, StructureTree& tree) {
-  Occurrence& root = Register(_host.Make<Occurrence>(reference, tree), reference, tree);
+  Occurrence& root =
+      Register(_host.Make<Occurrence>(reference, tree, TakeNumber()), reference, tree);
   _roots.push_back(&root);
   _rootById.try_emplace(reference.Id(), &root);
   _host.GetPlm().CopyRoots().push_back(&root);
   return root;
+}
+
+std::uint32_t Navigator::TakeNumber() {
+  if (_nextNumber == kNoNumber) {
+    std::fprintf(stderr, "host: fatal: more than %u occurrences to number\n", kNoNumber);
+    std::abort();
+  }
+  return _nextNumber++;
 }
 
 Occurrence& Navigator::Register(Occurrence& occurrence, Component& reference, StructureTree& tree) {
@@ -74,7 +86,7 @@ Occurrence& Navigator::Register(Occurrence& occurrence, Component& reference, St
     _objects.push_back(object);
   }
   object->Occurrences().push_back(&occurrence);
-  object->KnownTo(tree);  // what tree.Know does, inline
+  object->KnownTo(tree);
   ++_occurrenceCount;
   return occurrence;
 }
@@ -98,7 +110,7 @@ void Navigator::BuildIn(Occurrence& occurrence, StructureTree& tree,
   Occurrence** next = children;
   for (Component* instance : instances) {
     Component& reference = *instance->Of();
-    Occurrence& child = _host.Make<Occurrence>(occurrence, *instance);
+    Occurrence& child = _host.Make<Occurrence>(occurrence, *instance, TakeNumber());
     *next++ = &Register(child, reference, tree);
     // Here, where the child's reference is at hand, rather than in a second
     // pass over the children.
@@ -175,20 +187,6 @@ Occurrence* Navigator::ChildOf(Occurrence& father, const std::string& instanceId
   for (Occurrence* child : children)
     if (child->Instance() && child->Instance()->Id() == instanceId) return child;
   return nullptr;
-}
-
-NavObject* Navigator::ObjectOf(const Component& reference) const {
-  return reference.GetNavObject();
-}
-
-const std::string& Navigator::TextNameAnew(const char* text, std::size_t size) {
-  // The names come in turn: the last one found is tried after the next.
-  const std::string* last = _textNames[_lastTextName];
-  if (last && SameText(*last, text, size)) return *last;
-  const std::string& interned = _host.GetNames().Intern(text);
-  _lastTextName ^= 1;
-  _textNames[_lastTextName] = &interned;
-  return interned;
 }
 
 void Navigator::PublishTree(QUVBaseUnknown* object, int status) {

@@ -27,13 +27,13 @@ class StructureTree;
 
 class EventManager final : public Object<QUVEventSubscriber> {
  public:
-  explicit EventManager(Host& host) : Object(host) {}
+  explicit EventManager(HostCore& core) : Object(core) {}
   std::string Label() const override { return "EventManager"; }
 };
 
 class TreeNotification final : public Object<QUVImmNavTreeNotification> {
  public:
-  explicit TreeNotification(Host& host) : Object(host) {}
+  explicit TreeNotification(HostCore& core) : Object(core) {}
   std::string Label() const override { return "TreeNotification"; }
   void Reset(QUVBaseUnknown* object, int status) {
     _object = object;
@@ -53,7 +53,7 @@ class TreeNotification final : public Object<QUVImmNavTreeNotification> {
 
 class RemoveBranchNotification final : public Object<QUVImmNavRemoveBranchNotif> {
  public:
-  explicit RemoveBranchNotification(Host& host) : Object(host) {}
+  explicit RemoveBranchNotification(HostCore& core) : Object(core) {}
   std::string Label() const override { return "RemoveBranchNotification"; }
   void Reset(std::vector<QUVBaseUnknown*> objects, short mode) {
     _objects = std::move(objects);
@@ -91,8 +91,6 @@ class Navigator {
   void SetLazyChildren(bool on);
   // The built occurrence at the path, or null.
   Occurrence* Find(const std::string& path) const;
-  // The navigator object of the reference, or null before its first occurrence.
-  NavObject* ObjectOf(const Component& reference) const;
   // Every navigator object, in the order they were made.
   const std::vector<NavObject*>& Objects() const { return _objects; }
   // Room for the objects of that many more references, which get at most
@@ -101,6 +99,9 @@ class Navigator {
   // doubling.
   void ReserveObjects(std::size_t references) { _objects.reserve(_objects.size() + references); }
   std::size_t OccurrenceCount() const { return _occurrenceCount; }
+  // The number that the next occurrence takes (Occurrence::Number): a test
+  // of the numbers' end starts near it.
+  void NumberFrom(std::uint32_t next) { _nextNumber = next; }
 
   // The publisher that GetEventManager gives, or null when switched off.
   EventManager* GetEventManager() { return _eventManagerAvailable ? _eventManager : nullptr; }
@@ -108,18 +109,13 @@ class Navigator {
   void SetEventManagerAvailable(bool available) { _eventManagerAvailable = available; }
 
   // The host's one copy (Names) of the name of a text written into a
-  // navigator object. Inline for the name after the last one, which a push
-  // writes at every other call.
+  // navigator object, known by its bytes: the texts that a push writes are
+  // copies of the operation's names, one per call.
   const std::string& TextName(const QUVString& name) {
-    const char* text = name.CastToCharPtr();
-    const auto size = static_cast<std::size_t>(name.GetLengthInChar());
-    const std::size_t next = _lastTextName ^ 1;
-    const std::string* known = _textNames[next];
-    if (known && SameText(*known, text, size)) {
-      _lastTextName = next;
-      return *known;
-    }
-    return TextNameAnew(text, size);
+    return *_names
+                .Of(std::string_view(name.CastToCharPtr(),
+                                     static_cast<std::size_t>(name.GetLengthInChar())))
+                .text;
   }
 
   // Publishes a tree notification for the object with that expand status.
@@ -137,16 +133,13 @@ class Navigator {
                std::vector<Occurrence*>* below = nullptr);
 
   Occurrence* ChildOf(Occurrence& father, const std::string& instanceId) const;
-
-  // Whether the text of that size is the name: the names compared at every
-  // call are a couple of words, compared inline (Names' SameText).
-  static bool SameText(const std::string& name, const char* text, std::size_t size) {
-    return name.size() == size && sim::SameText(name.data(), text, size);
-  }
-  // TextName for any name but the one after the last.
-  const std::string& TextNameAnew(const char* text, std::size_t size);
+  // The next occurrence's number; the numbers' end is a fatal error, where
+  // two occurrences would share one.
+  std::uint32_t TakeNumber();
+  static constexpr std::uint32_t kNoNumber = ~std::uint32_t{0};
 
   Host& _host;
+  Names& _names;  // the host's
   EventManager* _eventManager;
   TreeNotification* _treeNotification;
   RemoveBranchNotification* _removeNotification;
@@ -159,11 +152,7 @@ class Navigator {
   std::unordered_map<std::string, Occurrence*> _rootById;
   std::vector<NavObject*> _objects;
   std::size_t _occurrenceCount = 0;
-  // The names of the last texts written: a push writes the same two names
-  // into every object, and comparing their bytes costs less than a lookup
-  // in the table of names.
-  const std::string* _textNames[2] = {};
-  std::size_t _lastTextName = 0;  // the slot of the last name found or added
+  std::uint32_t _nextNumber = 0;
 };
 
 }  // namespace sim

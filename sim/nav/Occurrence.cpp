@@ -47,6 +47,14 @@ HRESULT HandOut(HostClass* object, QUVBaseUnknown** out) {
 
 }  // namespace
 
+const InterfaceList Occurrence::kInterfaces = ListOf({
+    InPlace<&Occurrence::_navigate, NavigateTie<Tie<QUVIImmOccurrenceNavigate, Occurrence>>>(
+        Place::QUVIImmOccurrenceNavigate),
+    Made<ContainedTie>(Place::QUVIImmContainedObject),
+    Made<CacheTie>(Place::QUVIPLMCacheCustomization),
+    Made<VisuUpdateTie>(Place::QUVIPLMNavVisuUpdate),
+});
+
 Component& Occurrence::Reference() const { return _father ? *_component->Of() : *_component; }
 
 std::string Occurrence::Path() const {
@@ -61,42 +69,9 @@ std::string Occurrence::Path() const {
   return path;
 }
 
-HRESULT Occurrence::QueryInterface(const IID& iid, void** out) {
-  // A walk casts to the object and its navigation, a redraw to both
-  // tear-offs: one look at the identifier's place picks the short way,
-  // without the search.
-  if (out && PlainQueries()) {
-    switch (InterfacePlaceByNumber(iid)) {
-      case kBaseUnknownPlace:
-        HandOutInPlace(Self(), out);
-        return S_OK;
-      case kOccurrenceNavigatePlace:
-        HandOutInPlace(&_navigate, out);
-        return S_OK;
-      case kCacheCustomizationPlace:
-        if (HandOutTearOff<CacheTie>(*this, kCacheCustomizationPlace, out)) return S_OK;
-        break;
-      case kNavVisuUpdatePlace:
-        if (HandOutTearOff<VisuUpdateTie>(*this, kNavVisuUpdatePlace, out)) return S_OK;
-        break;
-      default:
-        break;
-    }
-  }
-  return Object::QueryInterface(iid, out);
-}
-
-QUVIImmOccurrenceNavigate* Occurrence::NavigateTheLongWay() {
-  void* out = nullptr;
-  Query(IID_QUVIImmOccurrenceNavigate, &out);
-  return static_cast<QUVIImmOccurrenceNavigate*>(out);
-}
-
 namespace {
 
-// Out of the listing's way: a walk lists every occurrence's children, and
-// most occurrences, the leaves, have none, which then need no frame for
-// this loop's registers.
+// Apart from the listing: most occurrences, the leaves, have no children.
 [[gnu::noinline]] void AppendObjects(OccurrenceSpan objects, QUVListValQUVBaseUnknown_var& list) {
   list.Reserve(list.Size() + static_cast<int>(objects.size()));
   for (Occurrence* object : objects) list.Append(QUVBaseUnknown_var(object));
@@ -107,7 +82,7 @@ namespace {
 inline HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) {
   if (_irregular != 0 || _lazy) return IrregularChildObjects(children, mode);
   if (_childCount != 0) AppendObjects(Children(), children);
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetChildObjects", Children().size(), mode);
   return S_OK;
 }
@@ -116,7 +91,7 @@ inline HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNaviga
                                                int mode) {
   if (_irregular != 0 || _lazy) return IrregularChildOccurrences(children, mode);
   for (Occurrence* child : Children()) children.Append(child->Navigate());
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetChildOccurrences", Children().size(), mode);
   return S_OK;
 }
@@ -124,7 +99,7 @@ inline HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNaviga
 inline HRESULT Occurrence::GetFather(QUVIImmOccurrenceNavigate** father) {
   if (!father) return E_INVALIDARG;
   *father = (_father && !GivesNull(NullCall::GetFather)) ? _father->Navigate() : nullptr;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetFather", *father);
   return *father ? S_OK : E_FAIL;
 }
@@ -133,7 +108,7 @@ inline HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
   if (!reference) return E_INVALIDARG;
   const HRESULT status =
       HandOut(GivesNull(NullCall::GetReference) ? nullptr : &Reference(), reference);
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetReference", *reference);
   return status;
 }
@@ -141,7 +116,7 @@ inline HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
 inline HRESULT Occurrence::GetInstance(QUVBaseUnknown** instance) {
   if (!instance) return E_INVALIDARG;
   const HRESULT status = HandOut(GivesNull(NullCall::GetInstance) ? nullptr : Instance(), instance);
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetInstance", *instance);
   return status;
 }
@@ -174,30 +149,16 @@ template class NavigateTie<Tie<QUVIImmOccurrenceNavigate, Occurrence>>;
 HRESULT Occurrence::GetContainer(QUVBaseUnknown** container) {
   if (!container) return E_INVALIDARG;
   const HRESULT status = HandOut(GivesNull(NullCall::GetContainer) ? nullptr : &Tree(), container);
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetContainer", *container);
   return status;
 }
 
 HRESULT Occurrence::Customize(int mode) {
   ++_customizations;
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "Customize", NoResult{}, mode);
   return S_OK;
-}
-
-TieBase* Occurrence::MakeTie(const IID& iid) {
-  // The tear-offs first: a redraw makes both anew, the others are made once.
-  if (iid == IID_QUVIPLMCacheCustomization) return new CacheTie(*this);
-  if (iid == IID_QUVIPLMNavVisuUpdate) return new VisuUpdateTie(*this);
-  if (iid == IID_QUVIImmContainedObject) return new ContainedTie(*this);
-  if (iid == IID_QUVIImmOccurrenceNavigate)
-    return new NavigateTie<Tie<QUVIImmOccurrenceNavigate, Occurrence>>(*this);
-  return nullptr;
-}
-
-QUVBaseUnknown* Occurrence::TieInPlace(const IID& iid) const {
-  return iid == IID_QUVIImmOccurrenceNavigate ? &_navigate : nullptr;
 }
 
 Occurrence* OccurrenceOf(QUVBaseUnknown* pointer) {

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <typeinfo>
 
 #include "QUVIImmOccurrenceNavigate.h"
 #include "sim/core/InPlaceTie.h"
@@ -20,8 +19,7 @@ class Occurrence;
 class StructureTree;
 
 // The occurrence's QUVIImmOccurrenceNavigate, on an InPlaceTie or a Tie.
-// Its forwards are made in Occurrence.cpp, for both bases, where the calls
-// that they forward are inline: a walk makes three of them per occurrence.
+// Its forwards are made in Occurrence.cpp, for both bases, beside the calls.
 template <class Base>
 class NavigateTie final : public Base {
  public:
@@ -33,15 +31,24 @@ class NavigateTie final : public Base {
   HRESULT GetInstance(QUVBaseUnknown** instance) override;
 };
 
-class Occurrence final : public Object<QUVBaseUnknown> {
+class Occurrence final : public Object<QUVBaseUnknown, Occurrence> {
  public:
-  // A root occurrence of the reference, in its tree of structure.
-  Occurrence(Host& host, Component& reference, StructureTree& tree)
-      : Object(host), _father(nullptr), _component(&reference), _tree(tree) {}
+  // QUVIImmOccurrenceNavigate in place; QUVIImmContainedObject;
+  // QUVIPLMCacheCustomization and QUVIPLMNavVisuUpdate, tear-offs.
+  static const InterfaceList kInterfaces;
+
+  // A root occurrence of the reference, in its tree of structure, with its
+  // number in the navigator.
+  Occurrence(HostCore& core, Component& reference, StructureTree& tree, std::uint32_t number)
+      : Object(core), _father(nullptr), _component(&reference), _tree(tree), _number(number) {}
   // A child of the father by the instance, in the father's tree: an
   // occurrence of the instance's reference.
-  Occurrence(Host& host, Occurrence& father, Component& instance)
-      : Object(host), _father(&father), _component(&instance), _tree(father._tree) {}
+  Occurrence(HostCore& core, Occurrence& father, Component& instance, std::uint32_t number)
+      : Object(core),
+        _father(&father),
+        _component(&instance),
+        _tree(father._tree),
+        _number(number) {}
 
   // "Occ(Bike/Wheel.1)"
   std::string Label() const override { return "Occ(" + Path() + ")"; }
@@ -54,6 +61,10 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   Component& Reference() const;
   Component* Instance() const { return _father ? _component : nullptr; }
   StructureTree& Tree() const { return _tree; }
+  // Its number in the navigator, from 0 in the order of building: lets a
+  // tree view keep its state in a plain array that grows with the
+  // occurrences.
+  std::uint32_t Number() const { return _number; }
   bool Built() const { return _built; }
   void MarkBuilt() { _built = true; }
   // In the order of the reference's instances; empty until built.
@@ -75,11 +86,11 @@ class Occurrence final : public Object<QUVBaseUnknown> {
     ObjectsReversed = 4,  // GetChildObjects lists the children last first
     OccurrencesShort = 8  // GetChildOccurrences leaves the last child out
   };
-  void ListChildren(unsigned irregular) { _irregular = irregular; }
+  void ListChildren(unsigned irregular) { _irregular = static_cast<std::uint8_t>(irregular); }
   // The children are built at their first listing, not before.
   void BuildWhenListed(bool on) { _lazy = on; }
 
-  // QUVIImmOccurrenceNavigate: inline in the tie's forwards, their one caller.
+  // QUVIImmOccurrenceNavigate, inline in the tie's forwards.
   HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode);
   HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);
   HRESULT GetFather(QUVIImmOccurrenceNavigate** father);
@@ -90,29 +101,15 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   // QUVIPLMCacheCustomization
   HRESULT Customize(int mode);
 
-  // Hands out one reference on the occurrence's QUVIImmOccurrenceNavigate:
-  // inline, what the query would give without its search, the tie in place
-  // with one reference, while queries are plain.
+  // Hands out one reference on the occurrence's QUVIImmOccurrenceNavigate,
+  // as a cast to it would, or null.
   QUVIImmOccurrenceNavigate* Navigate() {
-    if (!PlainQueries()) return NavigateTheLongWay();
-    Touch();
-    Acquire();
-    return &_navigate;
+    void* out = nullptr;
+    CastTo(Place::QUVIImmOccurrenceNavigate, &out, this, kInterfaces);
+    return static_cast<QUVIImmOccurrenceNavigate*>(out);
   }
 
-  // The casts that every listing and every walk makes of each occurrence,
-  // to the object and to its navigate tie, answered without the query's
-  // search when the query would give just that (HostObject::PlainQueries).
-  using Object::QueryInterface;
-  HRESULT QueryInterface(const IID& iid, void** out) override;
-
- protected:
-  TieBase* MakeTie(const IID& iid) override;
-  QUVBaseUnknown* TieInPlace(const IID& iid) const override;
-
  private:
-  // Navigate by the query.
-  QUVIImmOccurrenceNavigate* NavigateTheLongWay();
   // The listings under ListChildren.
   HRESULT IrregularChildObjects(QUVListValQUVBaseUnknown_var& children, int mode);
   HRESULT IrregularChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);
@@ -125,14 +122,15 @@ class Occurrence final : public Object<QUVBaseUnknown> {
   // Built once and never changed: no vector, no heap block per father.
   Occurrence* const* _children = nullptr;
   std::uint32_t _childCount = 0;
+  std::uint32_t _number;
   int _redraws = 0;
   int _customizations = 0;
   // The small fields together, after the large: no padding between them.
-  unsigned _irregular = 0;
+  std::uint8_t _irregular = 0;
   bool _lazy = false;
   bool _built = false;
   // Every occurrence that a walk meets is navigated: that tie in place.
-  mutable NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>> _navigate{*this};
+  NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>> _navigate{*this};
 };
 
 // Made in Occurrence.cpp; the tie that MakeTie makes is made there alone.
@@ -143,15 +141,8 @@ extern template class NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurren
 // question of HostObjectOf; else null. Every redraw passes one of them.
 inline Occurrence* KnownOccurrence(QUVBaseUnknown* pointer) {
   using KeptNavigate = NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>>;
-  if (!pointer) return nullptr;
-  const std::type_info& type = typeid(*pointer);
-  // The addresses first: a redraw passes the one type, then the other, and
-  // a type_info's == compares the names' bytes when the addresses differ.
-  if (&type == &typeid(Occurrence)) return static_cast<Occurrence*>(pointer);
-  if (&type == &typeid(KeptNavigate)) return &static_cast<KeptNavigate*>(pointer)->OwnerForHost();
-  // Another copy of the same type_info: the names decide.
-  if (type == typeid(Occurrence)) return static_cast<Occurrence*>(pointer);
-  if (type == typeid(KeptNavigate)) return &static_cast<KeptNavigate*>(pointer)->OwnerForHost();
+  if (IsExactly<Occurrence>(pointer)) return static_cast<Occurrence*>(pointer);
+  if (IsExactly<KeptNavigate>(pointer)) return &static_cast<KeptNavigate*>(pointer)->OwnerForHost();
   return nullptr;
 }
 

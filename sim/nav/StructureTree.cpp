@@ -11,8 +11,6 @@ namespace sim {
 // What a tree knows is kept by the navigator objects, which the lookup
 // reaches anyway: a handful of trees per object, not a set per tree that
 // grows with the structure.
-void StructureTree::Know(NavObject& object) { object.KnownTo(*this); }
-
 bool StructureTree::Knows(const NavObject& object) const { return object.IsKnownTo(*this); }
 
 QUVIRLKNavTOS* StructureTree::TOS() {
@@ -33,7 +31,7 @@ inline HRESULT StructureTree::FindObject(QUVIAdpPLMIdentificator* identificator,
     found->Acquire();
     *object = found;
   }
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "FindObject", *object, identificator);
   return *object ? S_OK : E_FAIL;
 }
@@ -46,16 +44,8 @@ HRESULT TOSTie<Base>::FindObject(QUVIAdpPLMIdentificator* identificator, QUVBase
 template class TOSTie<InPlaceTie<QUVIRLKNavTOS, StructureTree>>;
 template class TOSTie<Tie<QUVIRLKNavTOS, StructureTree>>;
 
-HRESULT StructureTree::QueryInterface(const IID& iid, void** out) {
-  return CastInPlace(iid, IID_QUVIRLKNavTOS, &_tos, out) ? S_OK : Object::QueryInterface(iid, out);
-}
-
-TieBase* StructureTree::MakeTie(const IID& iid) {
-  return iid == IID_QUVIRLKNavTOS ? new TOSTie<Tie<QUVIRLKNavTOS, StructureTree>>(*this) : nullptr;
-}
-
-QUVBaseUnknown* StructureTree::TieInPlace(const IID& iid) const {
-  return iid == IID_QUVIRLKNavTOS ? &_tos : nullptr;
-}
+const InterfaceList StructureTree::kInterfaces = ListOf({
+    InPlace<&StructureTree::_tos, TOSTie<Tie<QUVIRLKNavTOS, StructureTree>>>(Place::QUVIRLKNavTOS),
+});
 
 }  // namespace sim

@@ -14,8 +14,7 @@ namespace sim {
 class NavObject;
 
 // The tree's QUVIRLKNavTOS, on an InPlaceTie or a Tie. Its forward is made
-// in StructureTree.cpp, for both bases, where the call that it forwards is
-// inline: every push makes one.
+// in StructureTree.cpp, for both bases, beside the call.
 template <class Base>
 class TOSTie final : public Base {
  public:
@@ -23,36 +22,28 @@ class TOSTie final : public Base {
   HRESULT FindObject(QUVIAdpPLMIdentificator* identificator, QUVBaseUnknown** object) override;
 };
 
-class StructureTree final : public Object<QUVBaseUnknown> {
+class StructureTree final : public Object<QUVBaseUnknown, StructureTree> {
  public:
-  StructureTree(Host& host, std::string name) : Object(host), _name(std::move(name)) {}
+  // QUVIRLKNavTOS in place.
+  static const InterfaceList kInterfaces;
+
+  StructureTree(HostCore& core, std::string name) : Object(core), _name(std::move(name)) {}
   std::string Label() const override { return "Tree(" + _name + ")"; }
   const std::string& Name() const { return _name; }
 
-  void Know(NavObject& object);
   bool Knows(const NavObject& object) const;
   int Lookups() const { return _lookups; }
 
   // The tree's QUVIRLKNavTOS, borrowed: the host keeps it alive.
   QUVIRLKNavTOS* TOS();
 
-  // QUVIRLKNavTOS: inline in the tie's forward, its one caller.
+  // QUVIRLKNavTOS, inline in the tie's forward.
   HRESULT FindObject(QUVIAdpPLMIdentificator* identificator, QUVBaseUnknown** object);
-
-  // Every push casts each root's tree to its QUVIRLKNavTOS: answered
-  // without the query's search when the query would give just the tie in
-  // place (HostObject::PlainQueries).
-  using Object::QueryInterface;
-  HRESULT QueryInterface(const IID& iid, void** out) override;
-
- protected:
-  TieBase* MakeTie(const IID& iid) override;
-  QUVBaseUnknown* TieInPlace(const IID& iid) const override;
 
  private:
   std::string _name;
   int _lookups = 0;
-  mutable TOSTie<InPlaceTie<QUVIRLKNavTOS, StructureTree>> _tos{*this};
+  TOSTie<InPlaceTie<QUVIRLKNavTOS, StructureTree>> _tos{*this};
 };
 
 // Made in StructureTree.cpp; the tie that MakeTie makes is made there alone.

@@ -1,7 +1,5 @@
 #include "sim/plm/Component.h"
 
-#include <typeinfo>
-
 #include "QUVIAlias.h"
 #include "sim/Host.h"
 #include "sim/core/Tie.h"
@@ -15,7 +13,7 @@ class AliasTie final : public Tie<QUVIAlias, Component> {
   using Tie::Tie;
   QUVUnicodeString GetAlias() override {
     const std::string* alias = Owner().Alias();
-    Journal& journal = Owner().GetHost().GetJournal();
+    Journal& journal = Owner().GetJournal();
     if (journal.On()) journal.Record(Owner().Label(), "GetAlias", {}, alias ? *alias : "");
     return QUVUnicodeString(alias ? *alias : std::string());
   }
@@ -28,26 +26,39 @@ class IdentificatorTie final : public Tie<QUVIAdpPLMIdentificator, Identificator
 
 }  // namespace
 
-Component::Component(Host& host, Kind kind, std::string id, unsigned long long key)
-    : Object(host), _id(std::move(id)), _key(key), _kind(kind) {}
+const InterfaceList Component::kInterfaces = ListOf({
+    Made<ComponentTie>(Place::QUVIPLMComponent),
+    Made(Place::QUVIAlias,
+         [](HostObject& object, Place tearOff) -> QUVBaseUnknown* {
+           return static_cast<Component&>(object).Alias() ? MakeTie<AliasTie>(object, tearOff)
+                                                          : nullptr;
+         }),
+});
 
-HRESULT Component::QueryInterface(const IID& iid, void** out) {
-  // The walk and the operation's lists cast every component to its
-  // QUVIPLMComponent, a tear-off: made here without the search.
-  return CastToTearOff<ComponentTie>(*this, iid, IID_QUVIPLMComponent, out)
-             ? S_OK
-             : Object::QueryInterface(iid, out);
-}
+Component::Component(HostCore& core, Kind kind, std::string id, std::uint32_t key)
+    : Object(core), _id(std::move(id)), _key(key), _kind(kind) {}
 
 void Component::SetAlias(std::optional<std::string> alias) {
   _aliasIsId = alias && *alias == _id;
-  _alias = alias && !_aliasIsId ? std::make_unique<const std::string>(std::move(*alias)) : nullptr;
+  if (alias && !_aliasIsId) {
+    GetRare().alias = std::move(*alias);
+    GetRare().aliased = true;
+  } else if (_rare) {
+    _rare->alias.clear();
+    _rare->aliased = false;
+  }
 }
 
 Identificator& Component::GetIdentificator() const {
-  if (!_identificator)
-    _identificator = &GetHost().Make<Identificator>(const_cast<Component&>(*this));
-  return *_identificator;
+  Rare& rare = GetRare();
+  if (!rare.identificator)
+    rare.identificator = &GetHost().Make<Identificator>(const_cast<Component&>(*this));
+  return *rare.identificator;
+}
+
+Component::Rare& Component::GetRare() const {
+  if (!_rare) _rare = std::make_unique<Rare>();
+  return *_rare;
 }
 
 HRESULT Component::GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator) {
@@ -55,7 +66,7 @@ HRESULT Component::GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator) 
   *identificator = nullptr;
   HRESULT status = E_FAIL;
   if (!GivesNull(NullCall::GetAdpIdentificator)) status = HandOutIdentificator(identificator);
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) journal.Record(_id, "GetAdpIdentificator", {}, LabelOf(*identificator));
   return status;
 }
@@ -64,46 +75,39 @@ HRESULT Component::HandOutIdentificator(QUVIAdpPLMIdentificator** identificator)
   // The one the component keeps, where a test has made it, is the prototype
   // of those made for a caller; where there is none they lack nothing, and
   // none is made for them.
-  Identificator& handed = GetHost().RealLifetimes()
-                              ? GetHost().MakePerCaller<Identificator>(*this, _identificator)
-                              : GetIdentificator();
+  Identificator& handed =
+      GetCore().RealLifetimes()
+          ? GetHost().MakePerCaller<Identificator>(*this, _rare ? _rare->identificator : nullptr)
+          : GetIdentificator();
   const HRESULT status = handed.HandOut(identificator);
   // One that no caller took is freed at once.
-  if (!*identificator && handed.PerCaller()) GetHost().GetGraveyard().BuryObject(&handed);
+  if (!*identificator && handed.PerCaller()) GetCore().GetGraveyard().BuryObject(&handed);
   return status;
 }
 
-TieBase* Component::MakeTie(const IID& iid) {
-  if (iid == IID_QUVIPLMComponent) return new ComponentTie(*this);
-  if (iid == IID_QUVIAlias && Alias()) return new AliasTie(*this);
-  return nullptr;
-}
+const InterfaceList Identificator::kInterfaces = ListOf({
+    InPlace(
+        Place::QUVIAdpPLMIdentificator,
+        [](HostObject& object) -> QUVBaseUnknown* {
+          auto& identificator = static_cast<Identificator&>(object);
+          return identificator.OffersIdentificator() ? &identificator._tie : nullptr;
+        },
+        [](HostObject& object, Place tearOff) -> QUVBaseUnknown* {
+          return static_cast<Identificator&>(object).OffersIdentificator()
+                     ? MakeTie<IdentificatorTie>(object, tearOff)
+                     : nullptr;
+        }),
+});
 
 HRESULT Identificator::HandOut(QUVIAdpPLMIdentificator** identificator) {
-  // One is made at every GetAdpIdentificator: while queries are plain, what
-  // the query would give, the interface kept in it, without the search.
-  if (PlainQueries() && OffersIdentificator()) {
-    Acquire();
-    *identificator = &_tie;
-    return S_OK;
-  }
   void* out = nullptr;
-  const HRESULT status = Query(IID_QUVIAdpPLMIdentificator, &out);
+  const HRESULT status = CastTo(Place::QUVIAdpPLMIdentificator, &out, this, kInterfaces);
   *identificator = static_cast<QUVIAdpPLMIdentificator*>(out);
   return status;
 }
 
 bool Identificator::OffersIdentificator() const {
   return !(_prototype && _prototype->Withholds(IID_QUVIAdpPLMIdentificator));
-}
-
-TieBase* Identificator::MakeTie(const IID& iid) {
-  return iid == IID_QUVIAdpPLMIdentificator && OffersIdentificator() ? new IdentificatorTie(*this)
-                                                                     : nullptr;
-}
-
-QUVBaseUnknown* Identificator::TieInPlace(const IID& iid) const {
-  return iid == IID_QUVIAdpPLMIdentificator && OffersIdentificator() ? &_tie : nullptr;
 }
 
 Identificator* IdentificatorBehindObject(QUVBaseUnknown* pointer) {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "QUVBaseUnknown.h"
@@ -23,11 +22,14 @@ namespace sim {
 class Identificator;
 class NavObject;
 
-class Component final : public Object<QUVBaseUnknown> {
+class Component final : public Object<QUVBaseUnknown, Component> {
  public:
   enum class Kind : unsigned char { Reference, Instance };
+  // QUVIPLMComponent; QUVIAlias where it has an alias.
+  static const InterfaceList kInterfaces;
 
-  Component(Host& host, Kind kind, std::string id, unsigned long long key);
+  // key: the component's number in its host, from 1.
+  Component(HostCore& core, Kind kind, std::string id, std::uint32_t key);
 
   std::string Label() const override { return _id; }
   const std::string& Id() const { return _id; }
@@ -40,7 +42,9 @@ class Component final : public Object<QUVBaseUnknown> {
 
   void SetAlias(std::optional<std::string> alias);
   // The alias, or null for none.
-  const std::string* Alias() const { return _aliasIsId ? &_id : _alias.get(); }
+  const std::string* Alias() const {
+    return _aliasIsId ? &_id : _rare && _rare->aliased ? &_rare->alias : nullptr;
+  }
   void SetFolder(bool first, bool second) {
     _folderFirst = first;
     _folderSecond = second;
@@ -69,8 +73,13 @@ class Component final : public Object<QUVBaseUnknown> {
   NavObject* GetNavObject() const { return _navObject; }
   void SetNavObject(NavObject* navObject) { _navObject = navObject; }
 
-  using Object::QueryInterface;
-  HRESULT QueryInterface(const IID& iid, void** out) override;
+  // Hands out one reference on its QUVIPLMComponent, as a cast to it would,
+  // or null.
+  QUVIPLMComponent* ComponentInterface() {
+    void* out = nullptr;
+    CastTo(Place::QUVIPLMComponent, &out, this, kInterfaces);
+    return static_cast<QUVIPLMComponent*>(out);
+  }
 
   // QUVIPLMComponent
   HRESULT GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator);
@@ -78,20 +87,23 @@ class Component final : public Object<QUVBaseUnknown> {
   // real lifetimes a new one, freed at its last release, else the one kept.
   HRESULT HandOutIdentificator(QUVIAdpPLMIdentificator** identificator);
 
- protected:
-  TieBase* MakeTie(const IID& iid) override;
-
  private:
+  // What few components have: an alias other than the id (most components'
+  // alias is their id, _aliasIsId), the identificator kept once made.
+  struct Rare {
+    std::string alias;
+    bool aliased = false;
+    Identificator* identificator = nullptr;
+  };
+  Rare& GetRare() const;
+
   // Largest first, so that a structure's many components pad little.
   std::string _id;
-  unsigned long long _key;
-  mutable Identificator* _identificator = nullptr;
-  // An alias other than the id; most components' alias is their id
-  // (_aliasIsId), and an optional text in place would cost each five words.
-  std::unique_ptr<const std::string> _alias;
   std::vector<Component*> _instances;
+  mutable std::unique_ptr<Rare> _rare;
   Component* _of = nullptr;
   NavObject* _navObject = nullptr;
+  std::uint32_t _key;
   std::uint32_t _position = 0;
   Kind _kind;
   FolderTest _folderTest = FolderTest::Succeeds;
@@ -104,10 +116,13 @@ class Component final : public Object<QUVBaseUnknown> {
 // The adapter identificator of one component. The one the component keeps,
 // when made, is the prototype of those made for one caller: they lack what
 // it lacks.
-class Identificator final : public Object<QUVBaseUnknown> {
+class Identificator final : public Object<QUVBaseUnknown, Identificator> {
  public:
-  Identificator(Host& host, Component& component, const Identificator* prototype = nullptr)
-      : Object(host), _component(component), _prototype(prototype) {}
+  // QUVIAdpPLMIdentificator, in place, where its prototype does not lack it.
+  static const InterfaceList kInterfaces;
+
+  Identificator(HostCore& core, Component& component, const Identificator* prototype = nullptr)
+      : Object(core), _component(component), _prototype(prototype) {}
   // One is made at every GetAdpIdentificator under real lifetimes.
   static void* operator new(std::size_t size) { return BlockPool::Take(size); }
   static void operator delete(void* block, std::size_t size) { BlockPool::Give(block, size); }
@@ -118,19 +133,13 @@ class Identificator final : public Object<QUVBaseUnknown> {
   // it would: null where it lacks it.
   HRESULT HandOut(QUVIAdpPLMIdentificator** identificator);
 
- protected:
-  TieBase* MakeTie(const IID& iid) override;
-  // Its one interface lives inside it: one is made at every
-  // GetAdpIdentificator, and a tie of its own with its link in the chain
-  // would be two more blocks to take and give back.
-  QUVBaseUnknown* TieInPlace(const IID& iid) const override;
-
  private:
   bool OffersIdentificator() const;
 
   Component& _component;
   const Identificator* _prototype;
-  mutable InPlaceTie<QUVIAdpPLMIdentificator, Identificator> _tie{*this};
+  // In place: one is made at every GetAdpIdentificator.
+  InPlaceTie<QUVIAdpPLMIdentificator, Identificator> _tie{*this};
 };
 
 static_assert(alignof(Identificator) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
@@ -140,18 +149,15 @@ static_assert(alignof(Identificator) <= BlockPool::kAlignment, "the block pool a
 Identificator* IdentificatorBehindObject(QUVBaseUnknown* pointer);
 
 // The identificator behind its QUVIAdpPLMIdentificator, or null: the one
-// kept in it known by its exact type, inline, as every pair's push asks it
-// twice; any other through HostObjectOf.
+// kept in it known by its exact type; any other through HostObjectOf.
 inline Identificator* IdentificatorOf(QUVBaseUnknown* pointer) {
   using Kept = InPlaceTie<QUVIAdpPLMIdentificator, Identificator>;
-  if (pointer && typeid(*pointer) == typeid(Kept))
-    return &static_cast<Kept*>(pointer)->OwnerForHost();
+  if (IsExactly<Kept>(pointer)) return &static_cast<Kept*>(pointer)->OwnerForHost();
   return IdentificatorBehindObject(pointer);
 }
 
-// The tear-off of a component's QUVIPLMComponent. Here, not in the
-// component's source, so that ComponentOf knows it inline: the operation
-// asks it of every component the library passes, eight times an occurrence.
+// The tear-off of a component's QUVIPLMComponent, here for ComponentOf,
+// which knows it by its type.
 class ComponentTie final : public Tie<QUVIPLMComponent, Component> {
  public:
   using Tie::Tie;
@@ -171,8 +177,7 @@ inline Component* ComponentOf(QUVBaseUnknown* pointer) {
   // Where the library passes a component, it passes the tear-off of its
   // QUVIPLMComponent: known by its exact type, its owner is at hand without
   // the virtual question that HostObjectOf asks.
-  if (pointer && typeid(*pointer) == typeid(ComponentTie))
-    return &static_cast<ComponentTie*>(pointer)->OwnerForHost();
+  if (IsExactly<ComponentTie>(pointer)) return &static_cast<ComponentTie*>(pointer)->OwnerForHost();
   return ComponentBehindObject(pointer);
 }
 

@@ -16,19 +16,19 @@ constexpr std::size_t kHolesKept = 64;
 
 }  // namespace
 
-Operation::Overflow& Operation::OverflowOf(Entry& entry) {
-  if (!entry.overflow) {
-    _overflows.push_back(std::make_unique<Overflow>());
-    entry.overflow = static_cast<std::uint32_t>(_overflows.size());
+Operation::MorePairs& Operation::MoreOf(PairEntry& entry) {
+  if (!entry.more) {
+    _morePairs.push_back(std::make_unique<MorePairs>());
+    entry.more = static_cast<std::uint32_t>(_morePairs.size());
   }
-  return *MoreOf(entry);
+  return *FindMore(entry);
 }
 
-std::uint32_t Operation::FindAnyPair(const Entry& entry, const Component* instance) const {
-  const Overflow* more = MoreOf(entry);
-  if (more && more->pairIndex) {
-    auto found = more->pairIndex->find(instance);
-    return found == more->pairIndex->end() ? kNoSlot : found->second;
+std::uint32_t Operation::FindAnyPair(const PairEntry& entry, const Component* instance) const {
+  const MorePairs* more = FindMore(entry);
+  if (more && more->index) {
+    auto found = more->index->find(instance);
+    return found == more->index->end() ? kNoSlot : found->second;
   }
   if (entry.firstSlot == kNoSlot) return kNoSlot;
   if (entry.firstInstance == KeyOf(instance)) return entry.firstSlot;
@@ -38,9 +38,9 @@ std::uint32_t Operation::FindAnyPair(const Entry& entry, const Component* instan
   return kNoSlot;
 }
 
-void Operation::AddAnyPair(Entry& entry, const Component* instance, std::uint32_t slot) {
-  if (Overflow* more = MoreOf(entry); more && more->pairIndex) {
-    more->pairIndex->emplace(instance, slot);
+void Operation::AddAnyPair(PairEntry& entry, const Component* instance, std::uint32_t slot) {
+  if (MorePairs* more = FindMore(entry); more && more->index) {
+    more->index->emplace(instance, slot);
     return;
   }
   if (entry.firstSlot == kNoSlot) {
@@ -48,22 +48,21 @@ void Operation::AddAnyPair(Entry& entry, const Component* instance, std::uint32_
     entry.firstSlot = slot;
     return;
   }
-  Overflow& overflow = OverflowOf(entry);
-  overflow.pairs.push_back({instance, slot});
-  if (overflow.pairs.size() + 1 <= kScannedPairs) return;
-  overflow.pairIndex = std::make_unique<std::unordered_map<const Component*, std::uint32_t>>();
-  overflow.pairIndex->emplace(GetHost().GetPlm().ByPlmid(QUVPLMID(entry.firstInstance)),
-                              entry.firstSlot);
-  for (const PairRef& pair : overflow.pairs) overflow.pairIndex->emplace(pair.instance, pair.slot);
+  MorePairs& more = MoreOf(entry);
+  more.pairs.push_back({instance, slot});
+  if (more.pairs.size() + 1 <= kScannedPairs) return;
+  more.index = std::make_unique<std::unordered_map<const Component*, std::uint32_t>>();
+  more.index->emplace(GetHost().GetPlm().ByPlmid(QUVPLMID(entry.firstInstance)), entry.firstSlot);
+  for (const PairRef& pair : more.pairs) more.index->emplace(pair.instance, pair.slot);
   entry.firstInstance = 0;
   entry.firstSlot = kNoSlot;
-  decltype(overflow.pairs)().swap(overflow.pairs);
+  decltype(more.pairs)().swap(more.pairs);
 }
 
-std::uint32_t Operation::TakePair(Entry& entry, const Component* instance) {
-  Overflow* more = MoreOf(entry);
-  if (more && more->pairIndex) {
-    auto& index = *more->pairIndex;
+std::uint32_t Operation::TakePair(PairEntry& entry, const Component* instance) {
+  MorePairs* more = FindMore(entry);
+  if (more && more->index) {
+    auto& index = *more->index;
     auto found = index.find(instance);
     if (found == index.end()) return kNoSlot;
     const std::uint32_t slot = found->second;
@@ -95,10 +94,10 @@ std::uint32_t Operation::TakePair(Entry& entry, const Component* instance) {
   return kNoSlot;
 }
 
-void Operation::MovePair(Entry& entry, const Component* instance, std::uint32_t slot) {
-  Overflow* more = MoreOf(entry);
-  if (more && more->pairIndex) {
-    (*more->pairIndex)[instance] = slot;
+void Operation::MovePair(PairEntry& entry, const Component* instance, std::uint32_t slot) {
+  MorePairs* more = FindMore(entry);
+  if (more && more->index) {
+    (*more->index)[instance] = slot;
     return;
   }
   if (entry.firstInstance == KeyOf(instance)) {
@@ -116,7 +115,7 @@ void Operation::CompactPairs() {
   std::uint32_t next = 0;
   for (const Pair& pair : _pairs) {
     if (!pair.reference) continue;
-    MovePair(EntryOf(*pair.reference), pair.instance, next);
+    MovePair(_pairEntries.Of(*pair.reference), pair.instance, next);
     _pairs[next++] = pair;
   }
   _pairs.resize(next);

@@ -17,7 +17,7 @@ HRESULT DeskSession::GetCurrentPLMOperation(QUVIPLMOperation** operation) {
     status = _operation->Query(IID_QUVIPLMOperation, &out);
     *operation = static_cast<QUVIPLMOperation*>(out);
   }
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) journal.Record("Session", "GetCurrentPLMOperation", {}, LabelOf(*operation));
   return status;
 }
@@ -25,7 +25,7 @@ HRESULT DeskSession::GetCurrentPLMOperation(QUVIPLMOperation** operation) {
 HRESULT ModifEvent::CountModifiedObj(int& count) {
   Touch();
   count = static_cast<int>(_modified.size());
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) journal.Record("ModifEvent", "CountModifiedObj", {}, std::to_string(count));
   return S_OK;
 }
@@ -34,7 +34,7 @@ HRESULT ModifEvent::GetModifiedObj(int index, QUVPLMID& plmid, QUVListValQUVStri
                                    QUVListValQUVUnicodeString& values,
                                    QUVListValQUVIRuxParm_var& parameters) {
   Touch();
-  Journal& journal = GetHost().GetJournal();
+  Journal& journal = GetJournal();
   if (journal.On()) journal.Record("ModifEvent", "GetModifiedObj", {std::to_string(index)});
   if (index < 1 || index > static_cast<int>(_modified.size())) return E_INVALIDARG;
   const Modification& modified = _modified[static_cast<std::size_t>(index - 1)];
@@ -72,8 +72,12 @@ Component& Plm::AddComponent(Component::Kind kind, const std::string& id) {
     std::fprintf(stderr, "host: fatal: component id %s used twice\n", id.c_str());
     std::abort();
   }
+  if (_components.size() >= UINT32_MAX - 1) {
+    std::fprintf(stderr, "host: fatal: more than %u components\n", UINT32_MAX - 1);
+    std::abort();
+  }
   Component& component =
-      _host.Make<Component>(kind, id, static_cast<unsigned long long>(_components.size()) + 1);
+      _host.Make<Component>(kind, id, static_cast<std::uint32_t>(_components.size()) + 1);
   _components.push_back(&component);
   _byId.Add(place, component);
   return component;
@@ -81,6 +85,7 @@ Component& Plm::AddComponent(Component::Kind kind, const std::string& id) {
 
 void Plm::Reserve(std::size_t components) {
   _components.reserve(components);
+  _first->Reserve(components);
   _byId.Reserve(components);
 }
 

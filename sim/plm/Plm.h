@@ -20,7 +20,7 @@ class KnowledgeParm;
 
 class DeskSession final : public Object<QUVPLMDeskSession> {
  public:
-  DeskSession(Host& host, Operation& operation) : Object(host), _operation(&operation) {}
+  DeskSession(HostCore& core, Operation& operation) : Object(core), _operation(&operation) {}
   std::string Label() const override { return "Session"; }
   // Whether GetCurrentPLMOperation gives the operation.
   void SetOperationCurrent(bool current) { _current = current; }
@@ -43,7 +43,7 @@ struct Modification {
 
 class ModifEvent final : public Object<QUVPLMOperationModifEvent> {
  public:
-  explicit ModifEvent(Host& host) : Object(host) {}
+  explicit ModifEvent(HostCore& core) : Object(core) {}
   std::string Label() const override { return "ModifEvent"; }
   void Reset(std::vector<Modification> modifications) { _modified = std::move(modifications); }
 

@@ -93,7 +93,7 @@ HRESULT PLMCopyBrowseServices::IsFolder(QUVIPLMComponent* component, QUVBoolean&
     if (target->FolderFirst()) first = target->FolderFlagValue();
     if (target->FolderSecond()) second = target->FolderFlagValue();
   }
-  sim::Journal& journal = target->GetHost().GetJournal();
+  sim::Journal& journal = target->GetJournal();
   if (journal.On()) RecordIsFolder(journal, *target);
   return test == Test::Succeeds ? S_OK : E_FAIL;
 }

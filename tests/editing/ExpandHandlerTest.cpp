@@ -229,16 +229,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  1},
         PushCase{"ValueListOneShorter",
-                 [](sim::Host& h) { h.GetPlm().GetOperation().ShortenValues(Find(h, "Spare")); },
+                 [](sim::Host& h) {
+                   h.GetPlm().GetOperation().Faults().ShortenValues(Find(h, "Spare"));
+                 },
                  {},
                  1},
         PushCase{"ValueListOneLonger",
-                 [](sim::Host& h) { h.GetPlm().GetOperation().LengthenValues(Find(h, "Spare")); },
+                 [](sim::Host& h) {
+                   h.GetPlm().GetOperation().Faults().LengthenValues(Find(h, "Spare"));
+                 },
                  {},
                  1},
         // Nothing tells misaligned lists: value j goes under name j.
         PushCase{"ValuesMisaligned",
-                 [](sim::Host& h) { h.GetPlm().GetOperation().MisalignValues(Find(h, "Spare")); },
+                 [](sim::Host& h) {
+                   h.GetPlm().GetOperation().Faults().MisalignValues(Find(h, "Spare"));
+                 },
                  {{"isViewToBeUpdated", "2"}, {"duplicationStatus", "1"}},
                  1},
         PushCase{"NullValueSkipped",

@@ -142,13 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "Operation.AddComponent(Wheel, Wheel.1) -> 0", true, "3"},
         MiddleLevelCase{"RefusedPassesItsOwnStatus",
                         [](sim::Host& h) {
-                          h.GetPlm().GetOperation().Refuse(Find(h, "Wheel"));
+                          h.GetPlm().GetOperation().Faults().Refuse(Find(h, "Wheel"));
                           SetStatus(h, "Wheel.1", 7);
                         },
                         "Operation.AddComponent(Wheel, Wheel.1) -> -2147467259", false, "7"},
-        MiddleLevelCase{"RefusedWithoutStatusPassesOne",
-                        [](sim::Host& h) { h.GetPlm().GetOperation().Refuse(Find(h, "Wheel")); },
-                        "Operation.AddComponent(Wheel, Wheel.1) -> -2147467259", false, "1"},
+        MiddleLevelCase{
+            "RefusedWithoutStatusPassesOne",
+            [](sim::Host& h) { h.GetPlm().GetOperation().Faults().Refuse(Find(h, "Wheel")); },
+            "Operation.AddComponent(Wheel, Wheel.1) -> -2147467259", false, "1"},
         MiddleLevelCase{"NoReferencePassesOne",
                         [](sim::Host& h) {
                           h.At("Bike/Wheel.1").GiveNull(sim::NullCall::GetReference);
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         MiddleLevelCase{"InstanceWithoutComponentReadsFromTheReference",
                         [](sim::Host& h) {
                           Find(h, "Wheel.1").Withhold(IID_QUVIPLMComponent);
-                          h.GetPlm().GetOperation().Refuse(Find(h, "Wheel"));
+                          h.GetPlm().GetOperation().Faults().Refuse(Find(h, "Wheel"));
                           SetStatus(h, "Wheel", 6);
                           SetStatus(h, "Wheel.1", 7);
                         },
@@ -192,7 +193,7 @@ TEST_F(StructureWalkTest, OneRefusedPairLeavesTheReferencesOtherPairMarked) {
             .Root("Bike", "Main"));
   Navigator().BuildAll(host.At("Bike"));
   SetStatus(host, "Bike", 3);
-  Operation().RefusePair(Component("Wheel"), &Component("Wheel.2"));
+  Operation().Faults().RefusePair(Component("Wheel"), &Component("Wheel.2"));
   Journal().Enable();
   host.Expand("Bike");
 

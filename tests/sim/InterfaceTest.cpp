@@ -11,15 +11,54 @@
 #include "QUVIAlias.h"
 #include "QUVIImmContainedObject.h"
 #include "QUVIImmOccurrenceNavigate.h"
+#include "QUVIImmReferenceNavigate.h"
 #include "QUVIPLMCacheCustomization.h"
 #include "QUVIPLMComponent.h"
 #include "QUVIPLMNavVisuUpdate.h"
+#include "QUVIPLMOperation.h"
 #include "QUVIRLKNavObjAttrWrite.h"
+#include "QUVIRLKNavTOS.h"
+#include "QUVIRuxParm.h"
 #include "QUVPLMID.h"
+#include "sim/core/Interfaces.h"
 #include "support/HostTest.h"
 
 namespace plmtest {
 namespace {
+
+// Each interface of the host's table is found by its identifier, which the
+// library reads from the contract's globals, and by its name; an
+// identifier that differs from a known one in any word has no place.
+TEST(InterfaceTableTest, IdentifiersNamesAndPlacesAgree) {
+  struct Known {
+    const IID* iid;
+    sim::Place place;
+    const char* name;
+  };
+  const std::vector<Known> table = {
+#define SIM_INTERFACE(name, lifetime) {&IID_##name, sim::Place::name, #name},
+#include "sim/core/Interfaces.def"
+#undef SIM_INTERFACE
+  };
+  ASSERT_EQ(table.size(), sim::kInterfaceCount);
+  for (const Known& known : table) {
+    SCOPED_TRACE(known.name);
+    EXPECT_EQ(sim::PlaceOf(*known.iid), known.place);
+    EXPECT_STREQ(sim::InterfaceName(*known.iid), known.name);
+    const IID* byName = sim::InterfaceByName(known.name);
+    ASSERT_NE(byName, nullptr);
+    EXPECT_TRUE(*byName == *known.iid);
+    IID lastWord = *known.iid;
+    lastWord.Data4[7] ^= 0x40;
+    IID middleWord = *known.iid;
+    middleWord.Data3 ^= 1;
+    EXPECT_EQ(sim::PlaceOf(lastWord), sim::Place::None);
+    EXPECT_EQ(sim::PlaceOf(middleWord), sim::Place::None);
+  }
+  EXPECT_EQ(sim::PlaceOf(sim::kHostObjectIid), sim::Place::None);
+  EXPECT_EQ(sim::InterfaceByName("QUVINoSuchInterface"), nullptr);
+  EXPECT_STREQ(sim::InterfaceName(sim::kHostObjectIid), "unknown interface");
+}
 
 class InterfaceTest : public HostTest {
  protected:

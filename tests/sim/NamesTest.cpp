@@ -26,10 +26,10 @@ TEST(NamesTest, TextsOfEveryLengthDifferAtEveryByte) {
 TEST(NamesTest, ANameRewrittenWhereItLayIsLookedUpAnew) {
   sim::Names names;
   std::string text = "duplicationStatus";
-  const std::uint32_t status = names.Number(text);
+  const std::uint32_t status = names.Of(text).number;
   text[9] = 'X';  // in the middle word, where the last one overlaps it
   EXPECT_EQ(names.FindNumber(text), sim::Names::kNoName);
-  const std::uint32_t other = names.Number(text);
+  const std::uint32_t other = names.Of(text).number;
   EXPECT_NE(other, status);
   text[9] = 'o';
   EXPECT_EQ(names.FindNumber(text), status);

@@ -204,6 +204,7 @@ TEST_F(NavigatorTest, HandOutsAndCastsOfAnOccurrenceFollowItsSwitches) {
   QUVIImmReferenceNavigate_var wheels(&Nav("Wheel"));
   QUVIImmOccurrenceNavigate* kept = nullptr;
   wheel.Query(IID_QUVIImmOccurrenceNavigate, reinterpret_cast<void**>(&kept));
+  ASSERT_NE(kept, nullptr);
   kept->Release();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -341,6 +342,36 @@ TEST(NavigatorDeepTest, BuildsAndNamesADeepChainWithoutRecursion) {
   host.Load(structure);
   host.GetNavigator().BuildAll(host.At("R0"));
   EXPECT_EQ(host.GetNavigator().OccurrenceCount(), static_cast<std::size_t>(depth));
+}
+
+// The navigator numbers its occurrences in the order of their building, for
+// the tree views' state; the numbers end before they would wrap, and the
+// occurrence past the last one is a fatal error rather than a number that
+// two occurrences share.
+TEST(NavigatorNumbersTest, OccurrencesTakeNumbersUpToTheLastAndNoFurther) {
+  const auto load = [](sim::Host& host) {
+    host.Load(sim::Structure()
+                  .Reference("Bike", {{"Rim.1", "Rim"}, {"Rim.2", "Rim"}})
+                  .Reference("Rim")
+                  .Root("Bike", "Main"));
+  };
+  {
+    sim::Host host;
+    load(host);
+    host.GetNavigator().NumberFrom(0xfffffffdu);
+    host.Expand("Bike");
+    EXPECT_EQ(host.At("Bike").Number(), 0u);
+    EXPECT_EQ(host.At("Bike/Rim.1").Number(), 0xfffffffdu);
+    EXPECT_EQ(host.At("Bike/Rim.2").Number(), 0xfffffffeu);
+  }
+  EXPECT_DEATH(
+      {
+        sim::Host host;
+        load(host);
+        host.GetNavigator().NumberFrom(0xfffffffeu);
+        host.Expand("Bike");
+      },
+      "more than 4294967295 occurrences");
 }
 
 TEST_F(NavigatorTest, ManyTextsKeepTheirOrderAndTheirLastWrite) {

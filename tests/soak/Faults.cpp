@@ -53,23 +53,6 @@ const IID* PickInterface(Entropy& entropy, std::initializer_list<const IID*> amo
   return *(among.begin() + entropy.Below(static_cast<std::uint32_t>(among.size())));
 }
 
-const char* CallName(sim::NullCall call) {
-  static const char* const names[] = {"GetReference",
-                                      "GetInstance",
-                                      "GetFather",
-                                      "GetContainer",
-                                      "GetAdpIdentificator",
-                                      "GetAdpIdentificatorFromPLMID",
-                                      "FindObject",
-                                      "GetObject",
-                                      "GetEditor",
-                                      "GetView",
-                                      "GetCurrentPLMOperation"};
-  static_assert(sizeof(names) / sizeof(names[0]) == static_cast<unsigned>(sim::NullCall::Count),
-                "a name for every null call");
-  return names[static_cast<unsigned>(call)];
-}
-
 void Restore(std::vector<sim::Window*>& windows, sim::Window* window) {
   if (std::find(windows.begin(), windows.end(), window) == windows.end()) windows.push_back(window);
 }
@@ -224,19 +207,19 @@ std::string Faults::Wider() {
       sim::Component* instance = occurrence->Instance();
       return Apply(
           operation->Label() + " refusing " + reference->Id() + "/" + instance->Id(),
-          [=] { operation->RefusePair(*reference, instance); },
-          [=] { operation->RefusePair(*reference, instance, false); }, true);
+          [=] { operation->Faults().RefusePair(*reference, instance); },
+          [=] { operation->Faults().RefusePair(*reference, instance, false); }, true);
     }
     case 3:
       return Apply(
           operation->Label() + " giving " + component->Id() + " one value more",
-          [=] { operation->LengthenValues(*component); },
-          [=] { operation->LengthenValues(*component, false); }, true);
+          [=] { operation->Faults().LengthenValues(*component); },
+          [=] { operation->Faults().LengthenValues(*component, false); }, true);
     default:
       return Apply(
           operation->Label() + " giving " + component->Id() + " misaligned values",
-          [=] { operation->MisalignValues(*component); },
-          [=] { operation->MisalignValues(*component, false); }, true);
+          [=] { operation->Faults().MisalignValues(*component); },
+          [=] { operation->Faults().MisalignValues(*component, false); }, true);
   }
 }
 
@@ -332,13 +315,13 @@ std::string Faults::GiveNull() {
           _entropy.Below(static_cast<std::uint32_t>(sim::NullCall::Count)));
       sim::Host* host = &_host;
       return Apply(
-          std::string("host-wide null ") + CallName(call), [=] { host->GiveNull(call); },
+          std::string("host-wide null ") + sim::NullCallName(call), [=] { host->GiveNull(call); },
           [=] { host->GiveNull(call, false); });
     }
   }
   if (!object) return {};
   return Apply(
-      object->Label() + " null " + CallName(call), [=] { object->GiveNull(call); },
+      object->Label() + " null " + sim::NullCallName(call), [=] { object->GiveNull(call); },
       [=] { object->GiveNull(call, false); });
 }
 

@@ -111,8 +111,9 @@ sim::Component* Offered(sim::Component* component) {
 // The duplication filter: a folder whose alias is a special folder's is no
 // candidate.
 bool Candidate(sim::Component& component) {
-  const bool alias = component.Alias() && component.Offers(IID_QUVIAlias);
-  const std::string text = alias ? *component.Alias() : std::string();
+  const std::string* shown = component.Alias();
+  const bool alias = shown && component.Offers(IID_QUVIAlias);
+  const std::string text = alias ? *shown : std::string();
   if (component.FolderSecond()) return !alias || text.find("_Working_Area") == std::string::npos;
   if (!component.FolderFirst()) return true;
   return !alias || (text != "Selected Objects" && text != "Results");

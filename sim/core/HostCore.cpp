@@ -1,0 +1,7 @@
+#include "sim/core/HostCore.h"
+
+namespace sim {
+
+HostCore* HostCore::s_current = nullptr;
+
+}  // namespace sim
