@@ -1,8 +1,9 @@
-// A list that grows in blocks of 64 KiB: growing copies nothing and touches
-// no more memory than the elements take, and no block is large enough for
-// the C library to give its pages back to the system when it is freed, so
-// that what a reader's tables leave is taken again by the structure built
-// after them, without new page faults.
+// A list that grows in blocks of 64 KiB: past its first block, growing
+// copies nothing and touches no more memory than the elements take, and no
+// block is large enough for the C library to give its pages back to the
+// system when it is freed, so that what a reader's tables leave is taken
+// again by the structure built after them, without new page faults. The
+// first block grows as a vector does, so that a small list costs little.
 //
 //   BlockList<Record> records;
 //   records.push_back(record);
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -49,45 +49,49 @@ class BlockList {
     std::size_t _at;
   };
 
-  void push_back(const T& value) {
-    if (_size == _blocks.size() * kPerBlock) _blocks.push_back(std::make_unique<T[]>(kPerBlock));
-    _blocks.back()[_size++ % kPerBlock] = value;
-  }
-
+  void push_back(const T& value) { Room().push_back(value); }
   // A default element added at the end.
-  T& emplace_back() {
-    if (_size == _blocks.size() * kPerBlock) _blocks.push_back(std::make_unique<T[]>(kPerBlock));
-    return _blocks.back()[_size++ % kPerBlock];
-  }
-  T& back() { return (*this)[_size - 1]; }
+  T& emplace_back() { return Room().emplace_back(); }
+  T& back() { return _blocks.back().back(); }
 
   // Moves every element to the end of out, in order, each block let go once
   // it is moved, so that the elements are held about once, not twice; the
   // list is empty after it.
   void MoveInto(std::vector<T>& out) {
-    out.reserve(out.size() + _size);
-    for (std::size_t block = 0; block < _blocks.size(); ++block) {
-      const std::size_t count = std::min(kPerBlock, _size - block * kPerBlock);
-      for (std::size_t i = 0; i < count; ++i) out.push_back(std::move(_blocks[block][i]));
-      _blocks[block].reset();
+    out.reserve(out.size() + size());
+    for (std::vector<T>& block : _blocks) {
+      for (T& element : block) out.push_back(std::move(element));
+      std::vector<T>().swap(block);
     }
     _blocks.clear();
-    _size = 0;
   }
 
-  std::size_t size() const { return _size; }
-  bool empty() const { return _size == 0; }
+  std::size_t size() const {
+    return _blocks.empty() ? 0 : (_blocks.size() - 1) * kPerBlock + _blocks.back().size();
+  }
+  bool empty() const { return _blocks.empty(); }
+  // Every block but the last holds kPerBlock.
   T& operator[](std::size_t i) { return _blocks[i / kPerBlock][i % kPerBlock]; }
   const T& operator[](std::size_t i) const { return _blocks[i / kPerBlock][i % kPerBlock]; }
 
   Iterator<BlockList, T> begin() { return {*this, 0}; }
-  Iterator<BlockList, T> end() { return {*this, _size}; }
+  Iterator<BlockList, T> end() { return {*this, size()}; }
   Iterator<const BlockList, const T> begin() const { return {*this, 0}; }
-  Iterator<const BlockList, const T> end() const { return {*this, _size}; }
+  Iterator<const BlockList, const T> end() const { return {*this, size()}; }
 
  private:
-  std::vector<std::unique_ptr<T[]>> _blocks;
-  std::size_t _size = 0;
+  // The block that takes the next element. The first grows as a vector
+  // does, so that a small list (a small file's) takes little; each later
+  // one takes its whole room at once, unfilled.
+  std::vector<T>& Room() {
+    if (_blocks.empty() || _blocks.back().size() == kPerBlock) {
+      _blocks.emplace_back();
+      if (_blocks.size() > 1) _blocks.back().reserve(kPerBlock);
+    }
+    return _blocks.back();
+  }
+
+  std::vector<std::vector<T>> _blocks;
 };
 
 }  // namespace structure
