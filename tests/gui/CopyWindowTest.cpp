@@ -304,7 +304,7 @@ void CopyWindowTest::aLoadShowsItsProgressToTheEnd() {
   QVERIFY(!shown.isEmpty());
   QVERIFY(std::is_sorted(shown.begin(), shown.end()));
   QCOMPARE(shown.last(), bar.maximum());
-  QCOMPARE(said, QStringLiteral("Loading wide.json: 100%"));
+  QCOMPARE(said, QStringLiteral("Building wide.json: 100%"));
   QVERIFY(!_window->Progress().isVisible());
   QCOMPARE(Model().rowCount(), 1);
   QVERIFY(_window->windowTitle().endsWith(QStringLiteral("wide.json")));

@@ -43,14 +43,22 @@ class SharedProgress final : public structure::LoadProgress {
   std::atomic<bool> _stop{false};
 };
 
+// The file's name, its middle left out where it is long, so that the
+// bar's text keeps to one line.
 QString Named(const std::string& path) {
-  return QFileInfo(QString::fromStdString(path)).fileName();
+  constexpr int kLongest = 20;
+  const QString name = QFileInfo(QString::fromStdString(path)).fileName();
+  if (name.size() <= kLongest) return name;
+  return name.left(kLongest / 2 - 1) + QChar(0x2026) + name.right(kLongest / 2);
 }
 
-// "Loading top.stp", and for a distributed assembly's further files
-// "Loading sub.stp (file 2)".
+// "Loading top.stp", for a distributed assembly's further files "Loading
+// sub.stp (file 2)"; once the file's last byte is read, the structure is
+// built of it: "Building top.stp".
 QString What(const structure::LoadState& state, const std::string& path) {
-  QString what = QStringLiteral("Loading ") + Named(state.path.empty() ? path : state.path);
+  const bool read = state.size > 0 && state.bytes >= state.size;
+  QString what = (read ? QStringLiteral("Building ") : QStringLiteral("Loading ")) +
+                 Named(state.path.empty() ? path : state.path);
   if (state.file > 1) what += QStringLiteral(" (file %1)").arg(state.file);
   return what;
 }
@@ -86,7 +94,10 @@ LoadOutcome LoadWithProgress(BusyProgress& progress, const std::string& path) {
         shared.Stop();
       }
     }
-    if (!cancelled) run.Show(kSteps);
+    if (!cancelled) {
+      run.SetWhat(What(shared.State(), path));
+      run.Show(kSteps);
+    }
   }
   const bool loaded = loading.get();
   if (!cancelled) return result(loaded);
