@@ -321,7 +321,9 @@ void CopyWindowTest::aCancelledLoadLeavesTheWindowAsItWas() {
   const QByteArray pipe = folder.filePath(QStringLiteral("slow.json")).toLocal8Bit();
   QVERIFY(mkfifo(pipe.constData(), 0600) == 0);
   bool written = false;
-  QTimer::singleShot(0, this, [&] {
+  QTimer writer;
+  writer.setSingleShot(true);
+  connect(&writer, &QTimer::timeout, this, [&] {
     // Once the load has opened it for reading; a load that never does
     // leaves the test without a writer, not waiting forever.
     int fd = -1;
@@ -335,6 +337,7 @@ void CopyWindowTest::aCancelledLoadLeavesTheWindowAsItWas() {
     QTest::keyClick(_window.get(), Qt::Key_Escape);
     if (fd >= 0) ::close(fd);
   });
+  writer.start(0);
   QVERIFY(!_window->Open(pipe.toStdString()));
   QVERIFY(written);
   QCOMPARE(_errors, QStringList{});

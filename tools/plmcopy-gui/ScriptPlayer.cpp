@@ -18,7 +18,9 @@ bool ScriptPlayer::Play(std::istream& script, const std::string& name, std::stri
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::string utf16 = number == 1 ? structure::Utf16Fault(line, "the script") : "";
     if (!utf16.empty()) {
-      error = name + ":1: " + utf16;
+      error = name;
+      error += ":1: ";
+      error += utf16;
       return false;
     }
     const plmsim::Interpreter::Outcome outcome = _interpreter.Run(line, error);

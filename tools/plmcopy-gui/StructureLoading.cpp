@@ -47,7 +47,7 @@ class SharedProgress final : public structure::LoadProgress {
 // bar's text keeps to one line.
 QString Named(const std::string& path) {
   constexpr int kLongest = 20;
-  const QString name = QFileInfo(QString::fromStdString(path)).fileName();
+  QString name = QFileInfo(QString::fromStdString(path)).fileName();
   if (name.size() <= kLongest) return name;
   return name.left(kLongest / 2 - 1) + QChar(0x2026) + name.right(kLongest / 2);
 }
