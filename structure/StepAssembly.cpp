@@ -355,10 +355,11 @@ class AssemblyReader {
       loaded.fault = "cannot open the referenced file " + shown + ": " + fault;
     } else {
       const std::string head(input.Head());
+      const std::string utf16 = Utf16Fault(head, "it");
       if (input.Failed(fault))
         loaded.fault = "cannot read the referenced file " + shown + ": " + fault;
-      else if (!Utf16Fault(head, "it").empty())
-        loaded.fault = "cannot read the referenced file " + shown + ": " + Utf16Fault(head, "it");
+      else if (!utf16.empty())
+        loaded.fault = "cannot read the referenced file " + shown + ": " + utf16;
       else if (!IsStepText(head))
         loaded.fault = "cannot read the referenced file " + shown +
                        ": not a STEP file: it does not begin with \"ISO-10303-21;\"";
