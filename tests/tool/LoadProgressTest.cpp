@@ -11,6 +11,7 @@
 #include "Program.h"
 #include "StepFiles.h"
 #include "structure/LoadProgress.h"
+#include "structure/ShownText.h"
 #include "structure/StructureLoad.h"
 
 namespace tooltest {
@@ -106,7 +107,10 @@ TEST(LoadProgressTest, AStopEndsTheLoadWithTheFileThatWasRead) {
       {"JSON, at once", json, 1, json},
       {"JSON, after a block", json, 2, json},
       {"STEP, after a block", top, 2, top},
-      {"STEP, in the referenced file", top, firstOfSub + 1, (scratch.Dir() / "sub.stp").string()},
+      // A path that a file names is shown escaped (a Windows path's
+      // backslashes doubled).
+      {"STEP, in the referenced file", top, firstOfSub + 1,
+       structure::Escaped((scratch.Dir() / "sub.stp").string(), 4096)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
