@@ -11,7 +11,7 @@
 set -eu
 cd "$(dirname "$0")"
 
-PACKAGES="cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libedit-dev pkg-config valgrind clang libclang-rt-14-dev clang-format clang-tidy python3 libocct-data-exchange-dev qt6-base-dev fonts-dejavu-core"
+PACKAGES="cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libedit-dev pkg-config valgrind clang libclang-rt-14-dev clang-format clang-tidy python3 libocct-data-exchange-dev zlib1g-dev qt6-base-dev fonts-dejavu-core"
 
 # The Windows build's own: the cross compiler, Wine to run the tests, and the
 # sources and headers that the cross build compiles.

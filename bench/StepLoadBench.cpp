@@ -1,5 +1,5 @@
-// The load of a STEP assembly into the host's product structure: the parse
-// by Open CASCADE, the reading of the entities, the ids. The shipped as1
+// The load of a STEP assembly into the host's product structure: the read of
+// the exchange structure, the instances built, the ids. The shipped as1
 // file, and generated structure-only files of N instances: a tree of fan-out
 // 8 in which every instance is of a product of its own, N + 1 product
 // definitions in all.

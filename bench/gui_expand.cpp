@@ -1,56 +1,122 @@
-// The copy window's expand of a root with N children, each a reference of
-// its own, through the tree view as a user's click expands it:
+// The copy window at scale: a root with N children, each a reference of its
+// own, shown in a fresh window per run and driven as a user drives it:
 //
-//   gui_expand [N, default 100000] [RUNS, default 3]
+//   gui_expand [N, default 100000] [RUNS, default 3] [STEPS, default all]
 //
-// Times, with a fresh window per run, from the view's expand to the
-// window's views updated (the host's expand, the library's handler with its
-// redraw of every occurrence through the view, the rows inserted, the
-// operation's tables read again), then until the window has laid out and
-// painted; and, for comparison, the host's expand without the window.
-// Writing and loading the structure file is setup.
+// STEPS is a comma-separated choice of
+//   expand    the first expand of the root (the view's expand, as a click)
+//   reexpand  the root collapsed (not timed) and expanded again
+//   remove    every child selected and removed with the remove action
+//   all       expand all on the root, in a window of its own (the key *)
+// each timed from the action until the window has laid out and painted
+// what it changed. For comparison, the first expand and the re-expand
+// through the host alone, without the window. Making the structure and
+// opening the window are setup.
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
+#include <QItemSelectionModel>
 #include <QTreeView>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CopyWindow.h"
-#include "NavigatorModel.h"
+#include "QUVPLMCopyRLKNavManager.h"
 #include "Scenarios.h"
 #include "Simulation.h"
-#include "StructureSource.h"
 #include "sim/Host.h"
-#include "sim/nav/Navigator.h"
 #include "sim/nav/ProductStructure.h"
 #include "sim/plm/Operation.h"
 #include "sim/plm/Plm.h"
 
 namespace {
 
-void WriteWideStructure(const std::string& path, int children) {
-  std::ofstream file(path);
-  file << "{\"references\": [\n{\"id\": \"Root\", \"instances\": [";
-  for (int i = 1; i <= children; ++i)
-    file << (i > 1 ? ",\n" : "\n") << "{\"id\": \"P" << i << ".1\", \"of\": \"P" << i << "\"}";
-  file << "]}";
-  for (int i = 1; i <= children; ++i) file << ",\n{\"id\": \"P" << i << "\"}";
-  file << "],\n\"roots\": [{\"reference\": \"Root\", \"tree\": \"Main\"}]}\n";
-}
+using Clock = std::chrono::steady_clock;
 
-double Seconds(std::chrono::steady_clock::duration duration) {
-  return std::chrono::duration<double>(duration).count();
+const char* const kSteps[] = {"expand", "reexpand", "remove", "all"};
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
+}
+
+bool Check(bool holds, const char* what) {
+  if (!holds) std::fprintf(stderr, "gui_expand: %s\n", what);
+  return holds;
+}
+
+// Runs the action, then lets the window lay out and paint.
+double Timed(const std::function<void()>& action) {
+  const Clock::time_point start = Clock::now();
+  action();
+  QApplication::processEvents();
+  return SecondsSince(start);
+}
+
+class Run {
+ public:
+  Run(const sim::ProductStructure& structure, int children) : _children(children) {
+    _window.OpenStructure(structure, "wide");
+    _window.show();
+    QApplication::processEvents();
+  }
+
+  QModelIndex Root() { return _window.NavigatorView().model()->index(0, 0); }
+  std::size_t Pairs() { return _window.GetHost()->GetPlm().GetOperation().PairCount(); }
+  bool Expanded() {
+    return Check(Pairs() == static_cast<std::size_t>(_children) + 1 &&
+                     _window.NavigatorView().model()->rowCount(Root()) == _children &&
+                     _window.NavigatorView().isExpanded(Root()),
+                 "the root is not expanded with every child in the operation");
+  }
+
+  double Expand() {
+    return Timed([this] { _window.NavigatorView().expand(Root()); });
+  }
+  double Reexpand() {
+    _window.NavigatorView().collapse(Root());
+    QApplication::processEvents();
+    return Expand();
+  }
+  double ExpandAll() {
+    _window.NavigatorView().setCurrentIndex(Root());
+    return Timed([this] { _window.ExpandAllAction().trigger(); });
+  }
+  double RemoveChildren() {
+    const QAbstractItemModel& model = *_window.NavigatorView().model();
+    const QItemSelection children(model.index(0, 0, Root()), model.index(_children - 1, 0, Root()));
+    _window.NavigatorView().selectionModel()->select(
+        children, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    return Timed([this] { _window.RemoveAction().trigger(); });
+  }
+
+  bool Finish() { return Check(_window.Finish().empty(), "the host's audit found faults"); }
+
+ private:
+  int _children;
+  plmgui::CopyWindow _window;
+};
+
+double HostAlone(const sim::ProductStructure& structure, bool again) {
+  plmsim::Simulation simulation(structure);
+  sim::Host& host = simulation.GetHost();
+  if (again) {
+    host.Expand("Root");
+    host.Collapse("Root");
+  }
+  const Clock::time_point start = Clock::now();
+  host.Expand("Root");
+  const double seconds = SecondsSince(start);
+  return Check(simulation.Finish().empty(), "the host's audit found faults") ? seconds : -1;
 }
 
 }  // namespace
@@ -59,58 +125,55 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const int children = argc > 1 ? std::atoi(argv[1]) : 100000;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
+  std::vector<std::string> steps;
+  std::istringstream chosen(argc > 3 ? argv[3] : "expand,reexpand,remove,all");
+  for (std::string step; std::getline(chosen, step, ',');) {
+    if (std::find(std::begin(kSteps), std::end(kSteps), step) == std::end(kSteps)) {
+      std::fprintf(stderr, "gui_expand: unknown step \"%s\"\n", step.c_str());
+      return 2;
+    }
+    steps.push_back(step);
+  }
   if (children < 1 || runs < 1) {
-    std::fprintf(stderr, "usage: gui_expand [N] [RUNS]\n");
+    std::fprintf(stderr, "usage: gui_expand [N] [RUNS] [expand,reexpand,remove,all]\n");
     return 2;
   }
+  const auto chose = [&](const char* step) {
+    return std::find(steps.begin(), steps.end(), step) != steps.end();
+  };
   bench::QuietTrace();
-  QTemporaryDir folder;
-  const std::string path = QDir(folder.path()).filePath(QStringLiteral("wide.json")).toStdString();
-  WriteWideStructure(path, children);
+  const sim::ProductStructure structure = bench::WideStructure(children);
 
-  std::vector<double> updated;
-  std::vector<double> painted;
+  std::map<std::string, std::vector<double>> seconds;
   for (int run = 0; run < runs; ++run) {
-    plmgui::CopyWindow window;
-    if (!window.Open(path)) return 1;
-    window.show();
-    QApplication::processEvents();
-    QTreeView& view = window.NavigatorView();
-    const QModelIndex root = view.model()->index(0, 0);
-
-    const auto start = std::chrono::steady_clock::now();
-    view.expand(root);
-    const auto done = std::chrono::steady_clock::now();
-    QApplication::processEvents();
-    const auto shown = std::chrono::steady_clock::now();
-
-    const std::size_t pairs = window.GetHost()->GetPlm().GetOperation().PairCount();
-    const int rows = view.model()->rowCount(root);
-    if (pairs != static_cast<std::size_t>(children) + 1 || rows != children) {
-      std::fprintf(stderr, "gui_expand: %zu pairs and %d rows after the expand\n", pairs, rows);
-      return 1;
+    if (chose("all")) {
+      Run window(structure, children);
+      seconds["expand all"].push_back(window.ExpandAll());
+      if (!window.Expanded() || !window.Finish()) return 1;
     }
-    updated.push_back(Seconds(done - start));
-    painted.push_back(Seconds(shown - start));
-    std::printf("run %d: views updated %.3f s, laid out and painted %.3f s\n", run + 1,
-                updated.back(), painted.back());
-    if (!window.Finish().empty()) return 1;
+    Run window(structure, children);
+    const double expand = window.Expand();
+    if (!window.Expanded()) return 1;
+    if (chose("expand")) seconds["first expand"].push_back(expand);
+    if (chose("reexpand")) {
+      seconds["re-expand"].push_back(window.Reexpand());
+      if (!window.Expanded()) return 1;
+    }
+    if (chose("remove")) {
+      seconds["removal of every child"].push_back(window.RemoveChildren());
+      if (!Check(window.Pairs() == 1, "children left in the operation")) return 1;
+    }
+    if (!window.Finish()) return 1;
+    std::printf("run %d:", run + 1);
+    for (const auto& entry : seconds)
+      std::printf(" %s %.3f s;", entry.first.c_str(), entry.second.back());
+    std::printf("\n");
   }
-  // The same expand without the window: the host and the library alone.
-  std::vector<double> alone;
-  for (int run = 0; run < runs; ++run) {
-    sim::ProductStructure structure;
-    std::string error;
-    if (!plmsim::LoadStructure(path, structure, error)) return 1;
-    plmsim::Simulation simulation(structure);
-    const auto start = std::chrono::steady_clock::now();
-    simulation.GetHost().Expand("Root");
-    alone.push_back(Seconds(std::chrono::steady_clock::now() - start));
-    if (!simulation.Finish().empty()) return 1;
-  }
-  std::printf(
-      "N=%d, median of %d: views updated %.3f s, laid out and painted %.3f s; "
-      "the host's expand without the window %.3f s\n",
-      children, runs, Median(updated), Median(painted), Median(alone));
+  if (chose("expand")) seconds["host alone: first expand"].push_back(HostAlone(structure, false));
+  if (chose("reexpand")) seconds["host alone: re-expand"].push_back(HostAlone(structure, true));
+
+  std::printf("N=%d, median of %d runs, each until laid out and painted:\n", children, runs);
+  for (const auto& entry : seconds)
+    std::printf("  %-26s %.3f s\n", entry.first.c_str(), Median(entry.second));
   return 0;
 }

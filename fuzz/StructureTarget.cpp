@@ -46,16 +46,6 @@ void Write(const std::string& path, const std::uint8_t* data, std::size_t size) 
 
 }  // namespace
 
-// The STEP reader's libraries allocate their tables once, on first use, and
-// keep them for the life of the process: the leak checker would report them
-// after the first STEP input. Everything of ours stays checked.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libTKernel.so\n"
-         "leak:libTKXSBase.so\n"
-         "leak:libTKSTEPBase.so\n"
-         "leak:libTKSTEP.so\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   fuzzcheck::QuietTrace();
   return 0;

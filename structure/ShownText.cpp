@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "structure/Utf8.h"
+
 namespace structure {
 
 namespace {
@@ -16,39 +18,6 @@ bool Hidden(std::uint32_t code) {
          (code >= 0x2000 && code <= 0x200F) || (code >= 0x2028 && code <= 0x202F) ||
          (code >= 0x205F && code <= 0x206F) || code == 0x3000 || code == 0x3164 || code == 0xFEFF ||
          (code >= 0xFFF0 && code <= 0xFFFB);
-}
-
-// The length of the valid UTF-8 sequence at text[at] and its code point;
-// 0 when the byte there starts none.
-std::size_t Sequence(std::string_view text, std::size_t at, std::uint32_t& code) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  std::uint32_t least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1Fu;
-    least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0Fu;
-    least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07u;
-    least = 0x10000;
-  } else {
-    return 0;
-  }
-  if (text.size() - at < length) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(k) & 0xC0u) != 0x80u) return 0;
-    code = (code << 6) | (byte(k) & 0x3Fu);
-  }
-  // Overlong forms, surrogates and code points past Unicode's end are no
-  // characters.
-  if (code < least || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
-  return length;
 }
 
 std::string Code(std::uint32_t code) {
@@ -64,12 +33,12 @@ std::string Byte(unsigned char byte) {
 }
 
 // The escaped form of text; cut set when it stops before the end.
-std::string Escape(std::string_view text, bool& cut) {
+std::string Escape(std::string_view text, std::size_t shownChars, bool& cut) {
   std::string shown;
   cut = false;
   std::size_t at = 0;
   while (at < text.size()) {
-    if (shown.size() >= kShownChars) {
+    if (shown.size() >= shownChars) {
       cut = true;
       break;
     }
@@ -89,7 +58,7 @@ std::string Escape(std::string_view text, bool& cut) {
       shown += static_cast<char>(byte);
     } else {
       std::uint32_t code = 0;
-      const std::size_t length = Sequence(text, at, code);
+      const std::size_t length = Utf8Sequence(text, at, code);
       if (length == 0) {
         shown += Byte(byte);
       } else {
@@ -110,15 +79,15 @@ std::string Length(std::string_view text) { return " (" + std::to_string(text.si
 
 }  // namespace
 
-std::string Escaped(std::string_view text) {
+std::string Escaped(std::string_view text, std::size_t shownChars) {
   bool cut = false;
-  std::string shown = Escape(text, cut);
+  std::string shown = Escape(text, shownChars, cut);
   return cut ? shown + "..." + Length(text) : shown;
 }
 
 std::string Quoted(std::string_view text) {
   bool cut = false;
-  std::string shown = "\"" + Escape(text, cut) + "\"";
+  std::string shown = "\"" + Escape(text, kShownChars, cut) + "\"";
   return cut ? shown + "..." + Length(text) : shown;
 }
 

@@ -22,9 +22,9 @@ namespace structure {
 // The most characters of escaped text that a message shows of one text.
 constexpr std::size_t kShownChars = 200;
 
-// The text escaped; cut after kShownChars characters with "..." and the
+// The text escaped; cut after shownChars characters with "..." and the
 // text's length in bytes.
-std::string Escaped(std::string_view text);
+std::string Escaped(std::string_view text, std::size_t shownChars = kShownChars);
 
 // The same between double quotes, the mark of a cut after the closing one:
 // "A\u0000B", "xxxx"... (500000 bytes).

@@ -1,28 +1,37 @@
 // From the STEP files of one assembly to the host's structure: the files
-// that document references name are read once each, every file's top
-// product is joined to the definitions that stand for it, and the ids are
-// given last, over the whole structure.
+// that document references name are read once each, one at a time and
+// without recursion (a work list of the files being followed), every file's
+// top product is joined to the definitions that stand for it, and the ids
+// are given last, over the whole structure.
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
+#include <deque>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <system_error>
+#include <unordered_map>
 
+#include "structure/InputFile.h"
+#include "structure/ReferencedFiles.h"
+#include "structure/ShownText.h"
 #include "structure/StepModel.h"
 #include "structure/StepNames.h"
 #include "structure/StepStructure.h"
 #include "structure/StructureJson.h"
+#include "structure/StructureLoad.h"
 
 namespace structure {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A path as a message shows it: escaped, since part of it comes from a file.
+std::string ShownPath(const std::string& path) {
+  constexpr std::size_t kLongestPath = 4096;
+  return Escaped(path, kLongestPath);
+}
 
 // Where the reader gives a line, it leads the message: "LINE: what".
 std::string Located(const std::string& file, const std::string& message) {
@@ -31,20 +40,61 @@ std::string Located(const std::string& file, const std::string& message) {
 }
 
 bool NamesStepFile(const std::string& name) {
-  std::string extension = fs::path(name).extension().string();
+  std::string extension = fs::path(NameInsideCompressed(name)).extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return extension == ".stp" || extension == ".step" || extension == ".p21";
 }
 
+// One file's content, up to the limit of a STEP file; where the input ends
+// early, its own fault is what counts. The file is let go once read.
+bool ReadContent(InputFile& input, const std::string& source, StepFileContent& content,
+                 std::string& error) {
+  if (!input.SetLimit(kMaxStepFileBytes, "a STEP file", error)) return false;
+  const bool read = ReadStepContent(input.Stream(), source, content, error);
+  const bool failed = input.Failed(error);
+  input.Close();
+  return !failed && read;
+}
+
 struct LoadedFile {
+  std::string path;   // the path to read
   std::string shown;  // the path as messages show it
   StepFileContent content;
   std::size_t firstNode = 0;           // the node of its first definition
   std::vector<std::size_t> linked;     // files whose top products it takes in
   std::optional<std::string> fault;    // why it could not be read
   std::optional<std::size_t> standIn;  // the first definition that names it
+  bool following = false;              // on the work list
 };
+
+// A file of the work list: the next of its definitions to look at, and the
+// definition that stands for it in the file that named it.
+struct Following {
+  std::size_t file;
+  std::size_t next = 0;
+  std::size_t namedBy = 0;
+  std::size_t definition = 0;
+};
+
+// What is told once for each referenced file however many products name it,
+// with their count.
+enum class NoticeKind { Fault, Outside, Case };
+
+struct Notice {
+  std::size_t line;   // in warnings
+  std::string first;  // the first product that names the file, after its file
+  std::size_t count;
+  std::string (*text)(const Notice&, const std::string&);
+  std::string detail;
+};
+
+std::string Products(const Notice& notice) {
+  return notice.first + (notice.count == 1
+                             ? std::string()
+                             : " and " + std::to_string(notice.count - 1) +
+                                   (notice.count == 2 ? " other product" : " other products"));
+}
 
 // The definitions of every file read are nodes; a definition that stands for
 // another file's top product is joined with it into one class, which becomes
@@ -53,12 +103,18 @@ class AssemblyReader {
  public:
   explicit AssemblyReader(std::vector<std::string>& warnings) : _warnings(warnings) {}
 
-  bool Read(std::istream& in, const std::string& shown, sim::ProductStructure& structure,
+  // Appends the referenced files looked for, read or not.
+  void ReferencedFiles(std::vector<std::string>& files) const {
+    for (std::size_t file = 1; file < _files.size(); ++file) files.push_back(_files[file].path);
+  }
+
+  bool Read(InputFile& input, const std::string& shown, sim::ProductStructure& structure,
             std::string& error) {
     LoadedFile main;
+    main.path = shown;
     main.shown = shown;
     std::string fault;
-    if (!ReadStepContent(in, shown, main.content, fault)) {
+    if (!ReadContent(input, shown, main.content, fault)) {
       error = Located(shown, fault);
       return false;
     }
@@ -66,11 +122,11 @@ class AssemblyReader {
       error = shown + ": holds no product (no PRODUCT_DEFINITION)";
       return false;
     }
-    const std::size_t index = AddFile(std::move(main), Key(shown));
-    _stack.push_back(index);
-    if (!FollowDocuments(index, error)) return false;
-    _stack.pop_back();
-    return Build(structure, error);
+    AddFile(std::move(main), Key(shown));
+    const bool followed = FollowDocuments(error);
+    for (const Notice& notice : _notices)
+      _warnings[notice.line] = notice.text(notice, notice.detail);
+    return followed && Build(structure, error);
   }
 
  private:
@@ -112,7 +168,8 @@ class AssemblyReader {
 
   std::string Product(std::size_t file, std::size_t definition) const {
     const StepDefinition& d = _files[file].content.definitions[definition];
-    return "product " + (d.productId.empty() ? d.productName : d.productId) + " (" + d.label + ")";
+    return "product " + Escaped(d.productId.empty() ? d.productName : d.productId) + " (" +
+           Escaped(d.label) + ")";
   }
 
   // The top products of a file: the definitions that none of its assemblies
@@ -129,62 +186,162 @@ class AssemblyReader {
     return tops;
   }
 
-  // The definitions without children of the file whose documents name STEP
-  // files take in the structure of those files' top products.
-  bool FollowDocuments(std::size_t file, std::string& error) {
-    for (std::size_t d = 0; d < _files[file].content.definitions.size(); ++d) {
-      if (_hasChildren[_files[file].firstNode + d]) continue;
-      // A copy: following a document adds files, which moves this one.
-      const std::vector<std::string> documents = _files[file].content.definitions[d].documentFiles;
-      const auto named = std::find_if(documents.begin(), documents.end(), NamesStepFile);
-      if (named == documents.end()) continue;
-      if (!Follow(file, d, *named, error)) return false;
+  // Tells a referenced file once, counting the products that name it after
+  // the first.
+  void Tell(NoticeKind kind, const std::string& key, std::size_t file, std::size_t definition,
+            std::string (*text)(const Notice&, const std::string&), const std::string& detail) {
+    const auto [known, added] =
+        _noticeOf.emplace(std::to_string(static_cast<int>(kind)) + key, _notices.size());
+    if (!added) {
+      ++_notices[known->second].count;
+      return;
+    }
+    _notices.push_back(
+        {_warnings.size(), _files[file].shown + ": " + Product(file, definition), 1, text, detail});
+    _warnings.emplace_back();
+  }
+
+  // The definitions without children of the files whose documents name STEP
+  // files take in the structure of those files' top products, the files
+  // that those files name first.
+  bool FollowDocuments(std::string& error) {
+    std::vector<Following> work{{0}};
+    _files[0].following = true;
+    while (!work.empty()) {
+      const std::size_t file = work.back().file;
+      const std::size_t count = _files[file].content.definitions.size();
+      std::optional<std::size_t> opened;
+      while (!opened && work.back().next < count) {
+        const std::size_t d = work.back().next++;
+        if (_hasChildren[_files[file].firstNode + d]) continue;
+        const std::vector<std::string>& documents =
+            _files[file].content.definitions[d].documentFiles;
+        const auto named = std::find_if(documents.begin(), documents.end(), NamesStepFile);
+        if (named == documents.end()) continue;
+        if (!Follow(work, file, d, *named, opened, error)) return false;
+      }
+      if (opened) {
+        work.push_back({*opened, 0, file, work.back().next - 1});
+        continue;
+      }
+      const Following done = work.back();
+      work.pop_back();
+      _files[done.file].following = false;
+      if (!work.empty()) Link(done.namedBy, done.definition, done.file);
     }
     return true;
   }
 
-  bool Follow(std::size_t file, std::size_t definition, const std::string& name,
-              std::string& error) {
-    const fs::path referencing(_files[file].shown);
-    const fs::path named(name);
-    const fs::path target = (referencing.parent_path() / named).lexically_normal();
-    const std::string shown = target.string();
-    const fs::path relative = named.lexically_normal();
-    if (named.is_absolute() || (!relative.empty() && *relative.begin() == "..")) {
-      _warnings.push_back(_files[file].shown + ": " + Product(file, definition) +
-                          ": reads the referenced file " + shown + " from outside the folder of " +
-                          _files[file].shown);
+  // Follows the file that definition names: links it when it is read
+  // already, or reads it and gives it in opened, to be followed first.
+  bool Follow(const std::vector<Following>& work, std::size_t file, std::size_t definition,
+              const std::string& name, std::optional<std::size_t>& opened, std::string& error) {
+    const ReferencedFile found = _referenced.Find(_files[file].path, name);
+    if (found.path.empty()) {
+      Tell(
+          NoticeKind::Fault, _files[file].shown + "\n" + name, file, definition,
+          [](const Notice& notice, const std::string& detail) {
+            return Products(notice) + ": the referenced file " + detail + " names no file; " +
+                   (notice.count == 1 ? "it stays a leaf" : "they stay leaves");
+          },
+          Quoted(name));
+      return true;
     }
-    const std::string key = Key(shown);
+    const std::string shown = ShownPath(found.path);
+    const std::string key = Key(found.path);
     auto known = _byKey.find(key);
-    if (known != _byKey.end()) {
-      const auto open = std::find(_stack.begin(), _stack.end(), known->second);
-      if (open != _stack.end()) {
-        std::string cycle;
-        for (auto at = open; at != _stack.end(); ++at) cycle += _files[*at].shown + " -> ";
-        error = _files[file].shown + ": " + Product(file, definition) +
-                ": files that reference each other in a cycle: " + cycle + shown;
-        return false;
-      }
-    } else {
-      LoadedFile loaded;
-      loaded.shown = shown;
-      std::ifstream in(shown, std::ios::binary);
-      std::string fault;
-      if (!in || fs::is_directory(shown))
-        loaded.fault = std::string("cannot open the referenced file ") + shown + ": " +
-                       (in ? "is a directory" : std::strerror(errno));
-      else if (!ReadStepContent(in, shown, loaded.content, fault))
-        loaded.fault = "cannot read the referenced file " + Located(shown, fault);
-      const std::size_t index = AddFile(std::move(loaded), key);
-      if (!_files[index].fault) {
-        _stack.push_back(index);
-        if (!FollowDocuments(index, error)) return false;
-        _stack.pop_back();
+    if (known != _byKey.end() && _files[known->second].following) {
+      std::vector<std::size_t> cycle;
+      for (auto at = work.begin(); at != work.end(); ++at)
+        if (at->file == known->second || !cycle.empty()) cycle.push_back(at->file);
+      error = _files[file].shown + ": " + Product(file, definition) +
+              ": files that reference each other in a cycle: " + Cycle(cycle) + shown;
+      return false;
+    }
+    if (found.caseDiffers)
+      Tell(
+          NoticeKind::Case, key, file, definition,
+          [](const Notice& notice, const std::string& detail) {
+            return Products(notice) + ": " + (notice.count == 1 ? "reads " : "read ") + detail +
+                   ", whose name differs in case";
+          },
+          shown + " for the referenced file " + Quoted(name));
+    std::string resolved;
+    if (_referenced.Outside(_files[file].path, found.path, resolved))
+      Tell(
+          NoticeKind::Outside, key, file, definition,
+          [](const Notice& notice, const std::string& detail) {
+            return Products(notice) + ": " + (notice.count == 1 ? "reads" : "read") +
+                   " the referenced file " + detail;
+          },
+          ShownPath(resolved) + " from outside the folder of " + _files[file].shown);
+    if (known == _byKey.end()) {
+      const std::size_t read = ReadReferenced(found.path, shown, key);
+      if (!_files[read].fault) {
+        _files[read].following = true;
+        opened = read;
+        return true;
       }
       known = _byKey.find(key);
     }
-    const std::size_t source = known->second;
+    if (_files[known->second].fault) {
+      Tell(
+          NoticeKind::Fault, key, file, definition,
+          [](const Notice& notice, const std::string& detail) {
+            return Products(notice) + ": " + detail + "; " +
+                   (notice.count == 1 ? "it stays a leaf" : "they stay leaves");
+          },
+          *_files[known->second].fault);
+      return true;
+    }
+    Link(file, definition, known->second);
+    return true;
+  }
+
+  // The files of a cycle, the first and last few where there are many.
+  std::string Cycle(const std::vector<std::size_t>& files) const {
+    constexpr std::size_t kShown = 8;
+    std::string shown;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+      if (files.size() > kShown && k == kShown / 2) {
+        shown += "... (" + std::to_string(files.size() - kShown) + " more) -> ";
+        k = files.size() - kShown / 2;
+      }
+      shown += _files[files[k]].shown + " -> ";
+    }
+    return shown;
+  }
+
+  // Reads a referenced file; a file that cannot be read is kept with its
+  // fault, so that it is tried once however many products name it.
+  std::size_t ReadReferenced(const std::string& path, const std::string& shown,
+                             const std::string& key) {
+    LoadedFile loaded;
+    loaded.path = path;
+    loaded.shown = shown;
+    InputFile input;
+    std::string fault;
+    if (!input.Open(path, InputFile::Role::Referenced, fault)) {
+      const std::string said = "cannot open: ";
+      if (fault.compare(0, said.size(), said) == 0) fault.erase(0, said.size());
+      loaded.fault = "cannot open the referenced file " + shown + ": " + fault;
+    } else {
+      const std::string head(input.Head());
+      if (input.Failed(fault))
+        loaded.fault = "cannot read the referenced file " + shown + ": " + fault;
+      else if (!IsStepText(head))
+        loaded.fault = "cannot read the referenced file " + shown +
+                       ": not a STEP file: it does not begin with \"ISO-10303-21;\"";
+      else if (!ReadContent(input, shown, loaded.content, fault))
+        loaded.fault = "cannot read the referenced file " + Located(shown, fault);
+    }
+    if (loaded.fault) loaded.content = StepFileContent();
+    return AddFile(std::move(loaded), key);
+  }
+
+  // The definition takes in the structure of the file it names, read and
+  // followed.
+  void Link(std::size_t file, std::size_t definition, std::size_t source) {
     // Definitions that name one file stand for one product: a part's own
     // file named at several places gives one reference, as a shared
     // sub-assembly does.
@@ -193,11 +350,6 @@ class AssemblyReader {
       Join(*_files[source].standIn, node);
     else
       _files[source].standIn = node;
-    if (_files[source].fault) {
-      _warnings.push_back(_files[file].shown + ": " + Product(file, definition) + ": " +
-                          *_files[source].fault + "; it stays a leaf");
-      return true;
-    }
     // The top product that holds a structure; where there are several, the
     // one of the same product as the definition that stands for it.
     std::optional<std::size_t> top;
@@ -207,10 +359,9 @@ class AssemblyReader {
       if (!top || _files[source].content.definitions[d].productId == productId) top = d;
       if (_files[source].content.definitions[d].productId == productId) break;
     }
-    if (!top) return true;  // a part's own file: the definition stays a leaf
+    if (!top) return;  // a part's own file: the definition stays a leaf
     Join(node, _files[source].firstNode + *top);
     _files[file].linked.push_back(source);
-    return true;
   }
 
   bool Build(sim::ProductStructure& structure, std::string& error) {
@@ -238,7 +389,8 @@ class AssemblyReader {
       const StepDefinition& d = _files[file].content.definitions[node - _files[file].firstNode];
       referenceOf[Find(node)] = references.size();
       references.push_back({d.productId, d.productName});
-      aliases.push_back(d.productName.empty() ? d.productId : d.productName);
+      // As the file writes it, in UTF-8 for the writer of JSON.
+      aliases.push_back(AsUtf8(d.productName.empty() ? d.productId : d.productName));
     }
     std::vector<InstanceNaming> instances;
     std::vector<std::size_t> parents;
@@ -283,8 +435,8 @@ class AssemblyReader {
     }
     if (built.roots.empty()) {
       error = main.shown +
-              ": holds no product to show: every product definition is used by an assembly or "
-              "has neither children nor a shape";
+              ": no copy roots: every product definition is used by an assembly or has neither "
+              "children nor a shape";
       return false;
     }
     structure = std::move(built);
@@ -292,11 +444,15 @@ class AssemblyReader {
   }
 
   std::vector<std::string>& _warnings;
-  std::vector<LoadedFile> _files;
+  // A deque: a file read while another's names are followed leaves the
+  // others where they are.
+  std::deque<LoadedFile> _files;
   std::map<std::string, std::size_t> _byKey;  // canonical path -> file
-  std::vector<std::size_t> _stack;            // the files being followed
-  std::vector<std::size_t> _parent;           // the classes of the nodes
-  std::vector<bool> _hasChildren;             // by class
+  structure::ReferencedFiles _referenced;
+  std::vector<Notice> _notices;
+  std::unordered_map<std::string, std::size_t> _noticeOf;  // kind and key -> notice
+  std::vector<std::size_t> _parent;                        // the classes of the nodes
+  std::vector<bool> _hasChildren;                          // by class
   std::vector<std::size_t> _nodeFile;
 };
 
@@ -305,23 +461,28 @@ class AssemblyReader {
 bool ParseStepStructure(const std::string& text, const std::string& source,
                         sim::ProductStructure& structure, std::vector<std::string>& warnings,
                         std::string& error) {
-  std::istringstream in(text);
-  return AssemblyReader(warnings).Read(in, source, structure, error);
+  InputFile input(text);
+  return AssemblyReader(warnings).Read(input, source, structure, error);
+}
+
+bool ReadStepInput(InputFile& input, const std::string& source, sim::ProductStructure& structure,
+                   std::vector<std::string>& warnings, std::string& error,
+                   std::vector<std::string>* files) {
+  AssemblyReader reader(warnings);
+  const bool read = reader.Read(input, source, structure, error);
+  if (files) reader.ReferencedFiles(*files);
+  return read;
 }
 
 bool ReadStepStructure(const std::string& path, sim::ProductStructure& structure,
                        std::vector<std::string>& warnings, std::string& error) {
-  std::error_code code;
-  if (fs::is_directory(path, code)) {
-    error = path + ": is a directory, not a structure file";
+  InputFile input;
+  std::string fault;
+  if (!input.Open(path, InputFile::Role::Named, fault)) {
+    error = path + ": " + fault;
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot open: " + std::strerror(errno);
-    return false;
-  }
-  return AssemblyReader(warnings).Read(in, path, structure, error);
+  return ReadStepInput(input, path, structure, warnings, error);
 }
 
 }  // namespace structure

@@ -1,10 +1,5 @@
 // One STEP file's product structure as plain data: its product definitions
-// and its next assembly usage occurrences, in the file's order. Only this
-// reading touches Open CASCADE; everything built on it is our own.
-//
-// The reading is a module of its own (libplmcopy-step-reader), loaded at the
-// first STEP file that a program reads: a program that reads none maps none
-// of Open CASCADE's libraries, which cost some 14 MiB and 20 ms at a start.
+// and its next assembly usage occurrences, in the file's order.
 #ifndef STRUCTURE_STEPMODEL_H
 #define STRUCTURE_STEPMODEL_H
 
@@ -40,17 +35,14 @@ struct StepFileContent {
   std::vector<StepUsage> usages;
 };
 
-// Parses the ISO 10303-21 text of in with Open CASCADE, which prints nothing
-// meanwhile. On failure, error says what is wrong (with the line where the
-// parser names one), without the source's name; a module that cannot be
-// loaded is such a failure too.
+// Reads the ISO 10303-21 text of in, in blocks, in one pass: time in
+// proportion to the text, memory to the product structure's instances. On
+// failure, error is one line, "LINE: what", that names the line of the file
+// and what was expected there, without the source's name; content stays as
+// it was.
 bool ReadStepContent(std::istream& in, const std::string& source, StepFileContent& content,
                      std::string& error);
 
 }  // namespace structure
-
-// The module's one entry, ReadStepContent's work, found by its name.
-extern "C" bool plmcopy_read_step_content(std::istream& in, const std::string& source,
-                                          structure::StepFileContent& content, std::string& error);
 
 #endif

@@ -1,13 +1,7 @@
 // Reading a structure file: its size, its JSON syntax, then its content.
 #include "structure/StructureFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
-#include "structure/JsonDocument.h"
+#include "structure/InputFile.h"
 #include "structure/PlainStructureJson.h"
 #include "structure/StructureJson.h"
 
@@ -15,75 +9,88 @@ namespace structure {
 
 namespace {
 
-std::string TooLarge(const std::string& path) {
-  return path + ": larger than the limit of " + std::to_string(kMaxStructureFileBytes >> 20) +
-         " MiB for a structure file";
-}
+const char kJsonKind[] = "a JSON structure file";
 
-}  // namespace
-
-bool ParseStructure(const std::string& text, const std::string& source,
-                    sim::ProductStructure& structure, std::string& error) {
-  if (text.size() > kMaxStructureFileBytes) {
-    error = TooLarge(source);
+// The text read into the model, by the plain reader where it can; the
+// checks over the whole structure are still to be made.
+bool ReadText(const std::string& text, const std::string& source, sim::ProductStructure& structure,
+              std::string& error) {
+  if (text.size() > kMaxJsonFileBytes) {
+    error =
+        source + ": larger than the limit of " + LimitText(kMaxJsonFileBytes) + " for " + kJsonKind;
     return false;
   }
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
     error = source + ": empty file; a structure file holds one JSON object";
     return false;
   }
-  std::string fault;
-  sim::ProductStructure converted;
   // Text of the plain form goes straight into the model; any other, each
-  // faulty one among it, through the parsed document, whose reader tells
-  // the fault with its place.
-  if (!ReadPlainStructure(text, converted)) {
-    converted = sim::ProductStructure();
-    nlohmann::json document;
-    if (!ParseJsonDocument(text, source, document, error)) return false;
-    if (!ConvertStructure(document, converted, fault)) {
-      error = source + ": " + fault;
-      return false;
-    }
-  }
-  if (!CheckStructure(converted, fault)) {
+  // faulty one among it, through the full reader, which tells the fault
+  // with its place. Neither holds more than the text and its model.
+  if (ReadPlainStructure(text, structure)) return true;
+  structure = sim::ProductStructure();
+  return ReadFullStructure(text, source, structure, error);
+}
+
+bool Check(sim::ProductStructure& model, const std::string& source,
+           sim::ProductStructure& structure, std::string& error) {
+  std::string fault;
+  if (!CheckStructure(model, fault)) {
     error = source + ": " + fault;
     return false;
   }
-  structure = std::move(converted);
+  // A structure without a root would run with nothing to show or expand.
+  if (model.roots.empty()) {
+    error = source + ": roots: no copy roots; name at least one reference there";
+    return false;
+  }
+  structure = std::move(model);
   return true;
+}
+
+}  // namespace
+
+bool ParseStructure(const std::string& text, const std::string& source,
+                    sim::ProductStructure& structure, std::string& error) {
+  sim::ProductStructure model;
+  return ReadText(text, source, model, error) && Check(model, source, structure, error);
+}
+
+bool ReadStructureInput(InputFile& input, const std::string& source,
+                        sim::ProductStructure& structure, std::string& error) {
+  std::string fault;
+  if (!input.SetLimit(kMaxJsonFileBytes, kJsonKind, fault)) {
+    error = source + ": " + fault;
+    return false;
+  }
+  // In blocks up to the limit: a file whose size is not known beforehand (a
+  // pipe, compressed data) is held to it all the same.
+  std::string text;
+  if (input.KnownSize() > 0) text.reserve(static_cast<std::size_t>(input.KnownSize()));
+  char block[1 << 16];
+  std::streamsize read = 0;
+  while ((read = input.Stream().rdbuf()->sgetn(block, sizeof block)) > 0)
+    text.append(block, static_cast<std::size_t>(read));
+  if (input.Failed(fault)) {
+    error = source + ": " + fault;
+    return false;
+  }
+  sim::ProductStructure model;
+  if (!ReadText(text, source, model, error)) return false;
+  // The text goes before the checks take their tables.
+  std::string().swap(text);
+  return Check(model, source, structure, error);
 }
 
 bool ReadStructureFile(const std::string& path, sim::ProductStructure& structure,
                        std::string& error) {
-  std::error_code code;
-  if (std::filesystem::is_directory(path, code)) {
-    error = path + ": is a directory, not a structure file";
+  InputFile input;
+  std::string fault;
+  if (!input.Open(path, InputFile::Role::Named, fault)) {
+    error = path + ": " + fault;
     return false;
   }
-  const std::uintmax_t size = std::filesystem::file_size(path, code);
-  if (!code && size > kMaxStructureFileBytes) {
-    error = TooLarge(path);
-    return false;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = path + ": cannot open: " + std::strerror(errno);
-    return false;
-  }
-  // Read in pieces up to one byte past the limit: a file whose size is not
-  // known beforehand (a pipe) is held to the same limit.
-  std::string text;
-  char buffer[1 << 16];
-  while (file && text.size() <= kMaxStructureFileBytes) {
-    file.read(buffer, sizeof buffer);
-    text.append(buffer, static_cast<std::size_t>(file.gcount()));
-  }
-  if (file.bad()) {
-    error = path + ": cannot read";
-    return false;
-  }
-  return ParseStructure(text, path, structure, error);
+  return ReadStructureInput(input, path, structure, error);
 }
 
 }  // namespace structure

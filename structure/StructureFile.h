@@ -26,26 +26,27 @@
 #define STRUCTURE_STRUCTUREFILE_H
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
 #include "sim/nav/ProductStructure.h"
 
 namespace structure {
 
-// Files larger than this are refused unread: a structure of a hundred
-// thousand references takes some 10 MiB, and the parsed document takes many
-// times the size of its text.
-constexpr std::uintmax_t kMaxStructureFileBytes = std::uintmax_t{16} << 20;
+class InputFile;
 
 // Ids longer than this are refused: an id is a part's name and a word of a
 // script's paths, which a line of a script must hold many of.
 constexpr std::size_t kMaxIdBytes = 1024;
 
-// Reads the file at path. On failure leaves structure as it was and sets
+// Reads the file at path, gzip-compressed or not, up to kMaxJsonFileBytes
+// (InputFile.h) of its text. On failure leaves structure as it was and sets
 // error to one line that starts with the path and the place of the fault.
 bool ReadStructureFile(const std::string& path, sim::ProductStructure& structure,
                        std::string& error);
+
+// The same for a file open already, which source names.
+bool ReadStructureInput(InputFile& input, const std::string& source,
+                        sim::ProductStructure& structure, std::string& error);
 
 // The same for text already read; source names it in the error.
 bool ParseStructure(const std::string& text, const std::string& source,

@@ -1,9 +1,9 @@
-// The steps of reading a structure file, each reporting the first fault as
-// "PATH: message" with a JSON path such as references[2].instances[0].of.
+// The full reader of a structure file's JSON and the checks that every
+// reader shares, each reporting the first fault as "PATH: message" with a
+// JSON path such as references[2].instances[0].of.
 #ifndef STRUCTURE_STRUCTUREJSON_H
 #define STRUCTURE_STRUCTUREJSON_H
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -11,10 +11,14 @@
 
 namespace structure {
 
-// Converts the parsed document, checking every member's type; ids are
-// checked for their form but not against each other.
-bool ConvertStructure(const nlohmann::json& document, sim::ProductStructure& structure,
-                      std::string& error);
+// Reads text of any form in one pass, from the parser's events straight
+// into the model, without a parsed document: the syntax with its line and
+// column ("SOURCE:LINE:COLUMN: message"), a member named twice and every
+// member's type and form with its JSON path ("SOURCE: PATH: message").
+// Ids are checked for their form but not against each other. A fault of the
+// syntax comes before one of the content, which is the first in the text.
+bool ReadFullStructure(const std::string& text, const std::string& source,
+                       sim::ProductStructure& structure, std::string& error);
 
 // What is wrong with an id's form; empty when nothing is.
 std::string IdFault(const std::string& id);

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
+#include "structure/InputFile.h"
 #include "structure/StructureFile.h"
 #if PLMCOPY_WITH_STEP
 #include "structure/StepStructure.h"
@@ -17,23 +15,38 @@ namespace {
 
 const char kStepMagic[] = "ISO-10303-21;";
 
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
 bool HasStepExtension(const std::string& path) {
   const std::size_t dot = path.find_last_of("./");
   if (dot == std::string::npos || path[dot] != '.') return false;
-  std::string extension = path.substr(dot);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extension = Lower(path.substr(dot));
   return extension == ".stp" || extension == ".step" || extension == ".p21";
 }
 
 // After a byte order mark and blanks, if any.
-bool BeginsWithStepMagic(const std::string& head) {
-  std::size_t start = head.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+bool BeginsWithStepMagic(std::string_view head) {
+  std::size_t start = head.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
   start = std::min(head.find_first_not_of(" \t\r\n", start), head.size());
-  return head.compare(start, sizeof kStepMagic - 1, kStepMagic) == 0;
+  return head.substr(start, sizeof kStepMagic - 1) == kStepMagic;
 }
 
 }  // namespace
+
+std::string NameInsideCompressed(const std::string& path) {
+  const std::string lower = Lower(path);
+  const auto endsWith = [&](const std::string& end) {
+    return lower.size() > end.size() &&
+           lower.compare(lower.size() - end.size(), end.size(), end) == 0;
+  };
+  if (endsWith(".gz")) return path.substr(0, path.size() - 3);
+  if (endsWith(".stpz")) return path.substr(0, path.size() - 1);
+  return path;
+}
 
 StructureKind KindOfStructure(const std::string& path, const std::string& head) {
   if (BeginsWithStepMagic(head)) return StructureKind::Step;
@@ -47,28 +60,40 @@ StructureKind KindOfStructure(const std::string& path, const std::string& head) 
 }
 
 bool LoadStructureFile(const std::string& path, sim::ProductStructure& structure,
-                       std::vector<std::string>& warnings, std::string& error) {
-  std::string head(256, '\0');
-  std::ifstream file(path, std::ios::binary);
-  file.read(&head[0], static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
-  std::error_code code;
-  const bool opened = file.is_open() && !std::filesystem::is_directory(path, code);
-  file.close();
-  if (KindOfStructure(path, head) == StructureKind::Json)
-    return ReadStructureFile(path, structure, error);
+                       std::vector<std::string>& warnings, std::string& error,
+                       std::vector<std::string>* files) {
+  if (files) files->assign(1, path);
+  // One open: the kind is told from the first bytes, which stay there for
+  // the reader, so that a pipe loses none of them.
+  InputFile input;
+  std::string fault;
+  if (!input.Open(path, InputFile::Role::Named, fault)) {
+    error = path + ": " + fault;
+    return false;
+  }
+  const std::string head(input.Head());
+  if (input.Failed(fault)) {
+    error = path + ": " + fault;
+    return false;
+  }
+  const std::string named = input.Compressed() ? NameInsideCompressed(path) : path;
+  if (KindOfStructure(named, head) == StructureKind::Json)
+    return ReadStructureInput(input, path, structure, error);
   // A file named as STEP that is not: refused before the parser sees it.
-  if (opened && !BeginsWithStepMagic(head)) {
+  if (!BeginsWithStepMagic(head)) {
     error = path + ": not a STEP file: it does not begin with \"" + kStepMagic + "\"";
     return false;
   }
 #if PLMCOPY_WITH_STEP
-  return ReadStepStructure(path, structure, warnings, error);
+  return ReadStepInput(input, path, structure, warnings, error, files);
 #else
   (void)warnings;
+  (void)files;
   error = path + ": a STEP file, and this build reads none (configure with PLMCOPY_WITH_STEP=ON)";
   return false;
 #endif
 }
+
+bool IsStepText(std::string_view head) { return BeginsWithStepMagic(head); }
 
 }  // namespace structure

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace structure {
 
@@ -34,20 +35,26 @@ Json Reference(const sim::ReferenceSpec& reference) {
 
 }  // namespace
 
-std::string WriteStructureJson(const sim::ProductStructure& structure) {
+void WriteStructureJson(const sim::ProductStructure& structure, std::ostream& out) {
   // One line per reference and per root keeps a large file short and each
-  // reference easy to find and edit.
-  std::string text = "{\n  \"references\": [";
+  // reference easy to find and edit; each is written as it is made, so that
+  // the text is never held whole.
+  out << "{\n  \"references\": [";
   for (std::size_t r = 0; r < structure.references.size(); ++r)
-    text += (r ? ",\n    " : "\n    ") + Reference(structure.references[r]).dump();
-  text += structure.references.empty() ? "],\n" : "\n  ],\n";
-  text += "  \"roots\": [";
+    out << (r ? ",\n    " : "\n    ") << Reference(structure.references[r]).dump();
+  out << (structure.references.empty() ? "],\n" : "\n  ],\n");
+  out << "  \"roots\": [";
   for (std::size_t k = 0; k < structure.roots.size(); ++k) {
     const Json root{{"reference", structure.roots[k].reference}, {"tree", structure.roots[k].tree}};
-    text += (k ? ",\n    " : "\n    ") + root.dump();
+    out << (k ? ",\n    " : "\n    ") << root.dump();
   }
-  text += structure.roots.empty() ? "]\n}\n" : "\n  ]\n}\n";
-  return text;
+  out << (structure.roots.empty() ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+std::string WriteStructureJson(const sim::ProductStructure& structure) {
+  std::ostringstream text;
+  WriteStructureJson(structure, text);
+  return text.str();
 }
 
 bool WriteStructureFile(const sim::ProductStructure& structure, const std::string& path,
@@ -57,7 +64,7 @@ bool WriteStructureFile(const sim::ProductStructure& structure, const std::strin
     error = path + ": cannot write: " + std::strerror(errno);
     return false;
   }
-  file << WriteStructureJson(structure);
+  WriteStructureJson(structure, file);
   file.flush();
   if (!file) {
     error = path + ": cannot write";

@@ -136,12 +136,15 @@ void CopyWindowTest::theViewAnswersAndCollapsesForTheLibrary() {
   _window->JournalAction().setChecked(true);
 
   // A modification event redraws both occurrences of Wheel: the redraw
-  // shows each expanded, and the library collapses it again.
+  // shows each expanded, and the library collapses it again, within the
+  // step: the view, which shows both collapsed, is not touched.
   _window->SetAttribute("Wheel", "duplicationStatus", 3);
   QCOMPARE(Text("Bicycle/Wheel.1", "duplicationStatus"), QStringLiteral("3"));
-  QCOMPARE(expanded.count(), 2);
-  QCOMPARE(collapsed.count(), 2);
-  QCOMPARE(collapsed.at(0).at(0).value<QModelIndex>(), Row("Bicycle/Wheel.1"));
+  const QStringList redraw = _window->JournalPane().toPlainText().split(QLatin1Char('\n'));
+  QVERIFY(redraw.contains(QStringLiteral("TreeView(Copy).Collapse(Occ(Bicycle/Wheel.1))")));
+  QVERIFY(redraw.contains(QStringLiteral("TreeView(Copy).Collapse(Occ(Bicycle/Wheel.2))")));
+  QCOMPARE(expanded.count(), 0);
+  QCOMPARE(collapsed.count(), 0);
   QVERIFY(!View().isExpanded(Row("Bicycle/Wheel.1")));
   QVERIFY(!Recorded("Bicycle/Wheel.1"));
   QVERIFY(Redrawn("Bicycle/Wheel.1"));

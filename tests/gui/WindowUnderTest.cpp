@@ -22,6 +22,8 @@ bool StartWindow(std::unique_ptr<plmgui::CopyWindow>& window, ModelTesters& test
 
 std::vector<std::string> StopWindow(std::unique_ptr<plmgui::CopyWindow>& window,
                                     ModelTesters& testers) {
+  // A test that failed while it had no window of its own leaves none.
+  if (!window) return {};
   std::vector<std::string> reports = window->Finish();
   for (const std::string& report : reports) qWarning("host audit: %s", report.c_str());
   const std::vector<std::string>& all = window->AuditReports();

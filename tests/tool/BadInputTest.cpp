@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Program.h"
-#include "structure/StructureFile.h"
+#include "structure/InputFile.h"
 
 namespace tooltest {
 namespace {
@@ -130,6 +130,7 @@ const Case kCases[] = {
     {"DeeplyNestedArrays", std::string(100000, '[') + std::string(100000, ']'), "",
      "s.json: top level: must be an object, is an array"},
     {"NoRoots", R"({"references": []})", "", "s.json: top level: lacks the member \"roots\""},
+    {"EmptyRoots", WithReferences(R"([{"id": "Bike"}])", "[]"), "", "s.json: roots: no copy roots"},
     {"ReferencesNotAnArray", R"({"references": {}, "roots": []})", "",
      "s.json: references: must be an array, is an object"},
     {"IdNotAString", WithReferences(R"([{"id": "Bike"}, {"id": 7}])"), "",
@@ -194,7 +195,7 @@ const Case kCases[] = {
      "s.json: larger than the limit",
      {},
      "",
-     structure::kMaxStructureFileBytes + 1},
+     structure::kMaxJsonFileBytes + 1},
     {"LongChainClosedAtItsEnd", Chain(50000, true), "",
      "s.json: references[49999].instances[0].of: reference \"R0\" contains itself: R0 -> R1"},
     // Bad commands name their line; the run stops there, so no dump follows.
@@ -261,9 +262,10 @@ const Case kCases[] = {
      "", "s.json: references[1].instances[0].of: a second member named \"of\" in one object"},
     {"TopLevelMemberTwice", R"({"references": [], "roots": [], "roots": []})", "",
      "s.json: roots: a second member named \"roots\" in one object"},
+    // What a value that is no structure holds is passed over unread.
     {"MemberTwiceDeepInArrays",
      std::string(100000, '[') + R"({"a": 1, "a": 2})" + std::string(100000, ']'), "",
-     "[0][0]...[0][0]"},
+     "s.json: top level: must be an object, is an array"},
     {"NulInAnId", WithReferences(R"([{"id": "Bi\u0000ke"}])"), "",
      "s.json: references[0].id: \"Bi\\u0000ke\" is no id: an id holds no control character"},
     {"NewlineAndTerminalEscapeInAnId",

@@ -4,13 +4,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "Program.h"
+#include "StepFiles.h"
 #include "support/CaseName.h"
 
 namespace tooltest {
@@ -110,25 +111,6 @@ TEST(StepDemoTest, WalksThroughARealAssembly) {
   EXPECT_THAT(run.out, HasSubstr("nut_3 (nut)"));
 }
 
-// A structure-only file: the contexts, then the entities given.
-std::string Step(const std::string& entities) {
-  return "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\n"
-         "FILE_NAME('s.stp','2026-12-23T06:00:00',(''),(''),'','','');\n"
-         "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;\n"
-         "#1=APPLICATION_CONTEXT('automotive design');\n"
-         "#2=PRODUCT_CONTEXT('',#1,'mechanical');\n"
-         "#3=PRODUCT_DEFINITION_CONTEXT('part definition',#1,'design');\n" +
-         entities + "ENDSEC;\nEND-ISO-10303-21;\n";
-}
-
-// A product with its formation and definition, #N0 to #N2.
-std::string Product(int n, const std::string& id) {
-  const std::string p = "#" + std::to_string(n);
-  return p + "0=PRODUCT('" + id + "','" + id + "','',(#2));\n" + p +
-         "1=PRODUCT_DEFINITION_FORMATION('','',#" + std::to_string(n) + "0);\n" + p +
-         "2=PRODUCT_DEFINITION('design','',#" + std::to_string(n) + "1,#3);\n";
-}
-
 struct BadCase {
   const char* name;
   std::string text;        // written to s.stp
@@ -139,7 +121,7 @@ struct BadCase {
 
 // The file cut off in the middle of its last product definition.
 std::string Truncated() {
-  const std::string whole = Step(Product(1, "a"));
+  const std::string whole = StepText(StepProduct(1, "a"));
   return whole.substr(0, whole.find("#11,#3);"));
 }
 
@@ -149,35 +131,50 @@ const BadCase kBad[] = {
     {"TextNamedStep", "ISO 10303-21\nHEADER;\n",
      "s.stp: not a STEP file: it does not begin with \"ISO-10303-21;\""},
     {"EmptyFile", "", "s.stp: not a STEP file"},
-    // The parser's line: the header takes ten lines.
-    {"Truncated", Truncated(), "s.stp:13: Incorrect syntax: unexpected end of file"},
-    {"SyntaxError", Step(Product(1, "a") + "#20=PRODUCT('b','b','',(#2);\n"),
-     "s.stp:14: Incorrect syntax: unexpected ';'"},
+    // The header takes ten lines.
+    {"Truncated", Truncated(), "s.stp:13: expected a parameter, found the end of the file"},
+    {"SyntaxError", StepText(StepProduct(1, "a") + "#20=PRODUCT('b','b','',(#2);\n"),
+     "s.stp:14: expected ',' or ')', found ';'"},
     {"UnresolvedReference",
-     Step(Product(1, "a") + "#20=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#12,#99,$);\n"),
-     "s.stp: Unresolved Reference"},
-    // An entity number that the parser cannot hold would crash it: it is
-    // refused before the parse, wherever it stands.
-    {"EntityNumberBeyondTheReader",
-     Step(Product(2, "a") + "#40=PRODUCT('b','#2147483648','',(#2));\n"),
-     "s.stp:14: the entity number #2147483648 is larger than the reader holds"},
-    {"NoProduct", Step(""), "s.stp: holds no product"},
+     StepText(StepProduct(1, "a") + "#20=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#12,#99,$);\n"),
+     "s.stp:14: #20=NEXT_ASSEMBLY_USAGE_OCCURRENCE: its related_product_definition #99 is no "
+     "PRODUCT_DEFINITION of the file"},
+    {"NoProduct", StepText(""), "s.stp: holds no product"},
     {"NoEntity",
      "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nENDSEC;\nDATA;\nENDSEC;\n"
      "END-ISO-10303-21;\n",
-     "s.stp:6: Incorrect syntax: unexpected ENDSEC"},
-    {"EmptySections", "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\nENDSEC;\nEND-ISO-10303-21;\n",
-     "s.stp: not readable as STEP: "},
-    {"OnlyAMaterial", Step(Product(1, "steel")), "s.stp: holds no product to show"},
+     "s.stp: holds no product (no PRODUCT_DEFINITION)"},
+    {"OnlyAMaterial", StepText(StepProduct(1, "steel")), "s.stp: no copy roots"},
     {"AssembliesInALoop",
-     Step(Product(1, "a") + Product(2, "b") +
-          "#30=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#12,#22,$);\n"
-          "#31=NEXT_ASSEMBLY_USAGE_OCCURRENCE('2','','',#22,#12,$);\n"),
+     StepText(StepProduct(1, "a") + StepProduct(2, "b") +
+              "#30=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','','',#12,#22,$);\n"
+              "#31=NEXT_ASSEMBLY_USAGE_OCCURRENCE('2','','',#22,#12,$);\n"),
      "s.stp: reference \"a\" contains itself: a -> b -> a"},
     {"FilesInACycle", "",
      "product a (#22): files that reference each other in a cycle: " + Data("cycle/a.stp") +
          " -> " + Data("cycle/b.stp") + " -> " + Data("cycle/a.stp"),
      Data("cycle/a.stp"), Data("cycle/b.stp")},
+    // What once crashed the parser of the program, or lost data silently.
+    {"MalformedInstance", "ISO-10303-21;HEADER;ENDSEC;DATA;#1=D(((,())));ENDSEC;END-ISO-10303-21;",
+     "s.stp:1: expected a parameter, found ','"},
+    {"ProductWithOneParameter", StepText(StepProduct(1, "a") + "#20=PRODUCT('P');\n"),
+     "s.stp:14: #20=PRODUCT has 1 parameter where 4 are expected (id, name, description, "
+     "frame_of_reference)"},
+    {"ProductIdNotAString", StepText(StepProduct(1, "a") + "#20=PRODUCT(#2,'b','',(#2));\n"),
+     "s.stp:14: #20=PRODUCT: its parameter 1 (id) is an entity reference where a string is "
+     "expected"},
+    {"UnbalancedQuote", StepText(StepProduct(1, "a") + "#20=PRODUCT('B,'B','',(#2));\n"),
+     "s.stp:14: expected ',' or ')', found \"B\""},
+    {"QuoteNeverClosed", StepText(StepProduct(1, "a") + "#20=PRODUCT('B);\n"),
+     "s.stp:14: the string that begins here does not end"},
+    {"KeywordInLowerCase", StepText(StepProduct(1, "a") + "#20=product('b','b','',(#2));\n"),
+     "s.stp:14: \"product\" is in lower case"},
+    {"NulByteInAString", StepText(StepProduct(1, std::string("a\0b", 3))),
+     "s.stp:11: a NUL byte in a string"},
+    {"ListsNestedTooDeep",
+     StepText(StepProduct(1, "a") + "#20=D(" + std::string(200, '(') + std::string(200, ')') +
+              ");\n"),
+     "s.stp:14: lists nested deeper than 100"},
 };
 
 class StepBadInputTest : public ::testing::TestWithParam<BadCase> {};
@@ -189,8 +186,17 @@ TEST_P(StepBadInputTest, GetsAnErrorThatNamesTheFileAndExitCode2) {
   const std::string script = scratch.Write("run.script", "dump\n");
   const ProgramRun run = RunProgram(scratch, {"--structure", path, "--script", script});
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_THAT(run.err, HasSubstr("plmcopy-sim: " + (c.fault.empty() ? path : c.fault) + ":"));
-  EXPECT_THAT(run.err, HasSubstr(c.expected));
+  // Windows writes the paths of the files that an assembly follows with its
+  // own separators: the messages are compared with one kind.
+  auto slashes = [](std::string text) {
+#ifdef _WIN32
+    std::replace(text.begin(), text.end(), '\\', '/');
+#endif
+    return text;
+  };
+  const std::string err = slashes(run.err);
+  EXPECT_THAT(err, HasSubstr(slashes("plmcopy-sim: " + (c.fault.empty() ? path : c.fault) + ":")));
+  EXPECT_THAT(err, HasSubstr(slashes(c.expected)));
   // Nothing played, and nothing of the STEP reader's own on standard output.
   EXPECT_THAT(run.out, IsEmpty());
   EXPECT_THAT(run.err, Not(HasSubstr("CONSTRUCTOR")));
@@ -198,57 +204,79 @@ TEST_P(StepBadInputTest, GetsAnErrorThatNamesTheFileAndExitCode2) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StepBadInputTest, ::testing::ValuesIn(kBad), plmtest::CaseName());
 
-// The STEP reader is a module that the program loads at its first STEP
-// file: a run on JSON maps none of Open CASCADE's libraries. The dynamic
-// loader tells which files it maps (LD_DEBUG=files, on standard error).
-TEST(StepModuleTest, OpenCascadeIsLoadedOnlyForAStepFile) {
+struct ReadCase {
+  const char* name;
+  std::string text;                // written to s.stp
+  std::vector<std::string> shown;  // the references' ids, then "instance of reference"
+};
+
+std::ostream& operator<<(std::ostream& out, const ReadCase& c) { return out << c.name; }
+
+// A top product with a part, and the usage between them as the case writes it.
+std::string Assembly(const std::string& usage, const std::string& part = "part") {
+  return StepText(StepProduct(1, "top") + StepProduct(2, part) +
+                  "#13=PRODUCT_DEFINITION_SHAPE('','',#12);\n" + usage);
+}
+
+const ReadCase kReads[] = {
+    {"UsageInAComplexInstance",
+     Assembly("#30=(ASSEMBLY_COMPONENT_USAGE($)NEXT_ASSEMBLY_USAGE_OCCURRENCE()"
+              "PRODUCT_DEFINITION_RELATIONSHIP('1','part_1','',#12,#22)"
+              "PRODUCT_DEFINITION_USAGE());\n"),
+     {"top", "part", "part_1 of part"}},
+    {"EntityNumbersInAStringAndAComment",
+     Assembly("/* #2147483648 */ "
+              "#30=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','n#9999999999','',#12,#22,$);\n"),
+     {"top", "part", "n#9999999999 of part"}},
+    {"RawLatin1Bytes", Assembly("", "Geh\xE4use"), {"top", "Geh\xC3\xA4use"}},
+    {"RawUtf8Bytes", Assembly("", "Stra\u00DFe \u20AC"), {"top", "Stra\u00DFe_\u20AC"}},
+    {"ByteOrderMark",
+     "\xEF\xBB\xBF" + Assembly("#30=NEXT_ASSEMBLY_USAGE_OCCURRENCE('1','p','',#12,#22,$);\n"),
+     {"top", "part", "p of part"}},
+};
+
+class StepReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+// Each is read, and its export holds the references and instances as the
+// file writes them.
+TEST_P(StepReadTest, IsReadAsTheFileWritesIt) {
+  const ReadCase& c = GetParam();
   Scratch scratch;
-  const std::string exported = (scratch.Dir() / "as1.json").string();
-  ASSERT_EQ(RunProgram(scratch, {"--structure", Example("as1-oc-214.stp"), "--export", exported})
-                .exitCode,
-            0);
+  const std::string path = scratch.Write("s.stp", c.text);
+  const std::string exported = (scratch.Dir() / "s.json").string();
+  const ProgramRun run = RunProgram(scratch, {"--structure", path, "--export", exported});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto json = nlohmann::json::parse(ReadFile(exported));
+  std::vector<std::string> shown;
+  for (const auto& reference : json["references"])
+    shown.push_back(reference["id"].get<std::string>());
+  for (const auto& reference : json["references"])
+    for (const auto& instance : reference.value("instances", nlohmann::json::array()))
+      shown.push_back(instance["id"].get<std::string>() + " of " +
+                      instance["of"].get<std::string>());
+  EXPECT_EQ(shown, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StepReadTest, ::testing::ValuesIn(kReads), plmtest::CaseName());
+
+// The STEP reader is our own: reading a STEP file maps none of Open
+// CASCADE's libraries. The dynamic loader tells which files it maps
+// (LD_DEBUG=files, on standard error).
+TEST(StepReaderTest, NeedsNoOpenCascade) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the dynamic loader's trace of the files it maps is Linux's";
+#else
+  Scratch scratch;
   const std::string script = scratch.Write("run.script", "expand as1\n");
   ASSERT_EQ(setenv("LD_DEBUG", "files", 1), 0);
-  const ProgramRun json =
-      RunProgram(scratch, {"--quiet", "--structure", exported, "--script", script});
   const ProgramRun step = RunProgram(
       scratch, {"--quiet", "--structure", Example("as1-oc-214.stp"), "--script", script});
   unsetenv("LD_DEBUG");
-  ASSERT_EQ(json.exitCode, 0) << json.err;
   ASSERT_EQ(step.exitCode, 0) << step.err;
-  EXPECT_THAT(json.err, HasSubstr("libQUVHost")) << "the loader's lines are there";
-  EXPECT_THAT(json.err, Not(HasSubstr("libTKernel")));
-  EXPECT_THAT(json.err, Not(HasSubstr("plmcopy-step-reader")));
-  EXPECT_THAT(step.err, HasSubstr("plmcopy-step-reader"));
-  EXPECT_THAT(step.err, HasSubstr("libTKernel"));
-}
-
-// A reader module that the loader refuses is an error that names the file
-// and says why, with exit code 2 and nothing played. The program is copied
-// into an install of its own, whose lib holds the real libraries and a
-// reader that is not one: the program takes the module beside it first.
-TEST(StepModuleTest, AReaderThatCannotBeLoadedIsAnErrorThatSaysWhy) {
-  namespace fs = std::filesystem;
-  Scratch scratch;
-  const fs::path built = fs::path(PLMCOPY_SIM).parent_path() / ".." / "lib";
-  const fs::path bin = scratch.Dir() / "bin";
-  const fs::path lib = scratch.Dir() / "lib";
-  fs::create_directories(bin);
-  fs::create_directories(lib);
-  fs::copy_file(PLMCOPY_SIM, bin / "plmcopy-sim");
-  for (const char* library : {"libPLMCopyModelRLKNav.so.1", "libQUVHost.so.1"})
-    fs::create_symlink(fs::canonical(built / library), lib / library);
-  scratch.Write("lib/libplmcopy-step-reader.so", "not a shared object\n");
-  const std::string script = scratch.Write("run.script", "dump\n");
-
-  const ProgramRun run =
-      RunProgramAt((bin / "plmcopy-sim").string(), scratch,
-                   {"--structure", Example("as1-oc-214.stp"), "--script", script});
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_THAT(run.err, HasSubstr("plmcopy-sim: " + Example("as1-oc-214.stp") +
-                                 ": the STEP reader cannot be loaded: "));
-  EXPECT_THAT(run.err, HasSubstr((lib / "libplmcopy-step-reader.so").string()));
-  EXPECT_THAT(run.out, IsEmpty());
+  EXPECT_THAT(step.err, HasSubstr("libQUVHost")) << "the loader's lines are there";
+  EXPECT_THAT(step.err, Not(HasSubstr("libTK")));
+  EXPECT_THAT(step.err, Not(HasSubstr("libplmcopy-step")));
+#endif
 }
 
 }  // namespace

@@ -236,9 +236,19 @@ TEST_F(StepStructureTest, RootsLeaveOutProductsWithoutChildrenOrShape) {
 
 // A sub-assembly's file is hung under the definition that names it, once for
 // both places; a part's own file leaves it a leaf without a word; a missing
-// file and a file outside the folder get a warning each.
+// file gets a warning, and so does a file that a link in the folder takes
+// out of it (top.stp names "../outside.stp": it is looked for by its base
+// name in the folder, where outside.stp links to the one above).
 TEST_F(StepStructureTest, DistributedFilesAreHungUnderTheirProducts) {
-  Load(Data("distributed/top.stp"));
+  namespace fs = std::filesystem;
+  tooltest::Scratch scratch;
+  const fs::path folder = scratch.Dir() / "distributed";
+  fs::create_directory(folder);
+  for (const char* file : {"top.stp", "sub.stp", "pin.stp"})
+    fs::copy_file(Data(std::string("distributed/") + file), folder / file);
+  fs::copy_file(Data("outside.stp"), scratch.Dir() / "outside.stp");
+  fs::create_symlink("../outside.stp", folder / "outside.stp");
+  Load((folder / "top.stp").string());
   EXPECT_THAT(ReferenceIds(), ElementsAre("top", "sub", "gone", "pin", "ext", "washer"));
   EXPECT_THAT(ExpandAll(), ElementsAre("top", "top/sub.1", "top/sub.2", "top/gone.1", "top/pin.1",
                                        "top/ext.1", "top/sub.1/pin.2", "top/sub.1/pin.3",
@@ -248,8 +258,9 @@ TEST_F(StepStructureTest, DistributedFilesAreHungUnderTheirProducts) {
                                      "file"));
   EXPECT_THAT(warnings[0], HasSubstr("gone.stp"));
   EXPECT_THAT(warnings[0], HasSubstr("stays a leaf"));
-  EXPECT_THAT(warnings[1], HasSubstr("top.stp: product ext (#52): reads the referenced file"));
-  EXPECT_THAT(warnings[1], HasSubstr("outside.stp from outside the folder"));
+  EXPECT_THAT(warnings[1], HasSubstr("top.stp: product ext (#52): reads the referenced file " +
+                                     (fs::canonical(scratch.Dir()) / "outside.stp").string() +
+                                     " from outside the folder"));
 }
 
 // A file's kind is its content where the content tells; the name where it

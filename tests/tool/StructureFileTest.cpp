@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "Program.h"
-#include "structure/JsonDocument.h"
 #include "structure/PlainStructureJson.h"
 #include "structure/StructureFile.h"
 #include "structure/StructureJson.h"
@@ -64,12 +63,9 @@ std::string Shown(const sim::ProductStructure& structure) {
 
 // The full reader's model, or "refused: ..." with its fault.
 std::string FullRead(const std::string& text) {
-  nlohmann::json document;
   std::string error;
   sim::ProductStructure structure;
-  if (!structure::ParseJsonDocument(text, "t.json", document, error) ||
-      !structure::ConvertStructure(document, structure, error))
-    return "refused: " + error;
+  if (!structure::ReadFullStructure(text, "t.json", structure, error)) return "refused: " + error;
   return Shown(structure);
 }
 

@@ -25,6 +25,7 @@
 #include <sstream>
 
 #include "AboutDialog.h"
+#include "BusyProgress.h"
 #include "FindBar.h"
 #include "NavigatorModel.h"
 #include "OccurrenceDelegate.h"
@@ -35,6 +36,7 @@
 #include "StatusLine.h"
 #include "StructureSearch.h"
 #include "StructureSource.h"
+#include "SubtreeExpansion.h"
 #include "TreeViewBridge.h"
 #include "ValueDelegate.h"
 #include "WhyPane.h"
@@ -110,7 +112,7 @@ CopyWindow::~CopyWindow() { CloseSimulation(); }
 void CopyWindow::BuildViews() {
   _navigator = new NavigatorModel(this);
   _navigator->SetHistory(&_history);
-  _tree = new QTreeView;
+  _tree = new NavigatorTreeView;
   _tree->setModel(_navigator);
   _tree->setItemDelegate(new OccurrenceDelegate(*_navigator, _tree));
   _tree->setUniformRowHeights(true);
@@ -164,6 +166,22 @@ void CopyWindow::BuildViews() {
       treeAction(QStringLiteral("Remove branch"), QKeySequence::keyBindings(QKeySequence::Delete),
                  &CopyWindow::RemoveSelected);
 
+  // Expand all and collapse all on the current row, with a tree browser's
+  // keys; Qt's own expand-all key comes here too.
+  _expandAllAction = new QAction(QStringLiteral("&Expand all"), this);
+  _expandAllAction->setShortcut(Qt::Key_Asterisk);
+  _collapseAllAction = new QAction(QStringLiteral("C&ollapse all"), this);
+  _collapseAllAction->setShortcut(Qt::SHIFT | Qt::Key_Left);
+  for (QAction* action : {_expandAllAction, _collapseAllAction}) {
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    _tree->addAction(action);
+  }
+  connect(_expandAllAction, &QAction::triggered, this,
+          [this] { ExpandAll(_tree->currentIndex()); });
+  connect(_collapseAllAction, &QAction::triggered, this,
+          [this] { CollapseAll(_tree->currentIndex()); });
+  connect(_tree, &NavigatorTreeView::ExpandAllPressed, _expandAllAction, &QAction::trigger);
+
   _find = new FindBar;
   connect(_find, &FindBar::NextRequested, this, [this] { FindNext(true); });
   connect(_find, &FindBar::PreviousRequested, this, [this] { FindNext(false); });
@@ -192,6 +210,8 @@ void CopyWindow::BuildViews() {
   _status = new StatusLine;
   setStatusBar(_status);
   connect(_status, &StatusLine::WarningsRequested, this, [this] { ShowLoadWarnings(); });
+  _progress = new BusyProgress;
+  _status->addPermanentWidget(_progress);
 }
 
 QWidget* CopyWindow::BuildOperationPane() {
@@ -264,6 +284,8 @@ void CopyWindow::BuildMenus() {
   edit->addAction(_copyAction);
   edit->addAction(_removeAction);
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  view->addActions({_expandAllAction, _collapseAllAction});
+  view->addSeparator();
   QAction* whyAction = view->addAction(QStringLiteral("&Why Pane"));
   whyAction->setCheckable(true);
   whyAction->setChecked(true);
@@ -319,6 +341,7 @@ bool CopyWindow::ViewFollowsHost() const { return _bridge->Applying(); }
 sim::Host* CopyWindow::GetHost() { return _simulation ? &_simulation->GetHost() : nullptr; }
 
 bool CopyWindow::Open(const std::string& path) {
+  const BusyCursor busy;
   sim::ProductStructure structure;
   std::vector<std::string> warnings;
   std::string error;
@@ -329,6 +352,12 @@ bool CopyWindow::Open(const std::string& path) {
     _showError(QString::fromStdString(error));
     return false;
   }
+  OpenStructure(structure, path, warnings);
+  return true;
+}
+
+void CopyWindow::OpenStructure(const sim::ProductStructure& structure, const std::string& path,
+                               const std::vector<std::string>& warnings) {
   const bool again = _simulation && path == _path;
   CloseSimulation();
   _simulation = std::make_unique<plmsim::Simulation>(structure);
@@ -360,7 +389,6 @@ bool CopyWindow::Open(const std::string& path) {
     _settings.FileOpened(QString::fromStdString(path));
     FillRecentMenu();
   }
-  return true;
 }
 
 bool CopyWindow::Reload() { return _simulation && Open(_path); }
@@ -402,6 +430,8 @@ void CopyWindow::closeEvent(QCloseEvent* event) {
 
 void CopyWindow::Step(const std::function<void(sim::Host&)>& action) {
   if (!_simulation || _finished) return;
+  const BusyCursor busy;
+  const TreeViewBridge::Batch batch(*_bridge);
   sim::Host& host = _simulation->GetHost();
   const plmsim::HostSnapshot before = plmsim::TakeSnapshot(host);
   _navigator->BeginStep();
@@ -449,12 +479,13 @@ void CopyWindow::ShowJournal() {
 
 void CopyWindow::ShowWhy() {
   // The current row, else the first selected one (a script selects rows).
-  QModelIndex row = _tree->currentIndex();
-  if (!_tree->selectionModel()->isSelected(row)) {
-    const QModelIndexList selected = _tree->selectionModel()->selectedRows();
-    if (!selected.isEmpty()) row = selected.constFirst();
+  sim::Occurrence* shown = _navigator->OccurrenceAt(_tree->currentIndex());
+  if (!_tree->selectionModel()->isSelected(_tree->currentIndex())) {
+    const QItemSelection selection = _tree->selectionModel()->selection();
+    shown =
+        selection.isEmpty() ? shown : _navigator->OccurrenceAt(selection.constFirst().topLeft());
   }
-  _why->Show(GetHost(), _navigator->OccurrenceAt(row), &_history);
+  _why->Show(GetHost(), shown, &_history);
 }
 
 void CopyWindow::SetJournalOn(bool on) {
@@ -485,11 +516,27 @@ void CopyWindow::CollapseRow(const QModelIndex& index) {
   Step([&](sim::Host& host) { host.Collapse(path); });
 }
 
+void CopyWindow::ExpandAll(const QModelIndex& index) {
+  sim::Occurrence* top = _navigator->OccurrenceAt(index);
+  if (!top || _progress->Running()) return;
+  Step([&](sim::Host& host) {
+    SubtreeExpansion(host, *_navigator, *_tree, *_bridge, *_progress).ExpandAll(*top);
+  });
+}
+
+void CopyWindow::CollapseAll(const QModelIndex& index) {
+  sim::Occurrence* top = _navigator->OccurrenceAt(index);
+  if (!top || _progress->Running()) return;
+  Step([&](sim::Host& host) {
+    SubtreeExpansion(host, *_navigator, *_tree, *_bridge, *_progress).CollapseAll(*top);
+  });
+}
+
 void CopyWindow::RemoveSelected() {
   std::vector<std::string> paths;
-  for (const QModelIndex& row : _tree->selectionModel()->selectedRows())
-    if (sim::Occurrence* occurrence = _navigator->OccurrenceAt(row))
-      paths.push_back(occurrence->Path());
+  for (const sim::Occurrence* occurrence :
+       _navigator->OccurrencesIn(_tree->selectionModel()->selection()))
+    paths.push_back(occurrence->Path());
   if (paths.empty()) return;
   Step([&](sim::Host& host) { host.Remove(paths); });
 }

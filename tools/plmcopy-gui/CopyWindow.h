@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "NavigatorTreeView.h"
 #include "StepReport.h"
 #include "WindowSettings.h"
 #include "sim/core/TraceRegistry.h"
@@ -30,7 +31,8 @@ class QTreeView;
 
 namespace sim {
 class Host;
-}
+struct ProductStructure;
+}  // namespace sim
 namespace plmsim {
 class Simulation;
 }
@@ -38,6 +40,7 @@ class Simulation;
 namespace plmgui {
 
 class AttributeTableModel;
+class BusyProgress;
 class FindBar;
 class NavigatorModel;
 class PairListModel;
@@ -70,6 +73,11 @@ class CopyWindow final : public QMainWindow {
   bool Open(const std::string& path);
   // Opens the file shown again; false when none is.
   bool Reload();
+  // Opens a structure that is loaded already, as Open opens a file's, with
+  // the warnings of its load; path is what the title names and Reload
+  // opens again.
+  void OpenStructure(const sim::ProductStructure& structure, const std::string& path,
+                     const std::vector<std::string>& warnings = {});
   // Deletes the manager as the host does at the end of the command; gives
   // the audit's reports (empty when all is well). Nothing acts afterwards.
   std::vector<std::string> Finish();
@@ -86,6 +94,10 @@ class CopyWindow final : public QMainWindow {
   // row that the view shows so already, where it would do nothing.
   void ExpandRow(const QModelIndex& index);
   void CollapseRow(const QModelIndex& index);
+  // Expand all and collapse all on the row's node, as one step of many
+  // notifications that the user may cancel between two.
+  void ExpandAll(const QModelIndex& index);
+  void CollapseAll(const QModelIndex& index);
   // The host sets the attribute and publishes the modification event.
   void SetAttribute(const std::string& componentId, const std::string& name, short value);
   // Finds the next (or previous) place whose id or alias holds the find
@@ -113,6 +125,9 @@ class CopyWindow final : public QMainWindow {
   PairListModel& Pairs() { return *_pairs; }
   QAction& RemoveAction() { return *_removeAction; }
   QAction& JournalAction() { return *_journalAction; }
+  QAction& ExpandAllAction() { return *_expandAllAction; }
+  QAction& CollapseAllAction() { return *_collapseAllAction; }
+  BusyProgress& Progress() { return *_progress; }
   QMenu& RecentMenu() { return *_recentMenu; }
   QPlainTextEdit& TracePane() { return *_tracePane; }
   QPlainTextEdit& JournalPane() { return *_journalPane; }
@@ -162,7 +177,7 @@ class CopyWindow final : public QMainWindow {
   sim::TraceCapture _trace{"PLMCopy", true};
   std::function<void(const QString&)> _showError;
 
-  QTreeView* _tree = nullptr;
+  NavigatorTreeView* _tree = nullptr;
   NavigatorModel* _navigator = nullptr;
   std::unique_ptr<TreeViewBridge> _bridge;
   FindBar* _find = nullptr;
@@ -186,6 +201,9 @@ class CopyWindow final : public QMainWindow {
   QAction* _reloadAction = nullptr;
   QAction* _warningsAction = nullptr;
   QAction* _journalAction = nullptr;
+  QAction* _expandAllAction = nullptr;
+  QAction* _collapseAllAction = nullptr;
+  BusyProgress* _progress = nullptr;
   QMenu* _recentMenu = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <unordered_set>
 
 #include "Explain.h"
 #include "HostState.h"
@@ -41,6 +42,10 @@ sim::Occurrence* NavigatorModel::OccurrenceAt(const QModelIndex& index) const {
   return index.isValid() ? static_cast<sim::Occurrence*>(index.internalPointer()) : nullptr;
 }
 
+bool NavigatorModel::IsLeaf(const sim::Occurrence& occurrence) {
+  return occurrence.Reference().Instances().empty();
+}
+
 const NavigatorModel::Row* NavigatorModel::RowOf(const sim::Occurrence* occurrence) const {
   auto found = _rows.find(occurrence);
   return found == _rows.end() ? nullptr : &found->second;
@@ -63,6 +68,27 @@ QModelIndex NavigatorModel::IndexOf(sim::Occurrence* occurrence) {
     father = *step;
   }
   return parent;
+}
+
+QModelIndex NavigatorModel::MadeIndexOf(const sim::Occurrence* occurrence) const {
+  const Row* row = RowOf(occurrence);
+  return row ? createIndex(row->number, 0, occurrence) : QModelIndex();
+}
+
+std::vector<sim::Occurrence*> NavigatorModel::OccurrencesIn(const QItemSelection& selection) const {
+  std::vector<sim::Occurrence*> occurrences;
+  // Ranges may overlap, or cover the same rows in other columns.
+  std::unordered_set<const sim::Occurrence*> seen;
+  for (const QItemSelectionRange& range : selection) {
+    if (range.model() != this) continue;
+    const QModelIndex parent = range.parent();
+    for (int row = range.top(); row <= range.bottom(); ++row) {
+      sim::Occurrence* occurrence = OccurrenceAt(index(row, 0, parent));
+      if (occurrence && (selection.size() == 1 || seen.insert(occurrence).second))
+        occurrences.push_back(occurrence);
+    }
+  }
+  return occurrences;
 }
 
 int NavigatorModel::MissingRows(sim::Occurrence* father) const {
@@ -165,7 +191,16 @@ bool NavigatorModel::hasChildren(const QModelIndex& parent) const {
   if (!parent.isValid()) return _rootRows > 0;
   // A reference with instances has children, built or not: the view offers
   // to expand it, and the host builds them at the first expand.
-  return !OccurrenceAt(parent)->Reference().Instances().empty();
+  return !IsLeaf(*OccurrenceAt(parent));
+}
+
+Qt::ItemFlags NavigatorModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractItemModel::flags(index);
+  // The view then neither expands a leaf (Qt would record it expanded, and
+  // tell of it as of any row) nor asks it for children while it lays out.
+  const sim::Occurrence* occurrence = OccurrenceAt(index);
+  if (occurrence && IsLeaf(*occurrence)) flags |= Qt::ItemNeverHasChildren;
+  return flags;
 }
 
 bool NavigatorModel::canFetchMore(const QModelIndex& parent) const {

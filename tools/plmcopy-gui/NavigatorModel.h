@@ -11,6 +11,7 @@
 #define PLMCOPY_GUI_NAVIGATORMODEL_H
 
 #include <QAbstractItemModel>
+#include <QItemSelection>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,9 +42,20 @@ class NavigatorModel final : public QAbstractItemModel {
 
   // The occurrence of a row, or null.
   sim::Occurrence* OccurrenceAt(const QModelIndex& index) const;
+  // Whether the occurrence's reference has no instances: its row never has
+  // rows below it, and the view never shows it expanded.
+  static bool IsLeaf(const sim::Occurrence& occurrence);
   // The row of a built occurrence, making the rows of its fathers' built
   // children on the way; invalid for no built occurrence of the host.
   QModelIndex IndexOf(sim::Occurrence* occurrence);
+  // The row of an occurrence that has one already; invalid otherwise, and
+  // no rows are made.
+  QModelIndex MadeIndexOf(const sim::Occurrence* occurrence) const;
+  // The occurrences of the rows that a selection of whole rows holds, each
+  // once, in the order of its ranges, as QItemSelectionModel::selectedRows
+  // gives their rows; without its test of every column of every row, which
+  // a selection of 100,000 rows pays for in a tenth of a second.
+  std::vector<sim::Occurrence*> OccurrencesIn(const QItemSelection& selection) const;
 
   // A step is a user's action: rows redrawn between its start and its end
   // are marked until the next step ends.
@@ -59,6 +71,7 @@ class NavigatorModel final : public QAbstractItemModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   bool hasChildren(const QModelIndex& parent = {}) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool canFetchMore(const QModelIndex& parent) const override;
   void fetchMore(const QModelIndex& parent) override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -82,9 +82,8 @@ void SelectionSync::FollowTree() {
   _busy = true;
   std::vector<int> pairRows;
   std::vector<int> componentRows;
-  for (const QModelIndex& row : _tree.selectionModel()->selectedRows()) {
-    const sim::Occurrence* occurrence = _navigator.OccurrenceAt(row);
-    if (!occurrence) continue;
+  for (const sim::Occurrence* occurrence :
+       _navigator.OccurrencesIn(_tree.selectionModel()->selection())) {
     const plmsim::PairKey pair = PairOf(*occurrence);
     if (const int at = _pairModel.RowOf(pair); at >= 0) pairRows.push_back(at);
     for (const sim::Component* component :

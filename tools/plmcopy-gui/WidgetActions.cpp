@@ -27,9 +27,11 @@ QModelIndex RowAt(CopyWindow& window, const std::string& path) {
 
 void WidgetActions::Expand(const std::string& path) {
   const QModelIndex row = RowAt(_window, path);
-  // The view does nothing for a row that it shows expanded already, whereas
-  // the host's expand publishes its notification each time.
-  if (_window.NavigatorView().isExpanded(row))
+  // The view does nothing for a row that it shows expanded already, nor for
+  // a leaf, whereas the host's expand publishes its notification each time.
+  const sim::Occurrence* occurrence = _window.Navigator().OccurrenceAt(row);
+  if (_window.NavigatorView().isExpanded(row) ||
+      (occurrence && NavigatorModel::IsLeaf(*occurrence)))
     _window.ExpandRow(row);
   else
     _window.NavigatorView().expand(row);

@@ -9,10 +9,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "Demo.h"
@@ -38,13 +40,35 @@ void Report(const std::string& message) {
   std::fprintf(stderr, "plmcopy-sim: %s\n", message.c_str());
 }
 
-bool LoadStructure(const plmsim::Options& options, sim::ProductStructure& structure) {
+bool LoadStructure(const plmsim::Options& options, sim::ProductStructure& structure,
+                   std::vector<std::string>& files) {
   std::string error;
   std::vector<std::string> warnings;
-  const bool loaded = plmsim::LoadStructure(options.structure, structure, warnings, error);
+  const bool loaded = plmsim::LoadStructure(options.structure, structure, warnings, error, &files);
   for (const std::string& warning : warnings) Report("warning: " + warning);
   if (!loaded) Report(error);
   return loaded;
+}
+
+// The structure as JSON at the path of --export, unless that is a file it
+// was read from: the same file by device and inode, whatever path names it
+// (a link, another name of the folder).
+int Export(const std::string& path, const sim::ProductStructure& structure,
+           const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    std::error_code code;
+    if (std::filesystem::equivalent(path, file, code)) {
+      std::string message = "--export " + path;
+      message += ": is the structure file " + file;
+      message += ", which the export would overwrite; name another file";
+      Report(message);
+      return kBadInput;
+    }
+  }
+  std::string error;
+  if (structure::WriteStructureFile(structure, path, error)) return 0;
+  Report(error);
+  return kBadInput;
 }
 
 // Runs the commands of one source: 0, or kBadInput after a bad command of a
@@ -133,13 +157,9 @@ void LeaveToExit(std::unique_ptr<plmsim::Simulation> simulation) {
 
 int Run(const plmsim::Options& options) {
   sim::ProductStructure structure;
-  if (!LoadStructure(options, structure)) return kBadInput;
-  if (!options.exportTo.empty()) {
-    std::string error;
-    if (structure::WriteStructureFile(structure, options.exportTo, error)) return 0;
-    Report(error);
-    return kBadInput;
-  }
+  std::vector<std::string> files;
+  if (!LoadStructure(options, structure, files)) return kBadInput;
+  if (!options.exportTo.empty()) return Export(options.exportTo, structure, files);
   std::ofstream journal;
   if (!options.journal.empty()) {
     journal.open(options.journal, std::ios::binary);

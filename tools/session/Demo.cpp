@@ -1,6 +1,7 @@
 #include "Demo.h"
 
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -60,6 +61,47 @@ void Indented(const std::string& text, std::ostream& out) {
   }
 }
 
+// The rows of a tree that a step shows, and the occurrences that a walk
+// through a structure takes, at most: whatever the structure, the demo's
+// output and the paths that it keeps stay small.
+constexpr std::size_t kShownRows = 100;
+constexpr std::size_t kWalkedOccurrences = 60;
+
+// Passes on the first kShownRows lines written through it and counts the
+// others.
+class FirstRows : public std::streambuf {
+ public:
+  explicit FirstRows(std::ostream& out) : _out(out) {}
+  std::size_t Left() const { return _left; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char character = traits_type::to_char_type(c);
+    if (_rows < kShownRows) _out.put(character);
+    if (character == '\n') {
+      if (_rows >= kShownRows) ++_left;
+      ++_rows;
+    }
+    return c;
+  }
+
+ private:
+  std::ostream& _out;
+  std::size_t _rows = 0;
+  std::size_t _left = 0;
+};
+
+// The tree after a step, its first rows where it has more.
+void PrintFirstRows(sim::Host& host, const PairHistory& history, std::ostream& out) {
+  FirstRows rows(out);
+  std::ostream limited(&rows);
+  PrintTree(host, limited, &history);
+  if (rows.Left() > 0)
+    out << "... " << rows.Left() << (rows.Left() == 1 ? " more row" : " more rows")
+        << " of the tree, not shown\n";
+}
+
 // What the rows show, before the first step.
 const char kLegend[] =
     "[-] expanded, [+] collapsed; op: the operation holds its pair (--: it does not, and why\n"
@@ -89,7 +131,7 @@ bool PlaySteps(sim::Host& host, const std::vector<Step>& steps, std::ostream& ou
         return false;
       }
     }
-    PrintTree(host, out, &interpreter.History());
+    PrintFirstRows(host, interpreter.History(), out);
     PrintSummary(host, out);
   }
   out.flush();
@@ -104,16 +146,25 @@ struct Node {
 
 // The steps of a walk through the first root's tree: its expand, a status
 // handed down, the rest of the tree, a modification event and a removal.
-std::vector<Step> WalkSteps(const sim::ProductStructure& structure) {
+// Where the tree holds more than kWalkedOccurrences occurrences, the walk
+// takes the first of them and cut is set.
+std::vector<Step> WalkSteps(const sim::ProductStructure& structure, bool& cut) {
   std::unordered_map<std::string, const sim::ReferenceSpec*> references;
   for (const sim::ReferenceSpec& reference : structure.references)
     references.emplace(reference.id, &reference);
   const sim::ReferenceSpec* root = references.at(structure.roots.front().reference);
-  // Every occurrence breadth first: the order in which a user opens them.
+  // The occurrences breadth first, the order in which a user opens them,
+  // up to the walk's length.
   std::vector<Node> nodes{{root->id, root, nullptr}};
-  for (std::size_t n = 0; n < nodes.size(); ++n)
-    for (const sim::InstanceSpec& instance : nodes[n].reference->instances)
+  cut = false;
+  for (std::size_t n = 0; n < nodes.size() && !cut; ++n)
+    for (const sim::InstanceSpec& instance : nodes[n].reference->instances) {
+      if (nodes.size() == kWalkedOccurrences) {
+        cut = true;
+        break;
+      }
       nodes.push_back({nodes[n].path + "/" + instance.id, references.at(instance.of), &instance});
+    }
   std::vector<Step> steps{
       {"expanding the root brings its pairs into the operation", {"expand " + root->id}}};
   const Node* handed = nullptr;
@@ -127,12 +178,21 @@ std::vector<Step> WalkSteps(const sim::ProductStructure& structure) {
         {handed->instance->id + " gets duplicationStatus 2; on its expand, its " +
              "children inherit the 2",
          {"set " + handed->instance->id + " duplicationStatus 2", "expand " + handed->path}});
-  Step rest{"expanding every other assembly shows the whole product", {}};
+  Step rest{cut ? "expanding the other assemblies of the walk shows its part of the product"
+                : "expanding every other assembly shows the whole product",
+            {}};
   for (const Node& node : nodes)
     if (node.instance && &node != handed && !node.reference->instances.empty())
       rest.commands.push_back("expand " + node.path);
   if (!rest.commands.empty()) steps.push_back(rest);
-  const Node& leaf = nodes.back();
+  // The last part walked; the last occurrence where the walk took none.
+  const Node* last = &nodes.back();
+  for (auto node = nodes.rbegin(); node != nodes.rend(); ++node)
+    if (node->reference->instances.empty()) {
+      last = &*node;
+      break;
+    }
+  const Node& leaf = *last;
   if (leaf.instance) {
     steps.push_back({"a modification event of the operation writes " + leaf.reference->id +
                          "'s new value into the navigator",
@@ -154,9 +214,17 @@ bool PlayDemo(sim::Host& host, std::ostream& out, std::string& error) {
 
 bool PlayStructureDemo(sim::Host& host, const sim::ProductStructure& structure, std::ostream& out,
                        std::string& error) {
+  bool cut = false;
+  const std::vector<Step> steps = WalkSteps(structure, cut);
   out << "The copy navigator and the operation, step by step, on "
-      << structure.roots.front().reference << ". Rows:\n";
-  return PlaySteps(host, WalkSteps(structure), out, error);
+      << structure.roots.front().reference << ".";
+  if (cut)
+    out << " Its tree holds more than " << kWalkedOccurrences
+        << " occurrences: the walk takes the first " << kWalkedOccurrences
+        << ",\nbreadth first, and each step shows the first " << kShownRows
+        << " rows of the navigator.";
+  out << " Rows:\n";
+  return PlaySteps(host, steps, out, error);
 }
 
 }  // namespace plmsim

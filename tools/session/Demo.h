@@ -21,7 +21,10 @@ bool PlayDemo(sim::Host& host, std::ostream& out, std::string& error);
 // A walk through any structure that the host has loaded, in the same form:
 // the first root's expand, a duplicationStatus handed to the children of the
 // first sub-assembly, every other assembly expanded, a modification event on
-// the last part and its removal.
+// the last part and its removal. Of a large structure the walk takes the
+// first occurrences and each step shows the first rows, and says so: the
+// output stays short and the memory the host's own, however large or deep
+// the structure.
 bool PlayStructureDemo(sim::Host& host, const sim::ProductStructure& structure, std::ostream& out,
                        std::string& error);
 

@@ -9,9 +9,11 @@
 namespace plmsim {
 
 bool LoadStructure(const std::string& path, sim::ProductStructure& structure,
-                   std::vector<std::string>& warnings, std::string& error) {
+                   std::vector<std::string>& warnings, std::string& error,
+                   std::vector<std::string>* files) {
+  if (files) files->clear();
   return path.empty() ? structure::ParseStructure(SampleText(), SampleName(), structure, error)
-                      : structure::LoadStructureFile(path, structure, warnings, error);
+                      : structure::LoadStructureFile(path, structure, warnings, error, files);
 }
 
 bool LoadStructure(const std::string& path, sim::ProductStructure& structure, std::string& error) {

@@ -15,9 +15,11 @@ namespace plmsim {
 // Loads the file at path (JSON or STEP, told by its content), or the
 // built-in sample when path is empty; false with error set (the loader's
 // message, which names the file) when it does not load. warnings receive one
-// line for each referenced file that a STEP assembly could not take in.
+// line for each referenced file that a STEP assembly could not take in;
+// files, where given, the path of every file read.
 bool LoadStructure(const std::string& path, sim::ProductStructure& structure,
-                   std::vector<std::string>& warnings, std::string& error);
+                   std::vector<std::string>& warnings, std::string& error,
+                   std::vector<std::string>* files = nullptr);
 
 // The same, with each warning printed on standard error.
 bool LoadStructure(const std::string& path, sim::ProductStructure& structure, std::string& error);
