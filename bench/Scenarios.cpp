@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "QUVIPLMComponent.h"
 #include "QUVPLMOperationModifEvent.h"
@@ -212,6 +214,14 @@ sim::ModifEvent& Session::MakeModifEvent(const std::vector<std::string>& compone
 void Session::Publish(sim::ModifEvent& event) {
   _host.GetDispatch().Publish(_host.GetPlm().ModifPublisher(),
                               QUVPLMOperationModifEvent::ClassName(), &event);
+}
+
+double PeakResident() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return 1024.0 * std::stod(line.substr(6));
+  return 0;
 }
 
 }  // namespace bench

@@ -65,6 +65,10 @@ std::vector<std::string> FanOutIds(const std::string& prefix, int count);
 // buffered null device instead, so that writing it costs no system call.
 void QuietTrace();
 
+// The peak resident memory of the process so far, in bytes, from
+// /proc/self/status.
+double PeakResident();
+
 class Session {
  public:
   explicit Session(const sim::ProductStructure& structure, bool built = true);

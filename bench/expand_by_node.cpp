@@ -14,35 +14,23 @@
 // with the square of N (the library's contract); its memory must not.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <string>
+#include <vector>
 
+#include "CommandLine.h"
 #include "Scenarios.h"
 #include "sim/frame/Frame.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/Occurrence.h"
 #include "sim/plm/Component.h"
 
-namespace {
-
-// The peak resident memory so far, in bytes, from /proc/self/status.
-double PeakResident() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return 1024.0 * std::stod(line.substr(6));
-  return 0;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  const int n = argc >= 2 ? std::atoi(argv[1]) : 0;
-  const bool once = argc == 3 && std::string(argv[2]) == "once";
-  if (n < 1 || argc > 3 || (argc == 3 && !once)) {
-    std::fprintf(stderr, "usage: %s N [once]\n", argv[0]);
+  const std::vector<std::string> operands = bench::Operands(argc, argv, "N [once]", 1, 2);
+  const bool once = operands.size() == 2 && operands[1] == "once";
+  int n = 0;
+  if (!bench::WholeNumber(operands[0], 1, 100000000, n) || (operands.size() == 2 && !once)) {
+    std::fprintf(stderr, "%s: N must be positive, and the second operand once\n", argv[0]);
     return 2;
   }
   bench::QuietTrace();
@@ -69,6 +57,6 @@ int main(int argc, char** argv) {
   }
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   std::printf("occurrences=%zu expands=%d seconds=%.1f peak_mb=%.1f\n", session.Occurrences(),
-              expands, seconds.count(), PeakResident() / 1048576.0);
+              expands, seconds.count(), bench::PeakResident() / 1048576.0);
   return 0;
 }

@@ -14,7 +14,6 @@
 #include <malloc.h>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -31,15 +30,6 @@ namespace {
 double InUse() {
   const struct mallinfo2 info = mallinfo2();
   return static_cast<double>(info.uordblks + info.hblkhd);
-}
-
-// The peak resident memory so far, in bytes, from /proc/self/status.
-double PeakResident() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return 1024.0 * std::stod(line.substr(6));
-  return 0;
 }
 
 // In MB of 2^20 bytes, as sim_times.py prints the peak.
@@ -83,6 +73,6 @@ int main(int argc, char** argv) {
   if (built > 0)
     std::printf("bytes per built occurrence        %9.0f\n",
                 (expanded - loaded) / static_cast<double>(built));
-  Print("peak resident memory", PeakResident());
+  Print("peak resident memory", bench::PeakResident());
   return 0;
 }

@@ -29,8 +29,11 @@ std::string BaseName(const std::string& name) {
 
 std::string FolderOf(const std::string& file) { return fs::path(file).parent_path().string(); }
 
+// With '/' between the folder and the name on every system, which Windows
+// takes too: a message then shows one kind of separator, where the
+// preferred one of Windows would be escaped in it.
 std::string InFolder(const std::string& folder, const std::string& name) {
-  return folder.empty() ? name : (fs::path(folder) / name).string();
+  return folder.empty() ? name : (fs::path(folder) / name).generic_string();
 }
 
 }  // namespace

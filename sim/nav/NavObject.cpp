@@ -42,23 +42,24 @@ NavObject::Overflow& NavObject::GetOverflow() {
 std::vector<std::pair<std::string, std::string>> NavObject::Values() const {
   std::vector<std::pair<std::string, std::string>> values;
   values.reserve(_texts.size());
-  for (const Text& text : _texts) values.emplace_back(*text.name, text.text.View());
+  const Names& names = GetHost().GetNames();
+  for (const Text& text : _texts) values.emplace_back(names.Text(text.name), text.text.View());
   return values;
 }
 
-std::size_t NavObject::IndexOf(const std::string& name) const {
+std::size_t NavObject::IndexOf(std::uint32_t name) const {
   if (!_overflow || _overflow->byName.empty()) {
     for (std::size_t i = 0; i < _texts.size(); ++i)
-      if (_texts[i].name == &name) return i;
+      if (_texts[i].name == name) return i;
     return _texts.size();
   }
-  auto found = _overflow->byName.find(&name);
+  auto found = _overflow->byName.find(name);
   return found == _overflow->byName.end() ? _texts.size() : found->second;
 }
 
 std::optional<std::string> NavObject::Value(const std::string& name) const {
-  const std::string* interned = GetHost().GetNames().Find(name.c_str());
-  const std::size_t index = interned ? IndexOf(*interned) : _texts.size();
+  const std::uint32_t number = GetHost().GetNames().FindNumber(name);
+  const std::size_t index = number == Names::kNoName ? _texts.size() : IndexOf(number);
   if (index == _texts.size()) return std::nullopt;
   return std::string(_texts[index].text.View());
 }
@@ -92,7 +93,7 @@ template class ReferenceTie<Tie<QUVIImmReferenceNavigate, NavObject>>;
 
 inline HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString& value) {
   ++_writes;
-  const std::string& interned = GetHost().GetNavigator().TextName(name);
+  const std::uint32_t interned = GetHost().GetNavigator().TextName(name);
   const char* text = value.ConvertToChar();
   // The texts scanned here while they are few, as a push writes two names.
   std::size_t index = 0;
@@ -101,13 +102,13 @@ inline HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicode
   } else {
     const Text* texts = _texts.data();
     const std::size_t count = _texts.size();
-    while (index < count && texts[index].name != &interned) ++index;
+    while (index < count && texts[index].name != interned) ++index;
   }
   if (index < _texts.size()) {
     _texts[index].text.Assign(text);
   } else if (!_overflow && index < kScannedTexts) {
     Text& added = _texts.emplace_back();
-    added.name = &interned;
+    added.name = interned;
     added.text.Assign(text);
   } else {
     AddText(interned, text);
@@ -118,13 +119,13 @@ inline HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicode
   return S_OK;
 }
 
-void NavObject::AddText(const std::string& name, const char* text) {
+void NavObject::AddText(std::uint32_t name, const char* text) {
   const std::size_t index = _texts.size();
   Text& added = _texts.emplace_back();
-  added.name = &name;
+  added.name = name;
   added.text.Assign(text);
   if (_overflow && !_overflow->byName.empty()) {
-    _overflow->byName.emplace(&name, index);
+    _overflow->byName.emplace(name, index);
   } else if (_texts.size() > kScannedTexts) {
     Overflow& overflow = GetOverflow();
     for (std::size_t i = 0; i < _texts.size(); ++i) overflow.byName.emplace(_texts[i].name, i);

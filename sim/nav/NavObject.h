@@ -71,23 +71,23 @@ class NavObject final : public Object<QUVBaseUnknown, NavObject> {
  private:
   Component& _reference;
   OccurrenceList _occurrences;
-  // A text written, by the host's one copy of its name (Names).
+  // A text written, by the number of its name among the host's (Names).
   struct Text {
-    const std::string* name = nullptr;
+    std::uint32_t name = 0;
     NavText text;
   };
   // What few objects need: the texts by name once there are too many to
   // scan, the trees beyond the first.
   struct Overflow {
-    std::unordered_map<const std::string*, std::size_t> byName;
+    std::unordered_map<std::uint32_t, std::size_t> byName;
     std::vector<const StructureTree*> moreTrees;
   };
   void KnownToAnother(const StructureTree& tree);
   bool IsKnownToAnother(const StructureTree& tree) const;
   // A text of a name not written before, hashed by name once there are many.
-  void AddText(const std::string& name, const char* text);
+  void AddText(std::uint32_t name, const char* text);
   // The position of the name's text, or the count of texts when none.
-  std::size_t IndexOf(const std::string& name) const;
+  std::size_t IndexOf(std::uint32_t name) const;
   Overflow& GetOverflow();
 
   // A pushed object gets "isViewToBeUpdated" and "duplicationStatus": the

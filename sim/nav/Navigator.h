@@ -108,14 +108,14 @@ class Navigator {
   EventManager& Publisher() { return *_eventManager; }
   void SetEventManagerAvailable(bool available) { _eventManagerAvailable = available; }
 
-  // The host's one copy (Names) of the name of a text written into a
-  // navigator object, known by its bytes: the texts that a push writes are
-  // copies of the operation's names, one per call.
-  const std::string& TextName(const QUVString& name) {
-    return *_names
-                .Of(std::string_view(name.CastToCharPtr(),
-                                     static_cast<std::size_t>(name.GetLengthInChar())))
-                .text;
+  // The number among the host's names (Names) of the name of a text written
+  // into a navigator object, known by its bytes: the texts that a push
+  // writes are copies of the operation's names, one per call.
+  std::uint32_t TextName(const QUVString& name) {
+    return _names
+        .Of(std::string_view(name.CastToCharPtr(),
+                             static_cast<std::size_t>(name.GetLengthInChar())))
+        .number;
   }
 
   // Publishes a tree notification for the object with that expand status.

@@ -1,6 +1,7 @@
 // Structure marking: brings an occurrence and all its descendants into the
 // copy operation, depth first and in pre-order.
-#include <deque>
+#include <memory>
+#include <vector>
 
 #include "QUVIImmOccurrenceNavigate.h"
 #include "QUVIPLMComponent.h"
@@ -60,29 +61,56 @@ short MarkOccurrence(QUVIImmOccurrenceNavigate* occurrence, QUVIPLMOperation* op
 // One level of the walk: an occurrence whose pair has been offered, and
 // the position in its children of the next one to visit.
 struct WalkLevel {
-  explicit WalkLevel(QUVBaseUnknown* object) : occurrence(object) {}
-
   QUVIImmOccurrenceNavigate_var occurrence;  // holds the cast's reference
   QUVListValQUVBaseUnknown_var children;     // each handle holds one reference
   short status = 1;                          // the node status handed to the children
   int count = 0;                             // the number of children, read once
   int next = 1;                              // the index of the next child
+
+  // Gives back its children, then its occurrence, as a level's end does.
+  void Leave() {
+    children.RemoveAll();
+    occurrence = nullptr;
+  }
+};
+
+// The walk's levels, from the top. Each depth's level is made once and
+// taken again by every level at that depth: levels never move, as their
+// handles are not to be copied, and no memory is taken or given back as the
+// walk goes up and down.
+class WalkLevels {
+ public:
+  bool Empty() const { return _depth == 0; }
+  WalkLevel& Top() { return *_levels[_depth - 1]; }
+  WalkLevel& Push() {
+    if (_depth == _levels.size()) _levels.push_back(std::make_unique<WalkLevel>());
+    return *_levels[_depth++];
+  }
+  void Pop() {
+    Top().Leave();
+    --_depth;
+  }
+
+ private:
+  std::vector<std::unique_ptr<WalkLevel>> _levels;
+  std::size_t _depth = 0;
 };
 
 // Opens a level for the object, offers and marks its pair, and lists its
 // children. Gives false, with nothing left open, when the object is no
 // occurrence or there is no operation.
-bool EnterLevel(std::deque<WalkLevel>& levels, QUVBaseUnknown* object, QUVIPLMOperation* operation,
+bool EnterLevel(WalkLevels& levels, QUVBaseUnknown* object, QUVIPLMOperation* operation,
                 short parentStatus) {
-  levels.emplace_back(object);
-  WalkLevel& level = levels.back();
+  WalkLevel& level = levels.Push();
+  level.occurrence = object;  // the cast
   if (!level.occurrence || !operation) {
-    levels.pop_back();
+    levels.Pop();
     return false;
   }
   level.status = MarkOccurrence(level.occurrence, operation, parentStatus);
   level.occurrence->GetChildObjects(level.children, 0);
   level.count = level.children.Size();
+  level.next = 1;
   return true;
 }
 
@@ -93,12 +121,12 @@ void QUVPLMCopyRLKNavManager::AddStructure(QUVBaseUnknown_var& object, QUVIPLMOp
   // The walk keeps its levels on the heap, not on the call stack, so that a
   // structure of any depth is walked; each level keeps what a recursive call
   // would keep, and makes the same host calls in the same order.
-  std::deque<WalkLevel> levels;
+  WalkLevels levels;
   if (!EnterLevel(levels, object, operation, status)) return;
-  while (!levels.empty()) {
-    WalkLevel& level = levels.back();
+  while (!levels.Empty()) {
+    WalkLevel& level = levels.Top();
     if (level.next > level.count) {
-      levels.pop_back();  // gives back its children, then its occurrence
+      levels.Pop();
       continue;
     }
     // The child's parent status is this level's node status, copied so

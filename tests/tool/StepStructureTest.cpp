@@ -247,7 +247,10 @@ TEST_F(StepStructureTest, DistributedFilesAreHungUnderTheirProducts) {
   for (const char* file : {"top.stp", "sub.stp", "pin.stp"})
     fs::copy_file(Data(std::string("distributed/") + file), folder / file);
   fs::copy_file(Data("outside.stp"), scratch.Dir() / "outside.stp");
-  fs::create_symlink("../outside.stp", folder / "outside.stp");
+  std::error_code linked;
+  fs::create_symlink("../outside.stp", folder / "outside.stp", linked);
+  // Windows makes symbolic links only with a privilege that tests lack.
+  if (linked) GTEST_SKIP() << "no symbolic link here: " << linked.message();
   Load((folder / "top.stp").string());
   EXPECT_THAT(ReferenceIds(), ElementsAre("top", "sub", "gone", "pin", "ext", "washer"));
   EXPECT_THAT(ExpandAll(), ElementsAre("top", "top/sub.1", "top/sub.2", "top/gone.1", "top/pin.1",
