@@ -55,7 +55,8 @@ std::string LongJson(const Scratch& scratch) {
 TEST(LoadProgressTest, EveryFileIsToldUpToItsSize) {
   Scratch scratch;
   const std::string top = Distributed(scratch);
-  const std::string sub = (scratch.Dir() / "sub.stp").string();
+  // A referenced file's path is its folder's joined with '/' on every system.
+  const std::string sub = (scratch.Dir() / "sub.stp").generic_string();
   Recorder progress;
   sim::ProductStructure structure;
   std::vector<std::string> warnings;
@@ -107,10 +108,9 @@ TEST(LoadProgressTest, AStopEndsTheLoadWithTheFileThatWasRead) {
       {"JSON, at once", json, 1, json},
       {"JSON, after a block", json, 2, json},
       {"STEP, after a block", top, 2, top},
-      // A path that a file names is shown escaped (a Windows path's
-      // backslashes doubled).
+      // A path that a file names is shown escaped.
       {"STEP, in the referenced file", top, firstOfSub + 1,
-       structure::Escaped((scratch.Dir() / "sub.stp").string(), 4096)},
+       structure::Escaped((scratch.Dir() / "sub.stp").generic_string(), 4096)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
