@@ -270,6 +270,18 @@ const FileCase kCases[] = {
      0,
      {"zero.stp: is not a regular file but a character device; it stays a leaf"},
      {kSubIsALeaf}},
+    // A sub-assembly saved as UTF-16 by an editor.
+    {"ReferencedFileInUtf16",
+     [](const Scratch& s) {
+       std::string utf16 = "\xFF\xFE";
+       for (const char c : Sub()) utf16 += std::string{c, '\0'};
+       s.Write("sub.stp", utf16);
+       return Args(Run(s, s.Write("top.stp", Top("sub.stp")), "children top\n"));
+     },
+     0,
+     {"sub.stp: UTF-16 text (it begins with the byte-order mark FF FE): save it as UTF-8; it "
+      "stays a leaf"},
+     {kSubIsALeaf}},
     // Without recursion and with one file open at a time: the chain loads
     // under a limit of 24 open files.
     {"ChainOfFiveThousandFiles",

@@ -59,11 +59,20 @@ BusyProgress::Run::~Run() {
     QMetaObject::invokeMethod(_progress.window(), "close", Qt::QueuedConnection);
 }
 
+void BusyProgress::Run::Show(double done) {
+  _progress._bar->setValue(static_cast<int>(std::min(done / _total, 1.0) * kBarSteps));
+}
+
+void BusyProgress::Run::SetWhat(const QString& what) {
+  const QString format = what + QStringLiteral(": %p%");
+  if (_progress._bar->format() != format) _progress._bar->setFormat(format);
+}
+
 bool BusyProgress::Run::Advance(double done) {
   if (_progress._cancelled) return false;
   // At the first step, then when the interval is over.
   if (_handled && _progress._sinceHandled.elapsed() < _progress._interval) return true;
-  _progress._bar->setValue(static_cast<int>(std::min(done / _total, 1.0) * kBarSteps));
+  Show(done);
   QElapsedTimer handling;
   handling.start();
   QCoreApplication::processEvents();

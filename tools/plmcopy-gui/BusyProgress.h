@@ -51,6 +51,10 @@ class BusyProgress final : public QWidget {
     // window handles what has come (a paint, the cancel); false once the
     // user has cancelled.
     bool Advance(double done);
+    // The bar shows done now, without handling events.
+    void Show(double done);
+    // What the bar says that the loop does.
+    void SetWhat(const QString& what);
 
    private:
     BusyProgress& _progress;

@@ -18,6 +18,11 @@ namespace {
 
 #if defined(__linux__) && defined(__GLIBC__)
 constexpr const char kTunable[] = "glibc.malloc.hugetlb=1";
+// Every block from the heap, none mapped on its own: what a load frees (the
+// reader's tables, the naming of ids) is taken again by the host's objects,
+// where a block mapped on its own would be given back to the system and
+// the host's objects faulted in anew.
+constexpr const char kHeapOnly[] = "glibc.malloc.mmap_max=0";
 
 // A sanitizer's allocator, known when the program is compiled.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -65,7 +70,8 @@ void RestartWithHugePages(char** argv) {
   const std::string set = tunables ? tunables : "";
   if (set.find("glibc.malloc.hugetlb") != std::string::npos) return;
   if (ServedByAChecker() || !HugePagesOnRequest()) return;
-  const std::string added = set.empty() ? kTunable : set + ":" + kTunable;
+  std::string added = set.empty() ? kTunable : set + ":" + kTunable;
+  if (set.find("glibc.malloc.mmap_max") == std::string::npos) added += std::string(":") + kHeapOnly;
   if (setenv("GLIBC_TUNABLES", added.c_str(), 1) != 0) return;
   execv("/proc/self/exe", argv);
   // Reached only when execv fails: the run goes on in this process, with
