@@ -1,5 +1,5 @@
 #!/bin/bash
-# The STEP reading figures of bench/README.md ("STEP reading"): for each
+# The STEP reading figures of bench/README.md ("What the programs add"): for each
 # file, the plain read (wc -l), our reader alone, the program's whole load
 # (plmcopy-sim: the read, the assembly with its ids, the host's Load) and
 # Open CASCADE's parse, each the median of RUNS runs: its wall time, its
