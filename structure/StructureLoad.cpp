@@ -4,10 +4,8 @@
 #include <cctype>
 
 #include "structure/InputFile.h"
-#include "structure/StructureFile.h"
-#if PLMCOPY_WITH_STEP
 #include "structure/StepStructure.h"
-#endif
+#include "structure/StructureFile.h"
 
 namespace structure {
 
@@ -90,15 +88,7 @@ bool LoadStructureFile(const std::string& path, sim::ProductStructure& structure
     error = path + ": not a STEP file: it does not begin with \"" + kStepMagic + "\"";
     return false;
   }
-#if PLMCOPY_WITH_STEP
   return ReadStepInput(input, path, structure, warnings, error, files, progress);
-#else
-  (void)warnings;
-  (void)files;
-  (void)progress;
-  error = path + ": a STEP file, and this build reads none (configure with PLMCOPY_WITH_STEP=ON)";
-  return false;
-#endif
 }
 
 bool IsStepText(std::string_view head) { return BeginsWithStepMagic(head); }

@@ -73,7 +73,6 @@ std::string Sparse(const Scratch& scratch, const std::string& name, const std::s
   return path;
 }
 
-#if PLMCOPY_WITH_STEP
 // The line of `children top` where sub_1 has no children.
 const char kSubIsALeaf[] = "  sub_1 (sub)\n";
 
@@ -121,7 +120,6 @@ std::string ManyNamingOne(const std::string& document, int count) {
 }
 
 std::string Canonical(const fs::path& path) { return fs::canonical(path).string(); }
-#endif
 
 // Exports the structure read from structure onto path; exits 99 where the
 // file kept is not as it was.
@@ -217,7 +215,6 @@ const FileCase kCases[] = {
      2,
      {"link.json: is the structure file ", "which the export would overwrite"},
      {}},
-#if PLMCOPY_WITH_STEP
     {"ExportOntoAReferencedFile",
      [](const Scratch& s) {
        const std::string sub = s.Write("sub.stp", Sub());
@@ -388,7 +385,6 @@ const FileCase kCases[] = {
      0,
      {"big.stp: larger than the limit of 4 GiB for a STEP file", "stays a leaf"},
      {kSubIsALeaf}},
-#endif
 #if PLMCOPY_WITH_ZLIB
     {"CompressedJson",
      [](const Scratch& s) {
@@ -408,7 +404,6 @@ const FileCase kCases[] = {
      2,
      {"bike.json.gz: the gzip data is cut short"},
      {}},
-#if PLMCOPY_WITH_STEP
     {"CompressedStepAsTheCaxIfPracticeNamesIt",
      [](const Scratch& s) {
        return Args(Run(s, s.Write("as1.stpZ", Gzip(ReadFile(Example("as1-oc-214.stp")))),
@@ -425,7 +420,6 @@ const FileCase kCases[] = {
      2,
      {"odd.stp.gz: not a STEP file"},
      {}},
-#endif
 #else
     {"CompressedWithoutZlib",
      [](const Scratch& s) {
