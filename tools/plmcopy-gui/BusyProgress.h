@@ -76,6 +76,8 @@ class BusyProgress final : public QWidget {
  private:
   // Whether the event is the user's input, which waits out a loop.
   static bool IsInput(const QEvent& event);
+  // Shows the bar's text, the bar widened to hold it on one line.
+  void SetFormat(const QString& what);
 
   QProgressBar* _bar;
   QToolButton* _cancel;
