@@ -30,6 +30,9 @@ bool WorthHugePages(const std::string& structurePath);
 // not, or when the execution fails.
 void RestartWithHugePages(char** argv);
 
+// Whether a sanitizer's or valgrind's allocator serves the program.
+bool ServedByAChecker();
+
 }  // namespace plmsim
 
 #endif
