@@ -10,11 +10,12 @@
 #include <QPixmap>
 #include <QSettings>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "CopyWindow.h"
 #include "GuiOptions.h"
+#include "LineReader.h"
 #include "ScriptPlayer.h"
 #include "sim/core/TraceRegistry.h"
 
@@ -35,14 +36,15 @@ int PlayUnattended(const plmgui::GuiOptions& options, plmgui::CopyWindow& window
   window.show();
   QApplication::processEvents();
   if (!options.script.empty()) {
-    std::ifstream script(options.script);
+    // Read as plmcopy-sim reads it, with its limits and its errors.
+    std::string error;
+    const std::unique_ptr<plmsim::LineReader> script = plmsim::ScriptLines(options.script, error);
     if (!script) {
-      Report(options.script + ": cannot open the script");
+      Report(error);
       return kBadInput;
     }
-    std::string error;
     plmgui::ScriptPlayer player(window, std::cout, options.quiet);
-    if (!player.Play(script, options.script, error)) {
+    if (!player.Play(*script, options.script, error)) {
       Report(error);
       return kBadInput;
     }
