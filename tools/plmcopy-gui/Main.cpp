@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "CopyWindow.h"
+#include "Descriptors.h"
 #include "GuiOptions.h"
 #include "LineReader.h"
 #include "ScriptPlayer.h"
@@ -78,6 +79,7 @@ int PlayWithUser(const plmgui::GuiOptions& options, plmgui::CopyWindow& window) 
 }  // namespace
 
 int main(int argc, char** argv) {
+  plmsim::KeepStandardDescriptors();
   // Help and the version need no display.
   switch (plmgui::FindEarlyRequest(argc, argv)) {
     case plmgui::EarlyRequest::Help:

@@ -215,6 +215,7 @@ bool OutputWritten() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  plmsim::KeepStandardDescriptors();
   plmsim::UseBinaryStandardStreams();
   plmsim::Options options;
   std::string error;

@@ -10,6 +10,13 @@ namespace plmsim {
 
 constexpr int kStandardInput = 0;
 
+// Gives each of standard input, output and error that the program was
+// started without the null device, opened so that reading standard input
+// and writing the others fail: no file that the program opens later takes
+// their place, and output to a closed standard output is lost output.
+// Called first thing in main.
+void KeepStandardDescriptors();
+
 // The file opened for reading bytes as they are, kept from the programs
 // that this one starts; -1 with errno set when it cannot be opened.
 int OpenForReading(const std::string& path);

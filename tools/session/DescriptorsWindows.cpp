@@ -8,6 +8,12 @@
 
 namespace plmsim {
 
+// The C runtime keeps descriptors 0, 1 and 2 for the standard streams
+// whether the program was given them or not (one without a handle is
+// marked so, and writing to it fails): a file that the program opens never
+// takes their numbers.
+void KeepStandardDescriptors() {}
+
 int OpenForReading(const std::string& path) {
   return _open(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
 }
