@@ -45,9 +45,10 @@ ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& ar
                       const std::string& stdinFile = kNullDevice,
                       const std::string& stdoutFile = std::string());
 
-// The same with another copy of the program.
+// The same with another program.
 ProgramRun RunProgramAt(const std::string& program, const Scratch& scratch,
-                        const std::vector<std::string>& arguments);
+                        const std::vector<std::string>& arguments,
+                        const std::string& stdoutFile = std::string());
 
 std::string ReadFile(const std::string& path);
 
