@@ -17,7 +17,6 @@
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "CopyWindow.h"
@@ -94,14 +93,8 @@ std::string OverwrittenInput(const plmgui::GuiOptions& options) {
   std::vector<plmsim::ReadFile> read;
   if (!options.structure.empty()) read.push_back({options.structure, "the structure file"});
   if (!options.script.empty()) read.push_back({options.script, "the script"});
-  const std::pair<const char*, const std::string*> outputs[] = {
-      {"--trace", &options.trace}, {"--screenshot", &options.screenshot}};
-  for (const auto& output : outputs) {
-    if (output.second->empty()) continue;
-    const std::string refused = plmsim::OverwrittenInput(output.first, *output.second, read);
-    if (!refused.empty()) return refused;
-  }
-  return std::string();
+  return plmsim::OverwrittenInput(
+      {{"--trace", options.trace}, {"--screenshot", options.screenshot}}, read);
 }
 
 // Standard output and the trace file took all they were given: a full disk

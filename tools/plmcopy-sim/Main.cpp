@@ -14,7 +14,6 @@
 #include <iostream>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Demo.h"
@@ -68,15 +67,9 @@ std::string OverwrittenInput(const plmsim::Options& options,
   std::vector<plmsim::ReadFile> read;
   for (const std::string& file : files) read.push_back({file, "the structure file"});
   if (!options.script.empty()) read.push_back({options.script, "the script"});
-  const std::pair<const char*, const std::string*> outputs[] = {{"--export", &options.exportTo},
-                                                                {"--trace", &options.trace},
-                                                                {"--journal", &options.journal}};
-  for (const auto& output : outputs) {
-    if (output.second->empty()) continue;
-    const std::string refused = plmsim::OverwrittenInput(output.first, *output.second, read);
-    if (!refused.empty()) return refused;
-  }
-  return std::string();
+  return plmsim::OverwrittenInput(
+      {{"--export", options.exportTo}, {"--trace", options.trace}, {"--journal", options.journal}},
+      read);
 }
 
 // Runs the commands of one source: 0, or kBadInput after a bad command of a

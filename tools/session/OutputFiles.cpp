@@ -7,15 +7,18 @@
 
 namespace plmsim {
 
-std::string OverwrittenInput(const std::string& option, const std::string& path,
+std::string OverwrittenInput(const std::vector<WrittenFile>& written,
                              const std::vector<ReadFile>& read) {
-  for (const ReadFile& file : read) {
-    std::error_code code;
-    if (!std::filesystem::is_regular_file(file.path, code)) continue;
-    if (!std::filesystem::equivalent(path, file.path, code)) continue;
-    // "--trace" overwrites as "the trace" would.
-    return option + " " + path + ": is " + file.what + " " + file.path + ", which the " +
-           option.substr(2) + " would overwrite; name another file";
+  for (const WrittenFile& output : written) {
+    if (output.path.empty()) continue;
+    for (const ReadFile& file : read) {
+      std::error_code code;
+      if (!std::filesystem::is_regular_file(file.path, code)) continue;
+      if (!std::filesystem::equivalent(output.path, file.path, code)) continue;
+      // "--trace" overwrites as "the trace" would.
+      return output.option + " " + output.path + ": is " + file.what + " " + file.path +
+             ", which the " + output.option.substr(2) + " would overwrite; name another file";
+    }
   }
   return std::string();
 }

@@ -21,12 +21,17 @@ struct ReadFile {
   std::string what;
 };
 
-// Empty when the file at path, which option ("--trace", "--export") names,
-// is none of the regular files read: the same file by device and inode,
-// whatever path names it (a link, another name of the folder). Else the
-// line that refuses it. A device or a pipe read is not refused: writing to
-// one empties nothing.
-std::string OverwrittenInput(const std::string& option, const std::string& path,
+// A file that the run writes, and the option that names it ("--trace").
+struct WrittenFile {
+  std::string option;
+  std::string path;  // empty: none
+};
+
+// Empty when no file written is one of the regular files read: the same
+// file by device and inode, whatever path names it (a link, another name
+// of the folder). Else the line that refuses the first that is. A device
+// or a pipe read is not refused: writing to one empties nothing.
+std::string OverwrittenInput(const std::vector<WrittenFile>& written,
                              const std::vector<ReadFile>& read);
 
 // Flushes the stream: true when it took all it was given; else false with
