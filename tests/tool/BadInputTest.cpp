@@ -385,6 +385,17 @@ const Case kCases[] = {
      "dump\n",
      "--demo plays its own scenario",
      {"--demo", "--structure", "@s", "--script", "@script"}},
+    {"DemoQuiet",
+     kBike,
+     "",
+     "--demo plays its own scenario; it takes --structure and --trace, not --script, --journal "
+     "or --quiet",
+     {"--demo", "--structure", "@s", "--quiet"}},
+    {"ExportWithATrace",
+     kBike,
+     "",
+     "--export writes the structure and stops; it takes only --structure",
+     {"--structure", "@s", "--export", "out.json", "--trace", "t.txt"}},
 };
 
 class BadInputTest : public ::testing::TestWithParam<Case> {};
