@@ -16,6 +16,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using tooltest::kNoFullDevice;
 using tooltest::ProgramRun;
 using tooltest::Scratch;
 
@@ -65,15 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
                       OntoCase{"ScreenshotOntoTheScript", "--screenshot", true, "the script"}),
     plmtest::CaseName());
 
-// A device that refuses every write as a full disk does.
-#if defined(_WIN32)
-constexpr const char kNoFullDevice[] = "Windows has no device that refuses writes as a full disk";
-bool FullDeviceExists() { return false; }
-#else
-constexpr const char kNoFullDevice[] = "no /dev/full on this system";
-bool FullDeviceExists() { return std::filesystem::exists("/dev/full"); }
-#endif
-
 struct LostCase {
   const char* name;
   std::vector<std::string>
@@ -86,7 +78,7 @@ std::ostream& operator<<(std::ostream& out, const LostCase& c) { return out << c
 class LostOutputTest : public ::testing::TestWithParam<LostCase> {};
 
 TEST_P(LostOutputTest, IsOneLineAndExitCode3) {
-  if (!FullDeviceExists()) GTEST_SKIP() << kNoFullDevice;
+  if (!tooltest::FullDeviceExists()) GTEST_SKIP() << kNoFullDevice;
   const LostCase& c = GetParam();
   Scratch scratch;
   std::vector<std::string> arguments{"--script", scratch.Write("run.script", "tree\nop\n")};

@@ -27,15 +27,6 @@ struct OutputCase {
 
 std::ostream& operator<<(std::ostream& out, const OutputCase& c) { return out << c.name; }
 
-// A device that refuses every write as a full disk does.
-#if defined(_WIN32)
-constexpr const char kNoFullDevice[] = "Windows has no device that refuses writes as a full disk";
-bool FullDeviceExists() { return false; }
-#else
-constexpr const char kNoFullDevice[] = "no /dev/full on this system";
-bool FullDeviceExists() { return std::filesystem::exists("/dev/full"); }
-#endif
-
 class FullOutputTest : public ::testing::TestWithParam<OutputCase> {};
 
 TEST_P(FullOutputTest, IsAnErrorWithExitCode3) {
