@@ -65,6 +65,7 @@ int Export(const std::string& path, const sim::ProductStructure& structure) {
 std::string OverwrittenInput(const plmsim::Options& options,
                              const std::vector<std::string>& files) {
   std::vector<plmsim::ReadFile> read;
+  read.reserve(files.size() + 1);
   for (const std::string& file : files) read.push_back({file, "the structure file"});
   if (!options.script.empty()) read.push_back({options.script, "the script"});
   return plmsim::OverwrittenInput(
