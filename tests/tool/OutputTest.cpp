@@ -46,31 +46,6 @@ INSTANTIATE_TEST_SUITE_P(Table, FullOutputTest,
                                            OutputCase{"Help", {"--help"}}),
                          plmtest::CaseName());
 
-// The trace and the journal are outputs of the run as well: a file of
-// either that the disk cut short is the same error, and names the file,
-// while the run itself goes on to its end.
-class FullFileTest : public ::testing::TestWithParam<OutputCase> {};
-
-TEST_P(FullFileTest, IsAnErrorWithExitCode3) {
-  if (!FullDeviceExists()) GTEST_SKIP() << kNoFullDevice;
-  Scratch scratch;
-  std::vector<std::string> arguments = GetParam().arguments;
-  for (std::string& argument : arguments)
-    if (argument == "@script") argument = scratch.Write("run.script", "tree\nop\n");
-  const ProgramRun run = RunProgram(scratch, arguments);
-  EXPECT_EQ(run.exitCode, 3) << run.err;
-  EXPECT_THAT(run.err, HasSubstr("plmcopy-sim: /dev/full: cannot write the "));
-  EXPECT_THAT(run.out, HasSubstr("CargoBike"));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, FullFileTest,
-    ::testing::Values(OutputCase{"ScriptTrace", {"--script", "@script", "--trace", "/dev/full"}},
-                      OutputCase{"ScriptJournal",
-                                 {"--script", "@script", "--journal", "/dev/full"}},
-                      OutputCase{"DemoTrace", {"--demo", "--trace", "/dev/full"}}),
-    plmtest::CaseName());
-
 // An export cut short is lost output as well, with the system's reason.
 class FullExportTest : public ::testing::TestWithParam<OutputCase> {};
 
@@ -156,6 +131,31 @@ TEST(OntoInputTest, TakesADeviceReadAndWritten) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_THAT(run.err, IsEmpty());
 }
+
+// The trace and the journal are outputs of the run as well: a file of
+// either that the disk cut short is the same error, and names the file,
+// while the run itself goes on to its end.
+class FullFileTest : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(FullFileTest, IsAnErrorWithExitCode3) {
+  if (!FullDeviceExists()) GTEST_SKIP() << kNoFullDevice;
+  Scratch scratch;
+  std::vector<std::string> arguments = GetParam().arguments;
+  for (std::string& argument : arguments)
+    if (argument == "@script") argument = scratch.Write("run.script", "tree\nop\n");
+  const ProgramRun run = RunProgram(scratch, arguments);
+  EXPECT_EQ(run.exitCode, 3) << run.err;
+  EXPECT_THAT(run.err, HasSubstr("plmcopy-sim: /dev/full: cannot write the "));
+  EXPECT_THAT(run.out, HasSubstr("CargoBike"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FullFileTest,
+    ::testing::Values(OutputCase{"ScriptTrace", {"--script", "@script", "--trace", "/dev/full"}},
+                      OutputCase{"ScriptJournal",
+                                 {"--script", "@script", "--journal", "/dev/full"}},
+                      OutputCase{"DemoTrace", {"--demo", "--trace", "/dev/full"}}),
+    plmtest::CaseName());
 
 }  // namespace
 }  // namespace tooltest

@@ -38,16 +38,6 @@ constexpr const char kNullDevice[] = "NUL";
 constexpr const char kNullDevice[] = "/dev/null";
 #endif
 
-// A device that refuses every write as a full disk does, for the tests of
-// lost output, and why they are skipped where there is none.
-#if defined(_WIN32)
-constexpr const char kNoFullDevice[] = "Windows has no device that refuses writes as a full disk";
-inline bool FullDeviceExists() { return false; }
-#else
-constexpr const char kNoFullDevice[] = "no /dev/full on this system";
-inline bool FullDeviceExists() { return std::filesystem::exists("/dev/full"); }
-#endif
-
 // Runs the program with the arguments; standard input comes from stdinFile.
 // Standard output goes to stdoutFile when one is named, and is not read back
 // then (it may be a device such as /dev/full).
@@ -67,6 +57,16 @@ std::string ToolData(const std::string& name);
 
 // The text's lines, without their line feeds.
 std::vector<std::string> Lines(const std::string& text);
+
+// A device that refuses every write as a full disk does, for the tests of
+// lost output, and why they are skipped where there is none.
+#if defined(_WIN32)
+constexpr const char kNoFullDevice[] = "Windows has no device that refuses writes as a full disk";
+inline bool FullDeviceExists() { return false; }
+#else
+constexpr const char kNoFullDevice[] = "no /dev/full on this system";
+inline bool FullDeviceExists() { return std::filesystem::exists("/dev/full"); }
+#endif
 
 }  // namespace tooltest
 

@@ -11,13 +11,9 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSettings>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iostream>
-#include <string>
-#include <vector>
 
 #include "CopyWindow.h"
 #include "GuiOptions.h"
@@ -109,9 +105,7 @@ bool OutputWritten(const plmgui::GuiOptions& options, std::FILE* trace) {
   }
   if (!trace) return written;
   sim::TraceRegistry::Get().Redirect("STDERR", nullptr);
-  const bool traced = plmsim::StreamWritten(trace, reason);
-  if (std::fclose(trace) != 0 && traced) reason = std::string(": ") + std::strerror(errno);
-  if (traced && reason.empty()) return written;
+  if (plmsim::StreamClosed(trace, reason)) return written;
   Report(options.trace + ": cannot write the trace" + reason);
   return false;
 }

@@ -32,4 +32,12 @@ bool StreamWritten(std::FILE* stream, std::string& reason) {
   return false;
 }
 
+bool StreamClosed(std::FILE* stream, std::string& reason) {
+  const bool written = StreamWritten(stream, reason);
+  errno = 0;
+  if (std::fclose(stream) == 0 || !written) return written;
+  if (errno != 0) reason = std::string(": ") + std::strerror(errno);
+  return false;
+}
+
 }  // namespace plmsim

@@ -37,6 +37,8 @@ std::string OverwrittenInput(const std::vector<WrittenFile>& written,
 // Flushes the stream: true when it took all it was given; else false with
 // ": " and the system's reason in reason (empty where it gives none).
 bool StreamWritten(std::FILE* stream, std::string& reason);
+// The same, and closes the stream whatever the outcome.
+bool StreamClosed(std::FILE* stream, std::string& reason);
 
 }  // namespace plmsim
 
