@@ -325,6 +325,18 @@ const Case kCases[] = {
      "run.script:1: the word \"duplicationStatus\\u0000ignored\" holds a control character"},
     {"TerminalEscapeInAWord", kBike, "expand \x1b[2J\ndump\n",
      "run.script:1: the word \"\\u001b[2J\" holds a control character"},
+    // Blanks are space and tab; a carriage return ends a line only before
+    // its line feed.
+    {"VerticalTabAfterAWord", kBike, "expand Bike\v\ndump\n",
+     "run.script:1: the word \"Bike\\u000b\" holds a control character"},
+    {"FormFeedBetweenWords", kBike, "expand\fBike\ndump\n",
+     "run.script:1: the word \"expand\\u000cBike\" holds a control character"},
+    {"CarriageReturnInAWord", kBike, "expand Bike\rBike\ndump\n",
+     "run.script:1: the word \"Bike\\rBike\" holds a control character"},
+    {"CarriageReturnLineEnds", kBike, "expand Bike\rdump\r",
+     "run.script:1: the word \"Bike\\rdump\" holds a control character"},
+    {"CarriageReturnAndLineFeedLineEnds", kBike, "expand Bike\r\ndumb\r\n",
+     "run.script:2: unknown command \"dumb\""},
     {"ByteOrderMarkAtTheStart", kBike,
      "\xEF\xBB\xBF"
      "expand Bike\ndumb\n",

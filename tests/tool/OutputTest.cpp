@@ -157,5 +157,35 @@ INSTANTIATE_TEST_SUITE_P(
                       OutputCase{"DemoTrace", {"--demo", "--trace", "/dev/full"}}),
     plmtest::CaseName());
 
+// A program started without standard output gives no file that it opens
+// the number of standard output: the trace and the journal hold their own
+// lines and nothing of the output, which is lost output as on a full disk.
+class ClosedOutputTest : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(ClosedOutputTest, LeavesTheOutputFilesTheirOwnLines) {
+  Scratch scratch;
+  std::vector<std::string> arguments = GetParam().arguments;
+  std::string file;
+  for (std::string& argument : arguments) {
+    if (argument == "@script") argument = scratch.Write("run.script", "expand CargoBike\ntree\n");
+    if (argument == "@file") argument = file = (scratch.Dir() / "out.txt").string();
+  }
+  const ProgramRun shown = RunProgram(scratch, arguments, kNullDevice, kNullDevice);
+  ASSERT_EQ(shown.exitCode, 0) << shown.err;
+  const std::string own = ReadFile(file);
+  ASSERT_FALSE(own.empty());
+
+  const ProgramRun closed = RunProgram(scratch, arguments, kNullDevice, kClosedOutput);
+  EXPECT_EQ(closed.exitCode, 3) << closed.err;
+  EXPECT_THAT(closed.err, HasSubstr("plmcopy-sim: cannot write the standard output"));
+  EXPECT_EQ(ReadFile(file), own);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClosedOutputTest,
+    ::testing::Values(OutputCase{"Journal", {"--script", "@script", "--journal", "@file"}},
+                      OutputCase{"Trace", {"--script", "@script", "--trace", "@file"}}),
+    plmtest::CaseName());
+
 }  // namespace
 }  // namespace tooltest

@@ -38,9 +38,12 @@ constexpr const char kNullDevice[] = "NUL";
 constexpr const char kNullDevice[] = "/dev/null";
 #endif
 
+// Named for standard output: the program starts without one.
+constexpr const char kClosedOutput[] = "<closed>";
+
 // Runs the program with the arguments; standard input comes from stdinFile.
 // Standard output goes to stdoutFile when one is named, and is not read back
-// then (it may be a device such as /dev/full).
+// then (it may be a device such as /dev/full, or kClosedOutput).
 ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& arguments,
                       const std::string& stdinFile = kNullDevice,
                       const std::string& stdoutFile = std::string());

@@ -14,7 +14,8 @@ namespace tooltest {
 std::filesystem::path MakeScratchDirectory(const std::string& prefix);
 
 // Runs words[0] with the arguments words[1..], its standard input read from
-// inPath and its standard output and error written to outPath and errPath,
+// inPath and its standard output and error written to outPath and errPath
+// (or no standard output where outPath is kClosedOutput, of Program.h),
 // and waits for its end: true with its exit code (-1 when a signal or, on
 // Windows, an exception ended it), or false with error set when it cannot
 // be started.

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "Program.h"
 #include "ProgramPlatform.h"
 
 namespace tooltest {
@@ -40,7 +41,8 @@ std::string LastError(const std::string& what) {
 // A handle that the started program inherits, closed at the end of scope.
 class InheritedFile {
  public:
-  InheritedFile(const std::string& path, bool writing) {
+  InheritedFile(const std::string& path, bool writing) : _none(path == kClosedOutput) {
+    if (_none) return;  // the program gets no handle
     SECURITY_ATTRIBUTES inherit{};
     inherit.nLength = sizeof inherit;
     inherit.bInheritHandle = TRUE;
@@ -57,10 +59,11 @@ class InheritedFile {
   InheritedFile& operator=(const InheritedFile&) = delete;
 
   HANDLE Get() const { return _handle; }
-  bool Open() const { return _handle != INVALID_HANDLE_VALUE; }
+  bool Open() const { return _none || _handle != INVALID_HANDLE_VALUE; }
 
  private:
-  HANDLE _handle;
+  bool _none;
+  HANDLE _handle = INVALID_HANDLE_VALUE;
 };
 
 }  // namespace

@@ -12,11 +12,13 @@
 #include <QPixmap>
 #include <QSettings>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "CopyWindow.h"
+#include "Descriptors.h"
 #include "GuiOptions.h"
+#include "LineReader.h"
 #include "OutputFiles.h"
 #include "Screenshot.h"
 #include "ScriptPlayer.h"
@@ -40,14 +42,15 @@ int PlayUnattended(const plmgui::GuiOptions& options, plmgui::CopyWindow& window
   window.show();
   QApplication::processEvents();
   if (!options.script.empty()) {
-    std::ifstream script(options.script);
+    // Read as plmcopy-sim reads it, with its limits and its errors.
+    std::string error;
+    const std::unique_ptr<plmsim::LineReader> script = plmsim::ScriptLines(options.script, error);
     if (!script) {
-      Report(options.script + ": cannot open the script");
+      Report(error);
       return kBadInput;
     }
-    std::string error;
     plmgui::ScriptPlayer player(window, std::cout, options.quiet);
-    if (!player.Play(script, options.script, error)) {
+    if (!player.Play(*script, options.script, error)) {
       Report(error);
       return kBadInput;
     }
@@ -113,6 +116,7 @@ bool OutputWritten(const plmgui::GuiOptions& options, std::FILE* trace) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  plmsim::KeepStandardDescriptors();
   // Help and the version need no display.
   switch (plmgui::FindEarlyRequest(argc, argv)) {
     case plmgui::EarlyRequest::Help:

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "CopyWindow.h"
-#include "structure/StructureLoad.h"
 
 namespace plmgui {
 
@@ -12,31 +11,28 @@ ScriptPlayer::ScriptPlayer(CopyWindow& window, std::ostream& out, bool quiet)
   _interpreter.SetEcho(!quiet);
 }
 
-bool ScriptPlayer::Play(std::istream& script, const std::string& name, std::string& error) {
+bool ScriptPlayer::Play(plmsim::LineReader& script, const std::string& name, std::string& error) {
   std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string utf16 = number == 1 ? structure::Utf16Fault(line, "the script") : "";
-    if (!utf16.empty()) {
-      error = name;
-      error += ":1: ";
-      error += utf16;
+  for (int number = 1;; ++number) {
+    std::string where = name;
+    where += ':';
+    where += std::to_string(number);
+    where += ": ";
+    if (!script.Next(line)) {
+      error = script.Fault();
+      if (error.empty()) return true;
+      error.insert(0, where);
       return false;
     }
     const plmsim::Interpreter::Outcome outcome = _interpreter.Run(line, error);
     // Let the views lay out and paint what the step changed, as between clicks.
     QCoreApplication::processEvents();
-    if (outcome == plmsim::Interpreter::Outcome::Quit) break;
+    if (outcome == plmsim::Interpreter::Outcome::Quit) return true;
     if (outcome == plmsim::Interpreter::Outcome::Error) {
-      std::string where = name;
-      where += ':';
-      where += std::to_string(number);
-      where += ": ";
       error.insert(0, where);
       return false;
     }
   }
-  return true;
 }
 
 }  // namespace plmgui

@@ -5,10 +5,12 @@
 #define PLMCOPY_GUI_SCRIPTPLAYER_H
 
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "Interpreter.h"
+#include "LineReader.h"
 #include "WidgetActions.h"
 
 namespace plmgui {
@@ -21,9 +23,14 @@ class ScriptPlayer {
   // goes to out.
   ScriptPlayer(CopyWindow& window, std::ostream& out, bool quiet = false);
 
-  // Runs each line of script; a bad line ends the script with error set to
-  // "NAME:LINE: what is wrong". True when every line ran or one quit.
-  bool Play(std::istream& script, const std::string& name, std::string& error);
+  // Runs each line of script; a bad line, or input that cannot be read,
+  // ends the script with error set to "NAME:LINE: what is wrong". True when
+  // every line ran or one quit.
+  bool Play(plmsim::LineReader& script, const std::string& name, std::string& error);
+  // The same of a stream's lines.
+  bool Play(std::istream& script, const std::string& name, std::string& error) {
+    return Play(*plmsim::StreamLines(script), name, error);
+  }
 
  private:
   WidgetActions _actions;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "LineReader.h"
+#include "TerminalLines.h"
 #include "TerminalSetup.h"
 
 namespace plmsim {

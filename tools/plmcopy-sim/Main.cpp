@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Demo.h"
+#include "Descriptors.h"
 #include "HugePages.h"
 #include "Interpreter.h"
 #include "LineReader.h"
@@ -25,6 +26,7 @@
 #include "Platform.h"
 #include "Simulation.h"
 #include "StructureSource.h"
+#include "TerminalLines.h"
 #include "TraceOutput.h"
 #include "sim/nav/Navigator.h"
 #include "sim/nav/ProductStructure.h"
@@ -126,15 +128,13 @@ int Play(const plmsim::Options& options, const sim::ProductStructure& structure,
     return 0;
   }
   if (!options.script.empty()) {
-    const int script = plmsim::OpenForReading(options.script);
-    if (script < 0) {
-      Report(options.script + ": cannot open the script: " + std::strerror(errno));
+    std::string error;
+    const std::unique_ptr<plmsim::LineReader> script = plmsim::ScriptLines(options.script, error);
+    if (!script) {
+      Report(error);
       return kBadInput;
     }
-    const int status =
-        RunCommands(interpreter, *plmsim::DescriptorLines(script), options.script, false);
-    plmsim::CloseDescriptor(script);
-    return status;
+    return RunCommands(interpreter, *script, options.script, false);
   }
   if (plmsim::IsTerminal(plmsim::kStandardInput)) {
     interpreter.SetEcho(false);
@@ -226,6 +226,7 @@ bool OutputWritten() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  plmsim::KeepStandardDescriptors();
   plmsim::UseBinaryStandardStreams();
   plmsim::Options options;
   std::string error;

@@ -1,8 +1,6 @@
 // The simulator's system calls on POSIX systems.
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 
 #include "Platform.h"
@@ -49,17 +47,6 @@ int CloseMarked(void* cookie) {
 void UseBinaryStandardStreams() {}
 
 bool IsTerminal(int fd) { return isatty(fd) != 0; }
-
-int OpenForReading(const std::string& path) { return open(path.c_str(), O_RDONLY | O_CLOEXEC); }
-
-void CloseDescriptor(int fd) { close(fd); }
-
-std::ptrdiff_t ReadSome(int fd, char* buffer, std::size_t size) {
-  ssize_t count = 0;
-  do count = read(fd, buffer, size);
-  while (count < 0 && errno == EINTR);
-  return count;
-}
 
 std::FILE* OpenMarkedStandardError(const char* before, const char* after) {
   auto* marked = new Marked{before, after};

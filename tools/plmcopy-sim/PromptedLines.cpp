@@ -2,8 +2,8 @@
 // plain line of standard input, with the limits of a script's lines.
 #include <cstdio>
 
-#include "LineReader.h"
-#include "Platform.h"
+#include "Descriptors.h"
+#include "TerminalLines.h"
 
 namespace plmsim {
 

@@ -23,12 +23,13 @@ namespace {
 
 using structure::Quoted;
 
-// Words are separated by ASCII blanks only; a word that holds a control
-// character is refused, not cut where the host reads it as a C string.
-// Other characters, non-ASCII blanks among them, belong to the word and are
-// shown escaped in an error.
+// Words are separated by ASCII blanks only (space, tab); a word that holds
+// a control character, a carriage return or form feed among them, is
+// refused, not cut where the host reads it as a C string. Other characters,
+// non-ASCII blanks among them, belong to the word and are shown escaped in
+// an error. A line's reader takes the carriage return of a CR LF line end.
 bool Split(const std::string& line, std::vector<std::string>& words, std::string& error) {
-  const char* const blanks = " \t\r\v\f";
+  const char* const blanks = " \t";
   std::size_t start = line.find_first_not_of(blanks);
   while (start != std::string::npos) {
     const std::size_t end = std::min(line.find_first_of(blanks, start), line.size());

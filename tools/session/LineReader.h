@@ -1,15 +1,13 @@
-// Where commands come from: a script file, standard input, or a terminal
-// with line editing and history.
-#ifndef PLMCOPY_SIM_LINEREADER_H
-#define PLMCOPY_SIM_LINEREADER_H
+// Lines of commands, read by the same rules wherever they come from: a
+// script file, standard input, a stream, or (plmcopy-sim's TerminalLines.h)
+// the terminal.
+#ifndef PLMCOPY_SESSION_LINEREADER_H
+#define PLMCOPY_SESSION_LINEREADER_H
 
 #include <cstddef>
+#include <istream>
 #include <memory>
 #include <string>
-
-namespace sim {
-class Host;
-}
 
 namespace plmsim {
 
@@ -28,14 +26,18 @@ class LineReader {
 };
 
 // Lines of the open file descriptor fd (a script, or standard input), with
-// a byte-order mark at the start skipped; a read error or a line over
+// a byte-order mark at the start skipped, UTF-16 refused and a carriage
+// return before the line feed dropped; a read error or a line over
 // kMaxLineBytes ends the input with a fault.
 std::unique_ptr<LineReader> DescriptorLines(int fd);
-// Lines typed at the terminal after the prompt: with line editing,
-// completion from the host's state and history where the simulator is built
-// with its line editor (EditedLines.cpp), plain lines otherwise
-// (PromptedLines.cpp).
-std::unique_ptr<LineReader> TerminalLines(sim::Host& host, const char* prompt);
+
+// The same of the script at path, which the reader opens and closes; null
+// with error set ("PATH: cannot open the script: REASON") when it cannot be
+// opened.
+std::unique_ptr<LineReader> ScriptLines(const std::string& path, std::string& error);
+
+// The same of the stream's bytes, which must outlive the reader.
+std::unique_ptr<LineReader> StreamLines(std::istream& stream);
 
 }  // namespace plmsim
 
