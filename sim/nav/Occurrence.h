@@ -141,9 +141,14 @@ extern template class NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurren
 // question of HostObjectOf; else null. Every redraw passes one of them.
 inline Occurrence* KnownOccurrence(QUVBaseUnknown* pointer) {
   using KeptNavigate = NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>>;
-  if (IsExactly<Occurrence>(pointer)) return static_cast<Occurrence*>(pointer);
-  if (IsExactly<KeptNavigate>(pointer)) return &static_cast<KeptNavigate*>(pointer)->OwnerForHost();
-  return nullptr;
+  switch (ExactTypeOf<Occurrence, KeptNavigate>(pointer)) {
+    case 1:
+      return static_cast<Occurrence*>(pointer);
+    case 2:
+      return &static_cast<KeptNavigate*>(pointer)->OwnerForHost();
+    default:
+      return nullptr;
+  }
 }
 
 // The occurrence behind any of its pointers, or null.
