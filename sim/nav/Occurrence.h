@@ -141,6 +141,7 @@ extern template class NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurren
 // question of HostObjectOf; else null. Every redraw passes one of them.
 inline Occurrence* KnownOccurrence(QUVBaseUnknown* pointer) {
   using KeptNavigate = NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>>;
+  if (!pointer) return nullptr;
   switch (ExactTypeOf<Occurrence, KeptNavigate>(pointer)) {
     case 1:
       return static_cast<Occurrence*>(pointer);
