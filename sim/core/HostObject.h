@@ -274,25 +274,14 @@ class HostObject {
   std::uint32_t _state = kNotLive << kSlotShift;
 };
 
-// Which of the classes the pointer is, exactly: 1 for the first, 2 for the
-// second and so on, 0 for none of them or null. The addresses of the types'
-// information first, for every class, then the names, as a library other
-// than the one that made a class may hold its own copy of that information.
-template <class... Types, class Pointer>
-std::size_t ExactTypeOf(const Pointer* pointer) {
-  if (!pointer) return 0;
-  const std::type_info& type = typeid(*pointer);
-  const std::type_info* const types[] = {&typeid(Types)...};
-  for (std::size_t i = 0; i < sizeof...(Types); ++i)
-    if (&type == types[i]) return i + 1;
-  for (std::size_t i = 0; i < sizeof...(Types); ++i)
-    if (type == *types[i]) return i + 1;
-  return 0;
-}
-// Whether the pointer is, exactly, of class T.
+// Whether the pointer is, exactly, of class T: the address of its type's
+// information first, then the names, as a library other than the one that
+// made T may hold its own copy of that information.
 template <class T, class Pointer>
 bool IsExactly(const Pointer* pointer) {
-  return ExactTypeOf<T>(pointer) != 0;
+  if (!pointer) return false;
+  const std::type_info& type = typeid(*pointer);
+  return &type == &typeid(T) || type == typeid(T);
 }
 
 // The host object behind a pointer (a tie or the object itself), or null

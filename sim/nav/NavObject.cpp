@@ -19,11 +19,24 @@ class AttrWriteTie final : public Tie<QUVIRLKNavObjAttrWrite, NavObject> {
   }
 };
 
+// A host that hands out new ties gives this one at each query.
+class ReferenceTie final : public Tie<QUVIImmReferenceNavigate, NavObject> {
+ public:
+  using Tie::Tie;
+  HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) override {
+    return Owner().GetOccurrences(occurrences);
+  }
+};
+
 }  // namespace
 
 const InterfaceList NavObject::kInterfaces = ListOf({
-    InPlace<&NavObject::_referenceTie, ReferenceTie<Tie<QUVIImmReferenceNavigate, NavObject>>>(
-        Place::QUVIImmReferenceNavigate),
+    InPlace(
+        Place::QUVIImmReferenceNavigate,
+        [](HostObject& object) -> QUVBaseUnknown* {
+          return static_cast<QUVIImmReferenceNavigate*>(&static_cast<NavObject&>(object));
+        },
+        &MakeTie<ReferenceTie>),
     Made<AttrWriteTie>(Place::QUVIRLKNavObjAttrWrite),
 });
 
@@ -75,21 +88,13 @@ bool NavObject::IsKnownToAnother(const StructureTree& tree) const {
   return false;
 }
 
-inline HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) {
+HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) {
   for (Occurrence* occurrence : _occurrences)
     occurrences.Append(occurrence ? occurrence->Navigate() : nullptr);
   Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetOccurrences", _occurrences.size());
   return S_OK;
 }
-
-template <class Base>
-HRESULT ReferenceTie<Base>::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) {
-  return this->Owner().GetOccurrences(occurrences);
-}
-
-template class ReferenceTie<InPlaceTie<QUVIImmReferenceNavigate, NavObject>>;
-template class ReferenceTie<Tie<QUVIImmReferenceNavigate, NavObject>>;
 
 inline HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString& value) {
   ++_writes;

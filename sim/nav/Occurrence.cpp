@@ -34,6 +34,27 @@ class VisuUpdateTie final : public Tie<QUVIPLMNavVisuUpdate, Occurrence> {
   using Tie::Tie;
 };
 
+// A host that hands out new ties gives this one at each query.
+class NavigateTie final : public Tie<QUVIImmOccurrenceNavigate, Occurrence> {
+ public:
+  using Tie::Tie;
+  HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) override {
+    return Owner().GetChildObjects(children, mode);
+  }
+  HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode) override {
+    return Owner().GetChildOccurrences(children, mode);
+  }
+  HRESULT GetFather(QUVIImmOccurrenceNavigate** father) override {
+    return Owner().GetFather(father);
+  }
+  HRESULT GetReference(QUVBaseUnknown** reference) override {
+    return Owner().GetReference(reference);
+  }
+  HRESULT GetInstance(QUVBaseUnknown** instance) override {
+    return Owner().GetInstance(instance);
+  }
+};
+
 // Gives out one reference on object through *out, or leaves it null; by
 // the object's own class, whose AddRef is then a direct call.
 template <class HostClass>
@@ -48,8 +69,12 @@ HRESULT HandOut(HostClass* object, QUVBaseUnknown** out) {
 }  // namespace
 
 const InterfaceList Occurrence::kInterfaces = ListOf({
-    InPlace<&Occurrence::_navigate, NavigateTie<Tie<QUVIImmOccurrenceNavigate, Occurrence>>>(
-        Place::QUVIImmOccurrenceNavigate),
+    InPlace(
+        Place::QUVIImmOccurrenceNavigate,
+        [](HostObject& object) -> QUVBaseUnknown* {
+          return static_cast<QUVIImmOccurrenceNavigate*>(&static_cast<Occurrence&>(object));
+        },
+        &MakeTie<NavigateTie>),
     Made<ContainedTie>(Place::QUVIImmContainedObject),
     Made<CacheTie>(Place::QUVIPLMCacheCustomization),
     Made<VisuUpdateTie>(Place::QUVIPLMNavVisuUpdate),
@@ -79,7 +104,7 @@ namespace {
 
 }  // namespace
 
-inline HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) {
+HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) {
   if (_irregular != 0 || _lazy) return IrregularChildObjects(children, mode);
   if (_childCount != 0) AppendObjects(Children(), children);
   Journal& journal = GetJournal();
@@ -87,7 +112,7 @@ inline HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& childre
   return S_OK;
 }
 
-inline HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children,
+HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children,
                                                int mode) {
   if (_irregular != 0 || _lazy) return IrregularChildOccurrences(children, mode);
   for (Occurrence* child : Children()) children.Append(child->Navigate());
@@ -96,7 +121,7 @@ inline HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNaviga
   return S_OK;
 }
 
-inline HRESULT Occurrence::GetFather(QUVIImmOccurrenceNavigate** father) {
+HRESULT Occurrence::GetFather(QUVIImmOccurrenceNavigate** father) {
   if (!father) return E_INVALIDARG;
   *father = (_father && !GivesNull(NullCall::GetFather)) ? _father->Navigate() : nullptr;
   Journal& journal = GetJournal();
@@ -104,7 +129,7 @@ inline HRESULT Occurrence::GetFather(QUVIImmOccurrenceNavigate** father) {
   return *father ? S_OK : E_FAIL;
 }
 
-inline HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
+HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
   if (!reference) return E_INVALIDARG;
   const HRESULT status =
       HandOut(GivesNull(NullCall::GetReference) ? nullptr : &Reference(), reference);
@@ -113,38 +138,13 @@ inline HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
   return status;
 }
 
-inline HRESULT Occurrence::GetInstance(QUVBaseUnknown** instance) {
+HRESULT Occurrence::GetInstance(QUVBaseUnknown** instance) {
   if (!instance) return E_INVALIDARG;
   const HRESULT status = HandOut(GivesNull(NullCall::GetInstance) ? nullptr : Instance(), instance);
   Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetInstance", *instance);
   return status;
 }
-
-template <class Base>
-HRESULT NavigateTie<Base>::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) {
-  return this->Owner().GetChildObjects(children, mode);
-}
-template <class Base>
-HRESULT NavigateTie<Base>::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children,
-                                               int mode) {
-  return this->Owner().GetChildOccurrences(children, mode);
-}
-template <class Base>
-HRESULT NavigateTie<Base>::GetFather(QUVIImmOccurrenceNavigate** father) {
-  return this->Owner().GetFather(father);
-}
-template <class Base>
-HRESULT NavigateTie<Base>::GetReference(QUVBaseUnknown** reference) {
-  return this->Owner().GetReference(reference);
-}
-template <class Base>
-HRESULT NavigateTie<Base>::GetInstance(QUVBaseUnknown** instance) {
-  return this->Owner().GetInstance(instance);
-}
-
-template class NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>>;
-template class NavigateTie<Tie<QUVIImmOccurrenceNavigate, Occurrence>>;
 
 HRESULT Occurrence::GetContainer(QUVBaseUnknown** container) {
   if (!container) return E_INVALIDARG;

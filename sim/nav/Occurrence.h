@@ -8,7 +8,6 @@
 #include <string>
 
 #include "QUVIImmOccurrenceNavigate.h"
-#include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
 #include "sim/nav/OccurrenceSpan.h"
 
@@ -18,23 +17,12 @@ class Component;
 class Occurrence;
 class StructureTree;
 
-// The occurrence's QUVIImmOccurrenceNavigate, on an InPlaceTie or a Tie.
-// Its forwards are made in Occurrence.cpp, for both bases, beside the calls.
-template <class Base>
-class NavigateTie final : public Base {
+class Occurrence final : public Object<QUVIImmOccurrenceNavigate, Occurrence> {
  public:
-  using Base::Base;
-  HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) override;
-  HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode) override;
-  HRESULT GetFather(QUVIImmOccurrenceNavigate** father) override;
-  HRESULT GetReference(QUVBaseUnknown** reference) override;
-  HRESULT GetInstance(QUVBaseUnknown** instance) override;
-};
-
-class Occurrence final : public Object<QUVBaseUnknown, Occurrence> {
- public:
-  // QUVIImmOccurrenceNavigate in place; QUVIImmContainedObject;
-  // QUVIPLMCacheCustomization and QUVIPLMNavVisuUpdate, tear-offs.
+  // QUVIImmOccurrenceNavigate, the occurrence itself: every occurrence that
+  // a walk meets is navigated, and no tie of its own makes it the smaller;
+  // QUVIImmContainedObject; QUVIPLMCacheCustomization and
+  // QUVIPLMNavVisuUpdate, tear-offs.
   static const InterfaceList kInterfaces;
 
   // A root occurrence of the reference, in its tree of structure, with its
@@ -90,12 +78,12 @@ class Occurrence final : public Object<QUVBaseUnknown, Occurrence> {
   // The children are built at their first listing, not before.
   void BuildWhenListed(bool on) { _lazy = on; }
 
-  // QUVIImmOccurrenceNavigate, inline in the tie's forwards.
-  HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode);
-  HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);
-  HRESULT GetFather(QUVIImmOccurrenceNavigate** father);
-  HRESULT GetReference(QUVBaseUnknown** reference);
-  HRESULT GetInstance(QUVBaseUnknown** instance);
+  // QUVIImmOccurrenceNavigate
+  HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) override;
+  HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode) override;
+  HRESULT GetFather(QUVIImmOccurrenceNavigate** father) override;
+  HRESULT GetReference(QUVBaseUnknown** reference) override;
+  HRESULT GetInstance(QUVBaseUnknown** instance) override;
   // QUVIImmContainedObject
   HRESULT GetContainer(QUVBaseUnknown** container);
   // QUVIPLMCacheCustomization
@@ -129,27 +117,13 @@ class Occurrence final : public Object<QUVBaseUnknown, Occurrence> {
   std::uint8_t _irregular = 0;
   bool _lazy = false;
   bool _built = false;
-  // Every occurrence that a walk meets is navigated: that tie in place.
-  NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>> _navigate{*this};
 };
 
-// Made in Occurrence.cpp; the tie that MakeTie makes is made there alone.
-extern template class NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>>;
-
-// The occurrence behind the pointer when it is the occurrence itself or its
-// kept navigation interface, known by their exact types without the virtual
-// question of HostObjectOf; else null. Every redraw passes one of them.
+// The occurrence behind the pointer when it is the occurrence itself, which
+// is also its navigation interface, known by its exact type without the
+// virtual question of HostObjectOf; else null. Every redraw passes one.
 inline Occurrence* KnownOccurrence(QUVBaseUnknown* pointer) {
-  using KeptNavigate = NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>>;
-  if (!pointer) return nullptr;
-  switch (ExactTypeOf<Occurrence, KeptNavigate>(pointer)) {
-    case 1:
-      return static_cast<Occurrence*>(pointer);
-    case 2:
-      return &static_cast<KeptNavigate*>(pointer)->OwnerForHost();
-    default:
-      return nullptr;
-  }
+  return IsExactly<Occurrence>(pointer) ? static_cast<Occurrence*>(pointer) : nullptr;
 }
 
 // The occurrence behind any of its pointers, or null.
