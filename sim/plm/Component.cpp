@@ -90,7 +90,9 @@ const InterfaceList Identificator::kInterfaces = ListOf({
         Place::QUVIAdpPLMIdentificator,
         [](HostObject& object) -> QUVBaseUnknown* {
           auto& identificator = static_cast<Identificator&>(object);
-          return identificator.OffersIdentificator() ? &identificator._tie : nullptr;
+          return identificator.OffersIdentificator()
+                     ? static_cast<QUVIAdpPLMIdentificator*>(&identificator)
+                     : nullptr;
         },
         [](HostObject& object, Place tearOff) -> QUVBaseUnknown* {
           return static_cast<Identificator&>(object).OffersIdentificator()

@@ -13,7 +13,6 @@
 #include "QUVIAdpPLMIdentificator.h"
 #include "QUVIPLMComponent.h"
 #include "QUVPLMID.h"
-#include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
 #include "sim/core/Tie.h"
 
@@ -116,9 +115,10 @@ class Component final : public Object<QUVBaseUnknown, Component> {
 // The adapter identificator of one component. The one the component keeps,
 // when made, is the prototype of those made for one caller: they lack what
 // it lacks.
-class Identificator final : public Object<QUVBaseUnknown, Identificator> {
+class Identificator final : public Object<QUVIAdpPLMIdentificator, Identificator> {
  public:
-  // QUVIAdpPLMIdentificator, in place, where its prototype does not lack it.
+  // QUVIAdpPLMIdentificator, the identificator itself, where its prototype
+  // does not lack it.
   static const InterfaceList kInterfaces;
 
   Identificator(HostCore& core, Component& component, const Identificator* prototype = nullptr)
@@ -128,6 +128,15 @@ class Identificator final : public Object<QUVBaseUnknown, Identificator> {
   static void operator delete(void* block, std::size_t size) { BlockPool::Give(block, size); }
 
   std::string Label() const override { return "Id(" + _component.Id() + ")"; }
+  // A use of a freed one is reported, as through a tie.
+  QUVBaseUnknown* GetImpl(int flag) override {
+    Touch();
+    return Object::GetImpl(flag);
+  }
+  int IsAKindOf(const char* className) override {
+    Touch();
+    return Object::IsAKindOf(className);
+  }
   Component& GetComponent() const { return _component; }
   // Hands out one reference on its QUVIAdpPLMIdentificator, as a query for
   // it would: null where it lacks it.
@@ -138,8 +147,6 @@ class Identificator final : public Object<QUVBaseUnknown, Identificator> {
 
   Component& _component;
   const Identificator* _prototype;
-  // In place: one is made at every GetAdpIdentificator.
-  InPlaceTie<QUVIAdpPLMIdentificator, Identificator> _tie{*this};
 };
 
 static_assert(alignof(Identificator) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
@@ -148,12 +155,14 @@ static_assert(alignof(Identificator) <= BlockPool::kAlignment, "the block pool a
 // kept in it, or null: through HostObjectOf.
 Identificator* IdentificatorBehindObject(QUVBaseUnknown* pointer);
 
-// The identificator behind its QUVIAdpPLMIdentificator, or null: the one
-// kept in it known by its exact type; any other through HostObjectOf.
+// The identificator behind its QUVIAdpPLMIdentificator, or null: the
+// identificator itself known by its exact type; any other through
+// HostObjectOf.
 inline Identificator* IdentificatorOf(QUVBaseUnknown* pointer) {
-  using Kept = InPlaceTie<QUVIAdpPLMIdentificator, Identificator>;
-  if (IsExactly<Kept>(pointer)) return &static_cast<Kept*>(pointer)->OwnerForHost();
-  return IdentificatorBehindObject(pointer);
+  if (!IsExactly<Identificator>(pointer)) return IdentificatorBehindObject(pointer);
+  auto* identificator = static_cast<Identificator*>(pointer);
+  identificator->Touch();  // a use of a freed one is reported
+  return identificator;
 }
 
 // The tear-off of a component's QUVIPLMComponent, here for ComponentOf,
