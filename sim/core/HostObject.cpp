@@ -76,7 +76,9 @@ HRESULT HostObject::CastTheLongWay(Place place, void** out, QUVBaseUnknown* self
     *out = offer.make(*this, Place::None);
     if (*out) AddTie(place, static_cast<QUVBaseUnknown*>(*out));
   } else {
-    *out = offer.kind == Offer::Kind::InPlace ? offer.inPlace(*this) : KeptTie(offer, place);
+    *out = offer.kind == Offer::Kind::Itself    ? self
+           : offer.kind == Offer::Kind::InPlace ? offer.inPlace(*this)
+                                                : KeptTie(offer, place);
   }
   HRESULT status = *out ? S_OK : E_NOINTERFACE;
   if ((_state & kHasExtras) && !Extras().castFaults.empty())
@@ -162,6 +164,8 @@ bool HostObject::Offers(const IID& iid) {
       return false;
     case Offer::Kind::Self:
       return true;
+    case Offer::Kind::Itself:
+      return !IsWithheld(place);
     case Offer::Kind::InPlace:
       return !IsWithheld(place) && offer.inPlace(*this);
     case Offer::Kind::TearOff:

@@ -46,6 +46,7 @@ struct Offer {
   enum class Kind : std::uint8_t {
     None,     // lacks it
     Self,     // QUVBaseUnknown: the object itself
+    Itself,   // the object itself, which derives from the interface
     InPlace,  // a tie that the object keeps inside itself
     Kept,     // a tie made at the first cast and kept in the object's chain
     TearOff   // under real lifetimes a tie made at each cast, else as Kept
@@ -156,10 +157,10 @@ class HostObject {
       *out = offer.make(*this, place);  // with its own first reference
       return *out ? S_OK : E_NOINTERFACE;
     }
-    if (offer.kind == Offer::Kind::InPlace)
-      given = offer.inPlace(*this);
-    else if (offer.kind == Offer::Kind::Self)
+    if (offer.kind == Offer::Kind::Self || offer.kind == Offer::Kind::Itself)
       given = self;
+    else if (offer.kind == Offer::Kind::InPlace)
+      given = offer.inPlace(*this);
     else if (offer.kind != Offer::Kind::None)
       given = KeptTie(offer, place);
     *out = given;

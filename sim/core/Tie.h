@@ -116,6 +116,15 @@ QUVBaseUnknown* TieKeptIn(HostObject& owner) {
   return &(static_cast<typename MemberOf<decltype(member)>::Owner&>(owner).*member);
 }
 
+// A line of a class's list: the interface is the object itself, whose class
+// derives from it first, so that the object's pointer is the interface's;
+// an object that hands out new ties makes one of class TieClass at each
+// query.
+template <class TieClass>
+constexpr Offered Itself(Place place) {
+  return {place, {Offer::Kind::Itself, &MakeTie<TieClass>, nullptr}};
+}
+
 // A line of a class's list: the interface's tie is the object's member (an
 // InPlaceTie); an object that hands out new ties makes one of class TieClass
 // at each query.

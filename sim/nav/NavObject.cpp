@@ -31,12 +31,7 @@ class ReferenceTie final : public Tie<QUVIImmReferenceNavigate, NavObject> {
 }  // namespace
 
 const InterfaceList NavObject::kInterfaces = ListOf({
-    InPlace(
-        Place::QUVIImmReferenceNavigate,
-        [](HostObject& object) -> QUVBaseUnknown* {
-          return static_cast<QUVIImmReferenceNavigate*>(&static_cast<NavObject&>(object));
-        },
-        &MakeTie<ReferenceTie>),
+    Itself<ReferenceTie>(Place::QUVIImmReferenceNavigate),
     Made<AttrWriteTie>(Place::QUVIRLKNavObjAttrWrite),
 });
 

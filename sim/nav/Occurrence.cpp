@@ -69,12 +69,7 @@ HRESULT HandOut(HostClass* object, QUVBaseUnknown** out) {
 }  // namespace
 
 const InterfaceList Occurrence::kInterfaces = ListOf({
-    InPlace(
-        Place::QUVIImmOccurrenceNavigate,
-        [](HostObject& object) -> QUVBaseUnknown* {
-          return static_cast<QUVIImmOccurrenceNavigate*>(&static_cast<Occurrence&>(object));
-        },
-        &MakeTie<NavigateTie>),
+    Itself<NavigateTie>(Place::QUVIImmOccurrenceNavigate),
     Made<ContainedTie>(Place::QUVIImmContainedObject),
     Made<CacheTie>(Place::QUVIPLMCacheCustomization),
     Made<VisuUpdateTie>(Place::QUVIPLMNavVisuUpdate),

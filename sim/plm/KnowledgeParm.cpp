@@ -58,12 +58,7 @@ QUVUnicodeString KnowledgeParm::ValueAsString() {
 }
 
 const InterfaceList KnowledgeParm::kInterfaces = ListOf({
-    InPlace(
-        Place::QUVIRuxParm,
-        [](HostObject& object) -> QUVBaseUnknown* {
-          return static_cast<QUVIRuxParm*>(&static_cast<KnowledgeParm&>(object));
-        },
-        &MakeTie<ParmTie>),
+    Itself<ParmTie>(Place::QUVIRuxParm),
 });
 
 std::string KnowledgeParm::Label() const {
