@@ -110,7 +110,7 @@ class Plm {
   ModifEvent* _modifEvent;
   bool _sessionAvailable = true;
   std::vector<Component*> _components;  // by key - 1
-  ComponentIndex _byId;
+  ComponentIndex _byId{_components};
   std::vector<QUVBaseUnknown*> _copyRoots;
   int _rootsListedBeforeFailure = -1;
   int _compassRefreshes = 0;
