@@ -69,9 +69,15 @@ void Operation::Reserve(std::size_t components) {
 std::vector<Operation::Pair> Operation::Pairs() const {
   std::vector<Pair> pairs;
   pairs.reserve(_livePairs);
-  for (const Pair& pair : _pairs)
-    if (pair.reference) pairs.push_back(pair);
+  const std::vector<Component*>& components = Components();
+  for (const KeyedPair& pair : _pairs)
+    if (pair.reference)
+      pairs.push_back({ByKey(components, pair.reference), ByKey(components, pair.instance)});
   return pairs;
+}
+
+const std::vector<Component*>& Operation::Components() const {
+  return GetHost().GetPlm().Components();
 }
 
 bool Operation::Holds(const Component* reference, const Component* instance) const {
@@ -138,7 +144,7 @@ HRESULT Operation::AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* i
       status = E_FAIL;
     } else {
       AddPair(entry, inst, static_cast<std::uint32_t>(_pairs.size()));
-      _pairs.push_back({ref, inst});
+      _pairs.push_back({KeyOf(ref), KeyOf(inst)});
       ++_livePairs;
       status = S_OK;
     }
@@ -160,7 +166,7 @@ HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent
   PairEntry* entry = ref ? _pairEntries.Find(*ref) : nullptr;
   const std::uint32_t slot = entry ? TakePair(*entry, inst) : kNoSlot;
   if (slot != kNoSlot) {
-    _pairs[slot].reference = nullptr;
+    _pairs[slot].reference = 0;
     --_livePairs;
     CompactPairs();
     status = S_OK;
@@ -173,10 +179,11 @@ HRESULT Operation::GetComponents(QUVListPtrQUVIPLMComponent& references,
                                  QUVListPtrQUVIPLMComponent& instances, int filter) {
   references.Reserve(references.Size() + static_cast<int>(_livePairs));
   instances.Reserve(instances.Size() + static_cast<int>(_livePairs));
-  for (const Pair& pair : _pairs) {
+  const std::vector<Component*>& components = Components();
+  for (const KeyedPair& pair : _pairs) {
     if (!pair.reference) continue;  // removed
-    references.Append(ComponentInterface(pair.reference));
-    instances.Append(ComponentInterface(pair.instance));
+    references.Append(ComponentInterface(ByKey(components, pair.reference)));
+    instances.Append(ComponentInterface(ByKey(components, pair.instance)));
   }
   Journal& journal = GetJournal();
   if (journal.On())

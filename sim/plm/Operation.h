@@ -167,9 +167,19 @@ class Operation final : public Object<QUVBaseUnknown, Operation> {
   int _nestedPublications = 0;
   bool _publishing = false;  // no event from inside an event's own handlers
   std::vector<std::pair<Component*, std::string>> _setSinceUpdate;
-  // In the order added; a removed pair leaves a hole (a null reference)
-  // until CompactPairs.
-  std::vector<Pair> _pairs;
+  // A pair as the operation keeps it: its components by key (Plm's), the
+  // instance 0 for none; a removed pair's reference 0, a hole.
+  struct KeyedPair {
+    std::uint32_t reference;
+    std::uint32_t instance;
+  };
+  // The component of a key of a pair, or null for 0.
+  static Component* ByKey(const std::vector<Component*>& components, std::uint32_t key) {
+    return key ? components[key - 1] : nullptr;
+  }
+  const std::vector<Component*>& Components() const;
+  // In the order added; a removed pair leaves a hole until CompactPairs.
+  std::vector<KeyedPair> _pairs;
   std::size_t _livePairs = 0;
   KeyedEntries<PairEntry> _pairEntries;
   std::vector<std::unique_ptr<MorePairs>> _morePairs;
