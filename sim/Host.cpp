@@ -40,7 +40,14 @@ Host::~Host() {
   _plm.reset();
   ForEachMade([](HostObject& object) { object.~HostObject(); });
   _madeBlocks.clear();
+  _madeNext = _madeEnd = nullptr;
   _made = 0;
+}
+
+void Host::NewMadeBlock() {
+  _madeBlocks.emplace_back(new HostObject*[kMadeBlock]);
+  _madeNext = _madeBlocks.back().get();
+  _madeEnd = _madeNext + kMadeBlock;
 }
 
 std::vector<std::string> Host::StillReferenced() const {
