@@ -92,17 +92,28 @@ std::string Occurrence::Path() const {
 namespace {
 
 // Apart from the listing: most occurrences, the leaves, have no children.
-[[gnu::noinline]] void AppendObjects(OccurrenceSpan objects, QUVListValQUVBaseUnknown_var& list) {
+// The cast's reference goes into the list's own handle: a handle made first
+// and copied in would add a reference and take it back. A journal of
+// references keeps the lines of a handle made and copied in.
+[[gnu::noinline]] void AppendObjects(OccurrenceSpan objects, QUVListValQUVBaseUnknown_var& list,
+                                     bool copied) {
   list.Reserve(list.Size() + static_cast<int>(objects.size()));
-  for (Occurrence* object : objects) list.Append(QUVBaseUnknown_var(object));
+  if (copied) {
+    for (Occurrence* object : objects) list.Append(QUVBaseUnknown_var(object));
+    return;
+  }
+  for (Occurrence* object : objects) {
+    list.Append(QUVBaseUnknown_var());
+    list[list.Size()] = static_cast<QUVBaseUnknown*>(object);
+  }
 }
 
 }  // namespace
 
 HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) {
   if (_irregular != 0 || _lazy) return IrregularChildObjects(children, mode);
-  if (_childCount != 0) AppendObjects(Children(), children);
   Journal& journal = GetJournal();
+  if (_childCount != 0) AppendObjects(Children(), children, journal.On(Journal::References));
   if (journal.On()) RecordCall(journal, *this, "GetChildObjects", Children().size(), mode);
   return S_OK;
 }
