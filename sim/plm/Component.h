@@ -117,12 +117,15 @@ class Component final : public Object<QUVBaseUnknown, Component> {
 // it lacks.
 class Identificator final : public Object<QUVIAdpPLMIdentificator, Identificator> {
  public:
-  // QUVIAdpPLMIdentificator, the identificator itself, where its prototype
-  // does not lack it.
+  // QUVIAdpPLMIdentificator, the identificator itself.
   static const InterfaceList kInterfaces;
 
+  // One made from a prototype lacks the interface where the prototype does.
   Identificator(HostCore& core, Component& component, const Identificator* prototype = nullptr)
-      : Object(core), _component(component), _prototype(prototype) {}
+      : Object(core), _component(component) {
+    if (prototype && prototype->Withholds(IID_QUVIAdpPLMIdentificator))
+      Withhold(IID_QUVIAdpPLMIdentificator);
+  }
   // One is made at every GetAdpIdentificator under real lifetimes.
   static void* operator new(std::size_t size) { return BlockPool::Take(size); }
   static void operator delete(void* block, std::size_t size) { BlockPool::Give(block, size); }
@@ -143,10 +146,7 @@ class Identificator final : public Object<QUVIAdpPLMIdentificator, Identificator
   HRESULT HandOut(QUVIAdpPLMIdentificator** identificator);
 
  private:
-  bool OffersIdentificator() const;
-
   Component& _component;
-  const Identificator* _prototype;
 };
 
 static_assert(alignof(Identificator) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
