@@ -75,7 +75,9 @@ const InterfaceList Occurrence::kInterfaces = ListOf({
     Made<VisuUpdateTie>(Place::QUVIPLMNavVisuUpdate),
 });
 
-Component& Occurrence::Reference() const { return _father ? *_component->Of() : *_component; }
+Component& Occurrence::Reference() const {
+  return _father ? _component->InstancesReference() : *_component;
+}
 
 std::string Occurrence::Path() const {
   // Walked from the leaf so that deep structures cost no stored paths.

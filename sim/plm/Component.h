@@ -62,15 +62,25 @@ class Component final : public Object<QUVBaseUnknown, Component> {
 
   // A reference's instances in order; an instance's reference.
   std::vector<Component*>& Instances() { return _instances; }
-  Component* Of() const { return _of; }
-  void SetOf(Component* reference) { _of = reference; }
+  Component* Of() const { return IsReference() ? nullptr : _link.of; }
+  // The same for a component known to be an instance, unchecked.
+  Component& InstancesReference() const { return *_link.of; }
+  // An instance's; a reference has none.
+  void SetOf(Component* reference) {
+    if (!IsReference()) _link.of = reference;
+  }
   // An instance's place among its reference's instances, from 0.
   std::size_t Position() const { return _position; }
   void SetPosition(std::size_t position) { _position = static_cast<std::uint32_t>(position); }
 
-  // The navigator object of a reference, once it has a built occurrence.
-  NavObject* GetNavObject() const { return _navObject; }
-  void SetNavObject(NavObject* navObject) { _navObject = navObject; }
+  // The navigator object of a reference, once it has a built occurrence;
+  // an instance has none.
+  NavObject* GetNavObject() const { return IsReference() ? _link.navObject : nullptr; }
+  // The same for a component known to be a reference, unchecked.
+  NavObject* ReferencesNavObject() const { return _link.navObject; }
+  void SetNavObject(NavObject* navObject) {
+    if (IsReference()) _link.navObject = navObject;
+  }
 
   // Hands out one reference on its QUVIPLMComponent, as a cast to it would,
   // or null.
@@ -100,8 +110,12 @@ class Component final : public Object<QUVBaseUnknown, Component> {
   std::string _id;
   std::vector<Component*> _instances;
   mutable std::unique_ptr<Rare> _rare;
-  Component* _of = nullptr;
-  NavObject* _navObject = nullptr;
+  // An instance's reference, or a reference's navigator object: one word
+  // for either kind's.
+  union Link {
+    Component* of;
+    NavObject* navObject;
+  } _link{nullptr};
   std::uint32_t _key;
   std::uint32_t _position = 0;
   Kind _kind;
