@@ -70,6 +70,12 @@ class Tie : public Interface, public TieBase {
     Touch();
     return OwnerImpl();
   }
+  // The same for an owner that the host keeps (Host::Make), never freed:
+  // the tie's own state alone tells a use of a freed tear-off.
+  Implementation& KeptOwner() const {
+    TouchOfKept();
+    return OwnerImpl();
+  }
 
  private:
   // The owner, kept once, in TieBase.

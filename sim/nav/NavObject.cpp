@@ -15,7 +15,7 @@ class AttrWriteTie final : public Tie<QUVIRLKNavObjAttrWrite, NavObject> {
  public:
   using Tie::Tie;
   HRESULT SetStringValue(const QUVString& name, const QUVUnicodeString& value) override {
-    return Owner().SetStringValue(name, value);
+    return KeptOwner().SetStringValue(name, value);
   }
 };
 

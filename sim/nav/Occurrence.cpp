@@ -26,7 +26,7 @@ class ContainedTie final : public Tie<QUVIImmContainedObject, Occurrence> {
 class CacheTie final : public Tie<QUVIPLMCacheCustomization, Occurrence> {
  public:
   using Tie::Tie;
-  HRESULT Customize(int mode) override { return Owner().Customize(mode); }
+  HRESULT Customize(int mode) override { return KeptOwner().Customize(mode); }
 };
 
 class VisuUpdateTie final : public Tie<QUVIPLMNavVisuUpdate, Occurrence> {

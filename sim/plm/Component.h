@@ -185,9 +185,9 @@ class ComponentTie final : public Tie<QUVIPLMComponent, Component> {
  public:
   using Tie::Tie;
   // For the host's own lookup, ComponentOf: a use of a freed one is reported.
-  Component& OwnerForHost() const { return Owner(); }
+  Component& OwnerForHost() const { return KeptOwner(); }
   HRESULT GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator) override {
-    return Owner().GetAdpIdentificator(identificator);
+    return KeptOwner().GetAdpIdentificator(identificator);
   }
 };
 

@@ -20,27 +20,27 @@ class OperationTie final : public Tie<QUVIPLMOperation, Operation> {
   using Tie::Tie;
   [[gnu::flatten]] HRESULT AddComponent(QUVIPLMComponent* reference,
                                         QUVIPLMComponent* instance) override {
-    return Owner().AddComponent(reference, instance);
+    return KeptOwner().AddComponent(reference, instance);
   }
   HRESULT RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent* instance) override {
-    return Owner().RemoveComponent(reference, instance);
+    return KeptOwner().RemoveComponent(reference, instance);
   }
   HRESULT GetComponents(QUVListPtrQUVIPLMComponent& references,
                         QUVListPtrQUVIPLMComponent& instances, int filter) override {
-    return Owner().GetComponents(references, instances, filter);
+    return KeptOwner().GetComponents(references, instances, filter);
   }
   [[gnu::flatten]] HRESULT SetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
                                              short value) override {
-    return Owner().SetAttributeValue(component, name, value);
+    return KeptOwner().SetAttributeValue(component, name, value);
   }
   [[gnu::flatten]] HRESULT GetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
                                              short& value) override {
-    return Owner().GetAttributeValue(component, name, value);
+    return KeptOwner().GetAttributeValue(component, name, value);
   }
-  HRESULT Update() override { return Owner().Update(); }
+  HRESULT Update() override { return KeptOwner().Update(); }
   [[gnu::flatten]] HRESULT GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& names,
                                          QUVListValQUVIRuxParm_var& values) override {
-    return Owner().GetAttributes(plmid, names, values);
+    return KeptOwner().GetAttributes(plmid, names, values);
   }
 };
 
