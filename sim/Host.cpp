@@ -72,7 +72,7 @@ void Host::Load(const ProductStructure& structure) {
   Plm& plm = GetPlm();
   std::size_t count = plm.Components().size() + structure.references.size();
   for (const ReferenceSpec& spec : structure.references) count += spec.instances.size();
-  plm.Reserve(count);
+  plm.Reserve(count, plm.Components().size() + structure.references.size());
   GetNavigator().ReserveObjects(structure.references.size());
   std::vector<Component*> references;
   references.reserve(structure.references.size());

@@ -61,8 +61,9 @@ Operation::Operation(HostCore& core, std::string label)
       _label(std::move(label)),
       _attributes(core.GetHost()) {}
 
-void Operation::Reserve(std::size_t components) {
-  _pairEntries.Reserve(components);
+void Operation::Reserve(std::size_t components, std::size_t referenceKeys) {
+  // A pair's entry is its reference's: the instances, keyed after, need none.
+  _pairEntries.Reserve(referenceKeys);
   _attributes.Reserve(components);
 }
 

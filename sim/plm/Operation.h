@@ -40,9 +40,10 @@ class Operation final : public Object<QUVBaseUnknown, Operation> {
   std::string Label() const override { return _label; }
 
   // Host side.
-  // Room for the entries of that many components in all: the structure's
-  // loading knows them, and the entries then never move.
-  void Reserve(std::size_t components);
+  // Room for the entries of that many components in all, the pairs' for the
+  // keys of references alone, which come first: the structure's loading
+  // knows them, and the entries then never move.
+  void Reserve(std::size_t components, std::size_t referenceKeys);
   std::vector<Pair> Pairs() const;
   bool Holds(const Component* reference, const Component* instance) const;
   std::size_t PairCount() const { return _livePairs; }

@@ -83,9 +83,9 @@ Component& Plm::AddComponent(Component::Kind kind, const std::string& id) {
   return component;
 }
 
-void Plm::Reserve(std::size_t components) {
+void Plm::Reserve(std::size_t components, std::size_t referenceKeys) {
   _components.reserve(components);
-  _first->Reserve(components);
+  _first->Reserve(components, referenceKeys);
   _byId.Reserve(components);
 }
 
