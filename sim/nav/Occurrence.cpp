@@ -76,13 +76,21 @@ const InterfaceList Occurrence::kInterfaces = ListOf({
 });
 
 Component& Occurrence::Reference() const {
-  return _father ? _component->InstancesReference() : *_component;
+  return _root ? *_component : _component->InstancesReference();
+}
+
+Occurrence* Occurrence::Father() const { return _root ? nullptr : _up.father; }
+
+StructureTree& Occurrence::Tree() const {
+  const Occurrence* root = this;
+  while (!root->_root) root = root->_up.father;
+  return *root->_up.tree;
 }
 
 std::string Occurrence::Path() const {
   // Walked from the leaf so that deep structures cost no stored paths.
   std::vector<const Occurrence*> chain;
-  for (const Occurrence* o = this; o; o = o->_father) chain.push_back(o);
+  for (const Occurrence* o = this; o; o = o->Father()) chain.push_back(o);
   std::string path = chain.back()->_component->Id();  // the root's reference
   for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) {
     path += '/';
@@ -131,7 +139,7 @@ HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& chi
 
 HRESULT Occurrence::GetFather(QUVIImmOccurrenceNavigate** father) {
   if (!father) return E_INVALIDARG;
-  *father = (_father && !GivesNull(NullCall::GetFather)) ? _father->Navigate() : nullptr;
+  *father = (!_root && !GivesNull(NullCall::GetFather)) ? _up.father->Navigate() : nullptr;
   Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetFather", *father);
   return *father ? S_OK : E_FAIL;

@@ -28,27 +28,27 @@ class Occurrence final : public Object<QUVIImmOccurrenceNavigate, Occurrence> {
   // A root occurrence of the reference, in its tree of structure, with its
   // number in the navigator.
   Occurrence(HostCore& core, Component& reference, StructureTree& tree, std::uint32_t number)
-      : Object(core), _father(nullptr), _component(&reference), _tree(tree), _number(number) {}
+      : Object(core), _up{nullptr}, _component(&reference), _number(number), _root(true) {
+    _up.tree = &tree;
+  }
   // A child of the father by the instance, in the father's tree: an
   // occurrence of the instance's reference.
   Occurrence(HostCore& core, Occurrence& father, Component& instance, std::uint32_t number)
-      : Object(core),
-        _father(&father),
-        _component(&instance),
-        _tree(father._tree),
-        _number(number) {}
+      : Object(core), _up{&father}, _component(&instance), _number(number) {}
 
   // "Occ(Bike/Wheel.1)"
   std::string Label() const override { return "Occ(" + Path() + ")"; }
   // The root reference's id, then the instance ids, joined by '/'.
   std::string Path() const;
 
-  Occurrence* Father() const { return _father; }
+  // Null for a root.
+  Occurrence* Father() const;
   // A child's is its instance's reference, which an instance keeps from
   // the structure's loading on.
   Component& Reference() const;
-  Component* Instance() const { return _father ? _component : nullptr; }
-  StructureTree& Tree() const { return _tree; }
+  Component* Instance() const { return _root ? nullptr : _component; }
+  // The root's: a child stands in its father's tree.
+  StructureTree& Tree() const;
   // Its number in the navigator, from 0 in the order of building: lets a
   // tree view keep its state in a plain array that grows with the
   // occurrences.
@@ -102,11 +102,15 @@ class Occurrence final : public Object<QUVIImmOccurrenceNavigate, Occurrence> {
   HRESULT IrregularChildObjects(QUVListValQUVBaseUnknown_var& children, int mode);
   HRESULT IrregularChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);
 
-  Occurrence* _father;
+  // A root's tree; any other occurrence's father, whose tree it stands in:
+  // one word for both.
+  union Up {
+    Occurrence* father;
+    StructureTree* tree;
+  } _up;
   // A root's reference; any other occurrence's instance, whose reference
   // is the occurrence's: one word for both.
   Component* _component;
-  StructureTree& _tree;
   // Built once and never changed: no vector, no heap block per father.
   Occurrence* const* _children = nullptr;
   std::uint32_t _childCount = 0;
@@ -117,6 +121,7 @@ class Occurrence final : public Object<QUVIImmOccurrenceNavigate, Occurrence> {
   std::uint8_t _irregular = 0;
   bool _lazy = false;
   bool _built = false;
+  bool _root = false;
 };
 
 // The occurrence behind the pointer when it is the occurrence itself, which
