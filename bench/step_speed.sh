@@ -1,5 +1,5 @@
 #!/bin/bash
-# The STEP reading figures of bench/README.md ("STEP reading"): for each
+# The STEP reading figures of bench/README.md ("What the programs add"): for each
 # file, the plain read (wc -l), our reader alone, the program's whole load
 # (plmcopy-sim: the read, the assembly with its ids, the host's Load) and
 # Open CASCADE's parse, each the median of RUNS runs: its wall time, its
@@ -29,7 +29,7 @@ measure() {
 
 printf '%-26s %8s | %-21s | %-21s | %-21s | %-21s\n' file MB "wc -l" "our reader" "program load" "Open CASCADE"
 for file in "$dir"/*.stp; do
-  mb=$(( $(stat -c %s "$file") / 1000000 ))
+  mb=$(( $(stat -L -c %s "$file") / 1000000 ))
   wc=$(measure "$runs" wc -l "$file")
   ours=$(measure "$runs" "$build/bench/step_read" ours "$file")
   load=$(measure "$runs" "$build/bin/plmcopy-sim" --quiet --structure "$file" --script "$quit" --trace /dev/null)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace structure {
 
@@ -44,8 +45,20 @@ void InputBuffer::Fill(std::size_t count) {
     }
     _received += taken;
     unread += static_cast<std::size_t>(taken);
+    if (_watcher && !_watcher(_received)) {
+      _stopped = true;
+      _ended = true;
+    }
   }
   setg(_block.data(), _block.data(), _block.data() + unread);
+}
+
+void InputBuffer::SetWatcher(std::function<bool(std::uint64_t received)> watcher) {
+  _watcher = std::move(watcher);
+  if (_watcher && !_watcher(_received)) {
+    _stopped = true;
+    _ended = true;
+  }
 }
 
 std::string_view InputBuffer::Peek(std::size_t count) {

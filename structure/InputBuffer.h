@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -58,6 +59,12 @@ class InputBuffer : public std::streambuf {
   // Why the source stopped before its end; empty when it did not.
   const std::string& Fault() const { return _fault; }
 
+  // Told the bytes taken from the source so far at once and after each
+  // further read of it; the stream ends where it gives false, and Stopped
+  // tells so.
+  void SetWatcher(std::function<bool(std::uint64_t received)> watcher);
+  bool Stopped() const { return _stopped; }
+
  protected:
   int_type underflow() override;
   std::streamsize xsgetn(char* out, std::streamsize count) override;
@@ -73,7 +80,9 @@ class InputBuffer : public std::streambuf {
   std::uint64_t _limit = kNoLimit;
   bool _ended = false;  // the source gives no more, or the limit is reached
   bool _overLimit = false;
+  bool _stopped = false;
   std::string _fault;
+  std::function<bool(std::uint64_t)> _watcher;
 };
 
 }  // namespace structure

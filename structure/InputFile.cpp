@@ -130,6 +130,18 @@ bool InputFile::SetLimit(std::uint64_t bytes, const std::string& what, std::stri
   return true;
 }
 
+void InputFile::Watch(LoadProgress* progress, std::size_t file, const std::string& path) {
+  if (!progress || !_raw) return;
+  LoadState state;
+  state.size = _file.RegularSize() > 0 ? static_cast<std::uint64_t>(_file.RegularSize()) : 0;
+  state.file = file;
+  state.path = path;
+  _raw->SetWatcher([progress, state](std::uint64_t received) mutable {
+    state.bytes = received;
+    return progress->Advance(state);
+  });
+}
+
 void InputFile::Close() {
   // What Failed tells stays: the buffers are kept, the descriptor goes.
   _file.Close();
@@ -138,6 +150,10 @@ void InputFile::Close() {
 
 bool InputFile::Failed(std::string& error) const {
   if (!_raw) return false;
+  if (_raw->Stopped()) {
+    error = kLoadStopped;
+    return true;
+  }
   if (!_raw->Fault().empty()) {
     error = "cannot read: " + _raw->Fault();
     return true;

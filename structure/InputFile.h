@@ -23,6 +23,7 @@
 
 #include "structure/FileReading.h"
 #include "structure/InputBuffer.h"
+#include "structure/LoadProgress.h"
 
 namespace structure {
 
@@ -75,12 +76,20 @@ class InputFile {
   // it is), else -1.
   long long KnownSize() const { return Compressed() ? -1 : _file.RegularSize(); }
 
+  // Tells progress, where given, of every block taken from the file, which
+  // is the file-th of the load and named path; the stream ends where
+  // progress asks to stop. Called after Open.
+  void Watch(LoadProgress* progress, std::size_t file, const std::string& path);
+  // Whether the stream ended because progress asked it to.
+  bool Stopped() const { return _raw && _raw->Stopped(); }
+
   // Lets the file go once it is read, so that it is not held open while
   // others are; the stream gives nothing more.
   void Close();
 
-  // True, with error set, when the stream ended early: at a read error, at
-  // data that does not unpack, or at the limit. Asked after the reading:
+  // True, with error set, when the stream ended early: asked to stop
+  // (kLoadStopped), at a read error, at data that does not unpack, or at the
+  // limit. Asked after the reading:
   // such an end is the file's fault, whatever the reader made of it.
   bool Failed(std::string& error) const;
 

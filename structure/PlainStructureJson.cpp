@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "structure/BlockList.h"
 #include "structure/StructureJson.h"
 
 namespace structure {
@@ -21,12 +22,11 @@ class PlainReader {
 
   bool Structure(sim::ProductStructure& structure) {
     std::vector<bool> hasTree;
+    // In blocks while they are read, then moved into the model's list at
+    // its size: a list that doubled would hold its elements twice.
+    BlockList<sim::ReferenceSpec> references;
     const unsigned members = Object({"references", "roots"}, [&](std::size_t member) {
-      if (member == 0)
-        return Array([&] {
-          structure.references.emplace_back();
-          return Reference(structure.references.back());
-        });
+      if (member == 0) return Array([&] { return Reference(references.emplace_back()); });
       return Array([&] {
         structure.roots.emplace_back();
         bool named = false;
@@ -38,6 +38,7 @@ class PlainReader {
     if (members != 0b11) return false;
     Blanks();
     if (_at != _end) return false;
+    references.MoveInto(structure.references);
     NameOwnTrees(structure, hasTree);
     return true;
   }
@@ -83,11 +84,11 @@ class PlainReader {
           switch (member) {
             case 0:
               return Id(reference.id);
-            case 1:
-              return Array([&] {
-                reference.instances.emplace_back();
-                return Instance(reference.instances.back());
-              });
+            case 1: {
+              const bool read = Array([&] { return Instance(_instances.emplace_back()); });
+              _instances.MoveInto(reference.instances);
+              return read;
+            }
             case 2:
               if (Word("null")) {
                 alias = Alias::Null;
@@ -188,6 +189,7 @@ class PlainReader {
 
   const char* _at;
   const char* const _end;
+  BlockList<sim::InstanceSpec> _instances;  // of the reference being read
 };
 
 }  // namespace

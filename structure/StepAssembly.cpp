@@ -13,13 +13,15 @@
 #include <unordered_map>
 
 #include "structure/InputFile.h"
+#include "structure/LoadProgress.h"
 #include "structure/ReferencedFiles.h"
 #include "structure/ShownText.h"
 #include "structure/StepModel.h"
 #include "structure/StepNames.h"
 #include "structure/StepStructure.h"
-#include "structure/StructureJson.h"
+#include "structure/StructureCheck.h"
 #include "structure/StructureLoad.h"
+#include "structure/step/StepContent.h"
 
 namespace structure {
 
@@ -39,8 +41,8 @@ std::string Located(const std::string& file, const std::string& message) {
   return file + (line ? ":" : ": ") + message;
 }
 
-bool NamesStepFile(const std::string& name) {
-  std::string extension = fs::path(NameInsideCompressed(name)).extension().string();
+bool NamesStepFile(std::string_view name) {
+  std::string extension = fs::path(NameInsideCompressed(std::string(name))).extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return extension == ".stp" || extension == ".step" || extension == ".p21";
@@ -48,10 +50,9 @@ bool NamesStepFile(const std::string& name) {
 
 // One file's content, up to the limit of a STEP file; where the input ends
 // early, its own fault is what counts. The file is let go once read.
-bool ReadContent(InputFile& input, const std::string& source, StepFileContent& content,
-                 std::string& error) {
+bool ReadContent(InputFile& input, step::StepContent& content, std::string& error) {
   if (!input.SetLimit(kMaxStepFileBytes, "a STEP file", error)) return false;
-  const bool read = ReadStepContent(input.Stream(), source, content, error);
+  const bool read = ReadStepContent(input.Stream(), content, error);
   const bool failed = input.Failed(error);
   input.Close();
   return !failed && read;
@@ -60,7 +61,7 @@ bool ReadContent(InputFile& input, const std::string& source, StepFileContent& c
 struct LoadedFile {
   std::string path;   // the path to read
   std::string shown;  // the path as messages show it
-  StepFileContent content;
+  step::StepContent content;
   std::size_t firstNode = 0;           // the node of its first definition
   std::vector<std::size_t> linked;     // files whose top products it takes in
   std::optional<std::string> fault;    // why it could not be read
@@ -96,12 +97,28 @@ std::string Products(const Notice& notice) {
                                    (notice.count == 2 ? " other product" : " other products"));
 }
 
+// The instances of each reference, in their order, by the index of the
+// reference each instantiates.
+Containment ContainmentOf(std::size_t references, const std::vector<InstanceNaming>& instances,
+                          const std::vector<std::uint32_t>& parents) {
+  Containment containment;
+  containment.first.assign(references + 1, 0);
+  for (const std::uint32_t parent : parents) ++containment.first[parent + 1];
+  for (std::size_t r = 0; r < references; ++r) containment.first[r + 1] += containment.first[r];
+  std::vector<std::size_t> next(containment.first.begin(), containment.first.end() - 1);
+  containment.of.resize(instances.size());
+  for (std::size_t i = 0; i < instances.size(); ++i)
+    containment.of[next[parents[i]]++] = static_cast<std::uint32_t>(instances[i].of);
+  return containment;
+}
+
 // The definitions of every file read are nodes; a definition that stands for
 // another file's top product is joined with it into one class, which becomes
 // one reference.
 class AssemblyReader {
  public:
-  explicit AssemblyReader(std::vector<std::string>& warnings) : _warnings(warnings) {}
+  AssemblyReader(std::vector<std::string>& warnings, LoadProgress* progress)
+      : _warnings(warnings), _progress(progress) {}
 
   // Appends the referenced files looked for, read or not.
   void ReferencedFiles(std::vector<std::string>& files) const {
@@ -114,7 +131,7 @@ class AssemblyReader {
     main.path = shown;
     main.shown = shown;
     std::string fault;
-    if (!ReadContent(input, shown, main.content, fault)) {
+    if (!ReadContent(input, main.content, fault)) {
       error = Located(shown, fault);
       return false;
     }
@@ -143,7 +160,7 @@ class AssemblyReader {
       _hasChildren.push_back(false);
       _nodeFile.push_back(_files.size());
     }
-    for (const StepUsage& usage : file.content.usages)
+    for (const step::Usage& usage : file.content.usages)
       _hasChildren[file.firstNode + usage.relating] = true;
     _byKey.emplace(key, _files.size());
     _files.push_back(std::move(file));
@@ -167,9 +184,11 @@ class AssemblyReader {
   }
 
   std::string Product(std::size_t file, std::size_t definition) const {
-    const StepDefinition& d = _files[file].content.definitions[definition];
-    return "product " + Escaped(d.productId.empty() ? d.productName : d.productId) + " (" +
-           Escaped(d.label) + ")";
+    const step::StepContent& content = _files[file].content;
+    const step::Definition& d = content.definitions[definition];
+    const std::string_view id = content.Text(d.productId);
+    return "product " + Escaped(id.empty() ? content.Text(d.productName) : id) + " (" +
+           step::StepContent::Label(d) + ")";
   }
 
   // The top products of a file: the definitions that none of its assemblies
@@ -177,7 +196,7 @@ class AssemblyReader {
   std::vector<std::size_t> Tops(std::size_t file) {
     const LoadedFile& loaded = _files[file];
     std::vector<bool> used(loaded.content.definitions.size(), false);
-    for (const StepUsage& usage : loaded.content.usages) used[usage.related] = true;
+    for (const step::Usage& usage : loaded.content.usages) used[usage.related] = true;
     std::vector<std::size_t> tops;
     for (std::size_t d = 0; d < used.size(); ++d)
       if (!used[d] &&
@@ -214,11 +233,14 @@ class AssemblyReader {
       while (!opened && work.back().next < count) {
         const std::size_t d = work.back().next++;
         if (_hasChildren[_files[file].firstNode + d]) continue;
-        const std::vector<std::string>& documents =
-            _files[file].content.definitions[d].documentFiles;
-        const auto named = std::find_if(documents.begin(), documents.end(), NamesStepFile);
-        if (named == documents.end()) continue;
-        if (!Follow(work, file, d, *named, opened, error)) return false;
+        const step::StepContent& content = _files[file].content;
+        const step::Definition& definition = content.definitions[d];
+        const step::TextSpan* documents = content.documents.data() + definition.firstDocument;
+        const step::TextSpan* named =
+            std::find_if(documents, documents + definition.documentCount,
+                         [&](step::TextSpan name) { return NamesStepFile(content.Text(name)); });
+        if (named == documents + definition.documentCount) continue;
+        if (!Follow(work, file, d, std::string(content.Text(*named)), opened, error)) return false;
       }
       if (opened) {
         work.push_back({*opened, 0, file, work.back().next - 1});
@@ -277,6 +299,10 @@ class AssemblyReader {
           ShownPath(resolved) + " from outside the folder of " + _files[file].shown);
     if (known == _byKey.end()) {
       const std::size_t read = ReadReferenced(found.path, shown, key);
+      if (_stopped) {
+        error = shown + ": " + kLoadStopped;
+        return false;
+      }
       if (!_files[read].fault) {
         _files[read].following = true;
         opened = read;
@@ -321,21 +347,27 @@ class AssemblyReader {
     loaded.shown = shown;
     InputFile input;
     std::string fault;
-    if (!input.Open(path, InputFile::Role::Referenced, fault)) {
+    const bool opened = input.Open(path, InputFile::Role::Referenced, fault);
+    input.Watch(_progress, _files.size() + 1, path);
+    if (!opened) {
       const std::string said = "cannot open: ";
       if (fault.compare(0, said.size(), said) == 0) fault.erase(0, said.size());
       loaded.fault = "cannot open the referenced file " + shown + ": " + fault;
     } else {
       const std::string head(input.Head());
+      const std::string utf16 = Utf16Fault(head, "it");
       if (input.Failed(fault))
         loaded.fault = "cannot read the referenced file " + shown + ": " + fault;
+      else if (!utf16.empty())
+        loaded.fault = "cannot read the referenced file " + shown + ": " + utf16;
       else if (!IsStepText(head))
         loaded.fault = "cannot read the referenced file " + shown +
                        ": not a STEP file: it does not begin with \"ISO-10303-21;\"";
-      else if (!ReadContent(input, shown, loaded.content, fault))
+      else if (!ReadContent(input, loaded.content, fault))
         loaded.fault = "cannot read the referenced file " + Located(shown, fault);
     }
-    if (loaded.fault) loaded.content = StepFileContent();
+    if (loaded.fault) loaded.content = step::StepContent();
+    _stopped = input.Stopped();
     return AddFile(std::move(loaded), key);
   }
 
@@ -353,11 +385,14 @@ class AssemblyReader {
     // The top product that holds a structure; where there are several, the
     // one of the same product as the definition that stands for it.
     std::optional<std::size_t> top;
-    const std::string& productId = _files[file].content.definitions[definition].productId;
+    const step::StepContent& named = _files[file].content;
+    const std::string_view productId = named.Text(named.definitions[definition].productId);
+    const step::StepContent& content = _files[source].content;
     for (std::size_t d : Tops(source)) {
       if (!_hasChildren[Find(_files[source].firstNode + d)]) continue;
-      if (!top || _files[source].content.definitions[d].productId == productId) top = d;
-      if (_files[source].content.definitions[d].productId == productId) break;
+      const bool same = content.Text(content.definitions[d].productId) == productId;
+      if (!top || same) top = d;
+      if (same) break;
     }
     if (!top) return;  // a part's own file: the definition stays a leaf
     Join(node, _files[source].firstNode + *top);
@@ -381,49 +416,66 @@ class AssemblyReader {
     // One reference per class, in the order of its first node.
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::vector<std::size_t> referenceOf(_parent.size(), kNone);  // by class
+    std::size_t definitionCount = 0;
+    std::size_t usageCount = 0;
+    for (std::size_t file = 0; file < _files.size(); ++file)
+      if (included[file]) {
+        definitionCount += _files[file].content.definitions.size();
+        usageCount += _files[file].content.usages.size();
+      }
     std::vector<ReferenceNaming> references;
-    std::vector<std::string> aliases;
+    references.reserve(definitionCount);
     for (std::size_t node = 0; node < _parent.size(); ++node) {
       const std::size_t file = _nodeFile[node];
       if (!included[file] || referenceOf[Find(node)] != kNone) continue;
-      const StepDefinition& d = _files[file].content.definitions[node - _files[file].firstNode];
+      const step::StepContent& content = _files[file].content;
+      const step::Definition& d = content.definitions[node - _files[file].firstNode];
       referenceOf[Find(node)] = references.size();
-      references.push_back({d.productId, d.productName});
-      // As the file writes it, in UTF-8 for the writer of JSON.
-      aliases.push_back(AsUtf8(d.productName.empty() ? d.productId : d.productName));
+      references.push_back({content.Text(d.productId), content.Text(d.productName)});
     }
     std::vector<InstanceNaming> instances;
-    std::vector<std::size_t> parents;
+    std::vector<std::uint32_t> parents;
+    instances.reserve(usageCount);
+    parents.reserve(usageCount);
     for (std::size_t file = 0; file < _files.size(); ++file) {
       if (!included[file]) continue;
-      for (const StepUsage& usage : _files[file].content.usages) {
-        parents.push_back(referenceOf[Find(_files[file].firstNode + usage.relating)]);
-        instances.push_back(
-            {usage.name, usage.id, referenceOf[Find(_files[file].firstNode + usage.related)]});
+      const step::StepContent& content = _files[file].content;
+      for (const step::Usage& usage : content.usages) {
+        parents.push_back(
+            static_cast<std::uint32_t>(referenceOf[Find(_files[file].firstNode + usage.relating)]));
+        instances.push_back({content.Text(usage.name), content.Text(usage.id),
+                             referenceOf[Find(_files[file].firstNode + usage.related)]});
       }
     }
     std::vector<std::string> referenceIds;
     std::vector<std::string> instanceIds;
     NameStepStructure(references, instances, referenceIds, instanceIds);
-
-    sim::ProductStructure built;
-    for (std::size_t r = 0; r < references.size(); ++r) {
-      sim::ReferenceSpec reference;
-      reference.id = referenceIds[r];
-      reference.alias = aliases[r].empty() ? reference.id : aliases[r];
-      built.references.push_back(std::move(reference));
-    }
-    for (std::size_t i = 0; i < instances.size(); ++i)
-      built.references[parents[i]].instances.push_back(
-          {instanceIds[i], referenceIds[instances[i].of], true});
     // A usage that closes a loop of assemblies leaves nothing to show; the
     // check says which.
+    const Containment containment = ContainmentOf(references.size(), instances, parents);
     std::string fault;
-    if (!CheckStructure(built, fault)) {
+    if (!CheckContainment(
+            containment, [&](std::size_t r) { return std::string_view(referenceIds[r]); }, fault)) {
       const std::size_t colon = fault.find(": ");
       error =
           _files[0].shown + ": " + (colon == std::string::npos ? fault : fault.substr(colon + 2));
       return false;
+    }
+
+    sim::ProductStructure built;
+    built.references.resize(references.size());
+    for (std::size_t r = 0; r < references.size(); ++r)
+      built.references[r].instances.reserve(containment.first[r + 1] - containment.first[r]);
+    for (std::size_t i = 0; i < instances.size(); ++i)
+      built.references[parents[i]].instances.push_back(
+          {std::move(instanceIds[i]), referenceIds[instances[i].of], true});
+    for (std::size_t r = 0; r < references.size(); ++r) {
+      sim::ReferenceSpec& reference = built.references[r];
+      // As the file writes it, in UTF-8 for the writer of JSON.
+      std::string alias = AsUtf8(references[r].productName.empty() ? references[r].productId
+                                                                   : references[r].productName);
+      reference.id = std::move(referenceIds[r]);
+      reference.alias = alias.empty() ? reference.id : std::move(alias);
     }
     const LoadedFile& main = _files[0];
     std::vector<bool> rooted(references.size(), false);
@@ -431,7 +483,8 @@ class AssemblyReader {
       const std::size_t reference = referenceOf[Find(main.firstNode + d)];
       if (rooted[reference]) continue;
       rooted[reference] = true;
-      built.roots.push_back({referenceIds[reference], "(" + referenceIds[reference] + ")"});
+      const std::string& id = built.references[reference].id;
+      built.roots.push_back({id, "(" + id + ")"});
     }
     if (built.roots.empty()) {
       error = main.shown +
@@ -444,6 +497,8 @@ class AssemblyReader {
   }
 
   std::vector<std::string>& _warnings;
+  LoadProgress* _progress;
+  bool _stopped = false;  // the progress asked the load to stop
   // A deque: a file read while another's names are followed leaves the
   // others where they are.
   std::deque<LoadedFile> _files;
@@ -462,13 +517,13 @@ bool ParseStepStructure(const std::string& text, const std::string& source,
                         sim::ProductStructure& structure, std::vector<std::string>& warnings,
                         std::string& error) {
   InputFile input(text);
-  return AssemblyReader(warnings).Read(input, source, structure, error);
+  return AssemblyReader(warnings, nullptr).Read(input, source, structure, error);
 }
 
 bool ReadStepInput(InputFile& input, const std::string& source, sim::ProductStructure& structure,
                    std::vector<std::string>& warnings, std::string& error,
-                   std::vector<std::string>* files) {
-  AssemblyReader reader(warnings);
+                   std::vector<std::string>* files, LoadProgress* progress) {
+  AssemblyReader reader(warnings, progress);
   const bool read = reader.Read(input, source, structure, error);
   if (files) reader.ReferencedFiles(*files);
   return read;

@@ -43,6 +43,14 @@ struct StepFileContent {
 bool ReadStepContent(std::istream& in, const std::string& source, StepFileContent& content,
                      std::string& error);
 
+namespace step {
+struct StepContent;
+}
+
+// The same into the form that the assembly reads, whose texts lie in one
+// block (step/StepContent.h).
+bool ReadStepContent(std::istream& in, step::StepContent& content, std::string& error);
+
 }  // namespace structure
 
 #endif

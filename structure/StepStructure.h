@@ -34,11 +34,15 @@ bool ReadStepStructure(const std::string& path, sim::ProductStructure& structure
 
 class InputFile;
 
+class LoadProgress;
+
 // The same for a file open already, which source names; files, where
-// given, receives the paths of the referenced files looked for.
+// given, receives the paths of the referenced files looked for; progress,
+// where given, hears of every block of the referenced files read (of
+// input's, where input is watched).
 bool ReadStepInput(InputFile& input, const std::string& source, sim::ProductStructure& structure,
                    std::vector<std::string>& warnings, std::string& error,
-                   std::vector<std::string>* files = nullptr);
+                   std::vector<std::string>* files = nullptr, LoadProgress* progress = nullptr);
 
 // The same for text already read, which source names; referenced files are
 // looked for beside source.

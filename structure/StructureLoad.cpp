@@ -4,10 +4,8 @@
 #include <cctype>
 
 #include "structure/InputFile.h"
-#include "structure/StructureFile.h"
-#if PLMCOPY_WITH_STEP
 #include "structure/StepStructure.h"
-#endif
+#include "structure/StructureFile.h"
 
 namespace structure {
 
@@ -61,7 +59,7 @@ StructureKind KindOfStructure(const std::string& path, const std::string& head) 
 
 bool LoadStructureFile(const std::string& path, sim::ProductStructure& structure,
                        std::vector<std::string>& warnings, std::string& error,
-                       std::vector<std::string>* files) {
+                       std::vector<std::string>* files, LoadProgress* progress) {
   if (files) files->assign(1, path);
   // One open: the kind is told from the first bytes, which stay there for
   // the reader, so that a pipe loses none of them.
@@ -71,9 +69,15 @@ bool LoadStructureFile(const std::string& path, sim::ProductStructure& structure
     error = path + ": " + fault;
     return false;
   }
+  input.Watch(progress, 1, path);
   const std::string head(input.Head());
   if (input.Failed(fault)) {
     error = path + ": " + fault;
+    return false;
+  }
+  const std::string utf16 = Utf16Fault(head, "the file");
+  if (!utf16.empty()) {
+    error = path + ": " + utf16;
     return false;
   }
   const std::string named = input.Compressed() ? NameInsideCompressed(path) : path;
@@ -84,16 +88,16 @@ bool LoadStructureFile(const std::string& path, sim::ProductStructure& structure
     error = path + ": not a STEP file: it does not begin with \"" + kStepMagic + "\"";
     return false;
   }
-#if PLMCOPY_WITH_STEP
-  return ReadStepInput(input, path, structure, warnings, error, files);
-#else
-  (void)warnings;
-  (void)files;
-  error = path + ": a STEP file, and this build reads none (configure with PLMCOPY_WITH_STEP=ON)";
-  return false;
-#endif
+  return ReadStepInput(input, path, structure, warnings, error, files, progress);
 }
 
 bool IsStepText(std::string_view head) { return BeginsWithStepMagic(head); }
+
+std::string Utf16Fault(std::string_view head, const std::string& what) {
+  const std::string_view mark = head.substr(0, 2);
+  if (mark != "\xFF\xFE" && mark != "\xFE\xFF") return {};
+  return std::string("UTF-16 text (it begins with the byte-order mark ") +
+         (mark[0] == '\xFF' ? "FF FE" : "FE FF") + "): save " + what + " as UTF-8";
+}
 
 }  // namespace structure

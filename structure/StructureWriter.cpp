@@ -12,7 +12,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json Reference(const sim::ReferenceSpec& reference) {
+// A reference's members but its instances.
+Json ReferenceHead(const sim::ReferenceSpec& reference) {
   Json object{{"id", reference.id}};
   if (!reference.alias)
     object["alias"] = nullptr;
@@ -21,16 +22,26 @@ Json Reference(const sim::ReferenceSpec& reference) {
   if (reference.folderFirst || reference.folderSecond)
     object["folder"] = {reference.folderFirst, reference.folderSecond};
   if (!reference.component) object["component"] = false;
-  if (!reference.instances.empty()) {
-    Json instances = Json::array();
-    for (const sim::InstanceSpec& instance : reference.instances) {
-      Json item{{"id", instance.id}, {"of", instance.of}};
-      if (!instance.component) item["component"] = false;
-      instances.push_back(std::move(item));
-    }
-    object["instances"] = std::move(instances);
-  }
   return object;
+}
+
+// The reference as one object, its instances last, each written as it is
+// made: a root of a million children is never held as one document.
+void WriteReference(const sim::ReferenceSpec& reference, std::ostream& out) {
+  std::string head = ReferenceHead(reference).dump();
+  if (reference.instances.empty()) {
+    out << head;
+    return;
+  }
+  head.pop_back();  // the closing brace
+  out << head << ",\"instances\":[";
+  for (std::size_t i = 0; i < reference.instances.size(); ++i) {
+    const sim::InstanceSpec& instance = reference.instances[i];
+    Json item{{"id", instance.id}, {"of", instance.of}};
+    if (!instance.component) item["component"] = false;
+    out << (i ? "," : "") << item.dump();
+  }
+  out << "]}";
 }
 
 }  // namespace
@@ -40,8 +51,10 @@ void WriteStructureJson(const sim::ProductStructure& structure, std::ostream& ou
   // reference easy to find and edit; each is written as it is made, so that
   // the text is never held whole.
   out << "{\n  \"references\": [";
-  for (std::size_t r = 0; r < structure.references.size(); ++r)
-    out << (r ? ",\n    " : "\n    ") << Reference(structure.references[r]).dump();
+  for (std::size_t r = 0; r < structure.references.size(); ++r) {
+    out << (r ? ",\n    " : "\n    ");
+    WriteReference(structure.references[r], out);
+  }
   out << (structure.references.empty() ? "],\n" : "\n  ],\n");
   out << "  \"roots\": [";
   for (std::size_t k = 0; k < structure.roots.size(); ++k) {

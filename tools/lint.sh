@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-all}"
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${PLMCOPY_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 status=0
 
 mapfile -t sources < <(git ls-files 'src/*' 'include/*' 'host/*' 'sim/*' 'structure/*' 'tools/*' 'tests/*' \

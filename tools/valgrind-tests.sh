@@ -17,7 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/dev}"
 soak_scenarios="${2:-60}"
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${PLMCOPY_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 logs="$build/valgrind"
 rm -rf "$logs" && mkdir -p "$logs"
 

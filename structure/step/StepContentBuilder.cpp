@@ -9,13 +9,6 @@ namespace {
 
 std::string Label(std::uint64_t number) { return "#" + std::to_string(number); }
 
-// A parameter's text, taken from its place, which the next record reuses.
-std::string Take(std::string& text) {
-  std::string taken;
-  taken.swap(text);
-  return taken;
-}
-
 std::string Where(const Record& record) {
   return std::to_string(record.line) + ": " + Label(record.number) + "=" +
          std::string(record.rule.name);
@@ -96,44 +89,84 @@ bool StepContentBuilder::Check(const Record& record, std::string& error) const {
   return false;
 }
 
-void StepContentBuilder::Enter(std::uint64_t number, std::uint64_t line, EntityKind kind,
-                               std::size_t index) {
-  _entries.push_back({number, line, static_cast<std::uint32_t>(index), kind});
+bool StepContentBuilder::Keep(const std::string& text, TextSpan& span, std::string& error) {
+  // The block's places are 32 bits: more text than that is more than the
+  // largest file read holds.
+  if (text.size() > UINT32_MAX - _text.size()) {
+    error = "more text in the instances read than a STEP file may hold";
+    return false;
+  }
+  span = {static_cast<std::uint32_t>(_text.size()), static_cast<std::uint32_t>(text.size())};
+  _text += text;
+  return true;
+}
+
+void StepContentBuilder::Enter(std::uint64_t number, EntityKind kind, std::size_t index) {
+  _entries.push_back({number, static_cast<std::uint32_t>(index), kind});
+}
+
+std::uint64_t StepContentBuilder::LineOf(const Entry& entry) const {
+  switch (entry.kind) {
+    case EntityKind::Product:
+      return _products[entry.index].line;
+    case EntityKind::Formation:
+      return _formations[entry.index].line;
+    case EntityKind::Definition:
+      return _definitions[entry.index].line;
+    case EntityKind::Usage:
+      return _usages[entry.index].line;
+    case EntityKind::DocumentFile:
+      return _documentFiles[entry.index].line;
+    default:
+      break;
+  }
+  return 0;
 }
 
 bool StepContentBuilder::Add(const Record& record, std::string& error) {
   if (!Check(record, error)) return false;
   const EntityRule& rule = record.rule;
   Parameter* p = record.parameters;
-  auto text = [&](int which) { return Take(p[rule.texts[which]].text); };
+  auto text = [&](int which, TextSpan& span) {
+    return Keep(p[rule.texts[which]].text, span, error);
+  };
   auto reference = [&](int which) { return p[rule.references[which]].reference; };
   switch (rule.kind) {
-    case EntityKind::Product:
-      Enter(record.number, record.line, rule.kind, _products.size());
-      _products.push_back({text(0), text(1)});
+    case EntityKind::Product: {
+      Product product{{}, {}, record.line};
+      if (!text(0, product.id) || !text(1, product.name)) return false;
+      Enter(record.number, rule.kind, _products.size());
+      _products.push_back(product);
       break;
+    }
     case EntityKind::Formation:
-      Enter(record.number, record.line, rule.kind, _formations.size());
+      Enter(record.number, rule.kind, _formations.size());
       _formations.push_back({record.number, record.line, reference(0)});
       break;
     case EntityKind::Definition:
-      Enter(record.number, record.line, rule.kind, _definitions.size());
+      Enter(record.number, rule.kind, _definitions.size());
       _definitions.push_back({record.number, record.line, reference(0)});
       break;
-    case EntityKind::Usage:
-      Enter(record.number, record.line, rule.kind, _usages.size());
-      _usages.push_back({text(0), text(1), record.number, record.line, reference(0), reference(1)});
+    case EntityKind::Usage: {
+      Usage usage{{}, {}, record.number, record.line, reference(0), reference(1)};
+      if (!text(0, usage.id) || !text(1, usage.name)) return false;
+      Enter(record.number, rule.kind, _usages.size());
+      _usages.push_back(usage);
       break;
+    }
     case EntityKind::Shape:
       _shapes.push_back(reference(0));
       break;
     case EntityKind::DocumentReference:
       _documentReferences.push_back({reference(0), p[rule.list].references});
       break;
-    case EntityKind::DocumentFile:
-      Enter(record.number, record.line, rule.kind, _documentFiles.size());
-      _documentFiles.push_back(text(0));
+    case EntityKind::DocumentFile: {
+      DocumentFile file{{}, record.line};
+      if (!text(0, file.id)) return false;
+      Enter(record.number, rule.kind, _documentFiles.size());
+      _documentFiles.push_back(file);
       break;
+    }
     case EntityKind::UsageMark:
     case EntityKind::UsageRelationship:
       break;
@@ -148,8 +181,9 @@ bool StepContentBuilder::AddPartial(const Record& record, std::string& error) {
     _complexUsage = true;
   } else if (record.rule.kind == EntityKind::UsageRelationship) {
     _complexRelationship = true;
-    _complex.id = Take(p[record.rule.texts[0]].text);
-    _complex.name = Take(p[record.rule.texts[1]].text);
+    if (!Keep(p[record.rule.texts[0]].text, _complex.id, error) ||
+        !Keep(p[record.rule.texts[1]].text, _complex.name, error))
+      return false;
     _complex.relating = p[record.rule.references[0]].reference;
     _complex.related = p[record.rule.references[1]].reference;
   }
@@ -167,9 +201,9 @@ bool StepContentBuilder::EndComplex(std::uint64_t number, std::uint64_t line, st
   }
   _complex.number = number;
   _complex.line = line;
-  Enter(number, line, EntityKind::Usage, _usages.size());
-  _usages.push_back(std::move(_complex));
-  _complex = Usage();
+  Enter(number, EntityKind::Usage, _usages.size());
+  _usages.push_back(_complex);
+  _complex = Usage{};
   return true;
 }
 
@@ -177,10 +211,12 @@ bool StepContentBuilder::Index(std::string& error) {
   std::uint64_t largest = 0;
   for (const Entry& entry : _entries) largest = std::max(largest, entry.number);
   auto twice = [&](const Entry& first, const Entry& second) {
-    const Entry& later = first.line <= second.line ? second : first;
-    const Entry& earlier = first.line <= second.line ? first : second;
-    error = std::to_string(later.line) + ": " + Label(later.number) +
-            " is defined twice (first on line " + std::to_string(earlier.line) + ")";
+    const std::uint64_t firstLine = LineOf(first);
+    const std::uint64_t secondLine = LineOf(second);
+    const bool inOrder = firstLine <= secondLine;
+    error = std::to_string(inOrder ? secondLine : firstLine) + ": " +
+            Label((inOrder ? second : first).number) + " is defined twice (first on line " +
+            std::to_string(inOrder ? firstLine : secondLine) + ")";
     return false;
   };
   if (largest / kDenseFactor <= _entries.size()) {
@@ -192,7 +228,7 @@ bool StepContentBuilder::Index(std::string& error) {
     }
     return true;
   }
-  _sorted = _entries;
+  _sorted.assign(_entries.begin(), _entries.end());
   std::stable_sort(_sorted.begin(), _sorted.end(),
                    [](const Entry& a, const Entry& b) { return a.number < b.number; });
   for (std::size_t e = 1; e < _sorted.size(); ++e)
@@ -217,7 +253,7 @@ const StepContentBuilder::Entry* StepContentBuilder::FindOf(std::uint64_t number
   return entry && entry->kind == kind ? entry : nullptr;
 }
 
-bool StepContentBuilder::Finish(StepFileContent& content, std::string& error) {
+bool StepContentBuilder::Finish(StepContent& content, std::string& error) {
   if (!Index(error)) return false;
   auto missing = [&](std::uint64_t line, std::uint64_t number, const std::string& type,
                      const std::string& role, std::uint64_t target, EntityKind kind) {
@@ -225,12 +261,9 @@ bool StepContentBuilder::Finish(StepFileContent& content, std::string& error) {
             Label(target) + " is no " + KindName(kind) + " of the file";
     return false;
   };
-  StepFileContent read;
+  StepContent read;
   read.definitions.reserve(_definitions.size());
-  // The index of each definition's entry in read.definitions.
-  std::vector<std::size_t> definitionOf(_definitions.size());
-  for (std::size_t d = 0; d < _definitions.size(); ++d) {
-    const Link& definition = _definitions[d];
+  for (const Link& definition : _definitions) {
     const Entry* formation = FindOf(definition.target, EntityKind::Formation);
     if (!formation)
       return missing(definition.line, definition.number, "PRODUCT_DEFINITION", "formation",
@@ -240,38 +273,77 @@ bool StepContentBuilder::Finish(StepFileContent& content, std::string& error) {
     if (!product)
       return missing(link.line, link.number, "PRODUCT_DEFINITION_FORMATION", "of_product",
                      link.target, EntityKind::Product);
-    StepDefinition added;
-    added.label = Label(definition.number);
+    Definition added;
+    added.number = definition.number;
     added.productId = _products[product->index].id;
     added.productName = _products[product->index].name;
-    definitionOf[d] = read.definitions.size();
-    read.definitions.push_back(std::move(added));
+    read.definitions.push_back(added);
   }
-  auto definitionAt = [&](std::uint64_t number) -> StepDefinition* {
+  // Definitions are indexed as they came: their entries' indices.
+  auto definitionAt = [&](std::uint64_t number) -> Definition* {
     const Entry* entry = FindOf(number, EntityKind::Definition);
-    return entry ? &read.definitions[definitionOf[entry->index]] : nullptr;
+    return entry ? &read.definitions[entry->index] : nullptr;
   };
   for (std::uint64_t described : _shapes)
-    if (StepDefinition* definition = definitionAt(described)) definition->hasShape = true;
+    if (Definition* definition = definitionAt(described)) definition->hasShape = true;
+  // Each definition's documents in the file's order, counted first, so that
+  // they lie together.
+  std::vector<std::pair<std::uint32_t, TextSpan>> assigned;
   for (const DocumentReference& reference : _documentReferences) {
     const Entry* file = FindOf(reference.document, EntityKind::DocumentFile);
     if (!file) continue;
     for (std::uint64_t item : reference.items)
-      if (StepDefinition* definition = definitionAt(item))
-        definition->documentFiles.push_back(_documentFiles[file->index]);
+      if (Definition* definition = definitionAt(item)) {
+        ++definition->documentCount;
+        assigned.emplace_back(static_cast<std::uint32_t>(definition - read.definitions.data()),
+                              _documentFiles[file->index].id);
+      }
+  }
+  std::uint32_t first = 0;
+  for (Definition& definition : read.definitions) {
+    definition.firstDocument = first;
+    first += definition.documentCount;
+    definition.documentCount = 0;
+  }
+  read.documents.resize(assigned.size());
+  for (const auto& [index, document] : assigned) {
+    Definition& definition = read.definitions[index];
+    read.documents[definition.firstDocument + definition.documentCount++] = document;
   }
   read.usages.reserve(_usages.size());
-  for (Usage& usage : _usages) {
+  for (const Usage& usage : _usages) {
     const Entry* relating = FindOf(usage.relating, EntityKind::Definition);
     const Entry* related = FindOf(usage.related, EntityKind::Definition);
     if (!relating || !related)
       return missing(usage.line, usage.number, "NEXT_ASSEMBLY_USAGE_OCCURRENCE",
                      relating ? "related_product_definition" : "relating_product_definition",
                      relating ? usage.related : usage.relating, EntityKind::Definition);
-    read.usages.push_back({std::move(usage.id), std::move(usage.name),
-                           definitionOf[relating->index], definitionOf[related->index]});
+    read.usages.push_back({usage.id, usage.name, relating->index, related->index});
   }
+  read.text = std::move(_text);
   content = std::move(read);
+  return true;
+}
+
+bool StepContentBuilder::Finish(StepFileContent& content, std::string& error) {
+  StepContent read;
+  if (!Finish(read, error)) return false;
+  StepFileContent plain;
+  plain.definitions.reserve(read.definitions.size());
+  for (const Definition& d : read.definitions) {
+    StepDefinition& added = plain.definitions.emplace_back();
+    added.label = StepContent::Label(d);
+    added.productId = read.Text(d.productId);
+    added.productName = read.Text(d.productName);
+    added.hasShape = d.hasShape;
+    for (std::uint32_t k = 0; k < d.documentCount; ++k)
+      added.documentFiles.emplace_back(read.Text(read.documents[d.firstDocument + k]));
+  }
+  plain.usages.reserve(read.usages.size());
+  for (const step::Usage& u : read.usages)
+    plain.usages.push_back(
+        {std::string(read.Text(u.id)), std::string(read.Text(u.name)), u.relating, u.related});
+  content = std::move(plain);
   return true;
 }
 

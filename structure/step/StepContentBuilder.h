@@ -1,8 +1,8 @@
 // The product structure of one STEP file, from the instances that the
-// exchange structure's reader builds, to StepFileContent: each instance is
-// checked as it comes, kept in a few numbers and strings, and the references
-// between them are resolved once the file has been read, since an instance
-// may name one that the file writes later.
+// exchange structure's reader builds, to StepContent: each instance is
+// checked as it comes, kept in a few numbers and its texts in the content's
+// block, and the references between them are resolved once the file has
+// been read, since an instance may name one that the file writes later.
 #ifndef STRUCTURE_STEP_STEPCONTENTBUILDER_H
 #define STRUCTURE_STEP_STEPCONTENTBUILDER_H
 
@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "structure/BlockList.h"
 #include "structure/StepModel.h"
+#include "structure/step/StepContent.h"
 #include "structure/step/StepEntityRules.h"
 #include "structure/step/StepParameters.h"
 
@@ -20,9 +22,9 @@ namespace structure::step {
 // One instance, or one partial entity of a complex instance.
 struct Record {
   const EntityRule& rule;
-  std::uint64_t number;   // #N
-  std::uint64_t line;     // where it begins
-  Parameter* parameters;  // whose texts the builder may take
+  std::uint64_t number;  // #N
+  std::uint64_t line;    // where it begins
+  Parameter* parameters;
   std::size_t count;
 };
 
@@ -37,12 +39,16 @@ class StepContentBuilder {
 
   // The content, or false with error where an instance names another that
   // is not of the type it needs, or where two instances share a number.
+  bool Finish(StepContent& content, std::string& error);
+  // The same in the plain form of StepModel.h, whose every text is a string
+  // of its own.
   bool Finish(StepFileContent& content, std::string& error);
 
  private:
   struct Product {
-    std::string id;
-    std::string name;
+    TextSpan id;
+    TextSpan name;
+    std::uint64_t line;
   };
   struct Link {  // a formation or a definition: the instance that it names
     std::uint64_t number;
@@ -50,8 +56,8 @@ class StepContentBuilder {
     std::uint64_t target;
   };
   struct Usage {
-    std::string id;
-    std::string name;
+    TextSpan id;
+    TextSpan name;
     std::uint64_t number;
     std::uint64_t line;
     std::uint64_t relating;
@@ -61,27 +67,34 @@ class StepContentBuilder {
     std::uint64_t document;
     std::vector<std::uint64_t> items;
   };
+  struct DocumentFile {
+    TextSpan id;
+    std::uint64_t line;
+  };
   struct Entry {  // a built instance by its number
     std::uint64_t number;
-    std::uint64_t line;
     std::uint32_t index;  // into the vector of its kind
     EntityKind kind;
   };
 
   bool Check(const Record& record, std::string& error) const;
-  void Enter(std::uint64_t number, std::uint64_t line, EntityKind kind, std::size_t index);
+  // The text into the content's block.
+  bool Keep(const std::string& text, TextSpan& span, std::string& error);
+  void Enter(std::uint64_t number, EntityKind kind, std::size_t index);
+  std::uint64_t LineOf(const Entry& entry) const;
   bool Index(std::string& error);
   const Entry* Find(std::uint64_t number) const;
   const Entry* FindOf(std::uint64_t number, EntityKind kind) const;
 
-  std::vector<Product> _products;
-  std::vector<Link> _formations;
-  std::vector<Link> _definitions;
-  std::vector<Usage> _usages;
-  std::vector<std::uint64_t> _shapes;  // what each shape describes
+  BlockList<Product> _products;
+  BlockList<Link> _formations;
+  BlockList<Link> _definitions;
+  BlockList<Usage> _usages;
+  BlockList<std::uint64_t> _shapes;  // what each shape describes
   std::vector<DocumentReference> _documentReferences;
-  std::vector<std::string> _documentFiles;  // their ids
-  std::vector<Entry> _entries;              // in the file's order
+  BlockList<DocumentFile> _documentFiles;
+  std::string _text;          // the content's texts
+  BlockList<Entry> _entries;  // in the file's order
   // Where the numbers are dense, entry + 1 by number; else the entries
   // sorted by number.
   std::vector<std::uint32_t> _byNumber;
@@ -89,7 +102,7 @@ class StepContentBuilder {
 
   bool _complexUsage = false;
   bool _complexRelationship = false;
-  Usage _complex;
+  Usage _complex{};
 };
 
 }  // namespace structure::step

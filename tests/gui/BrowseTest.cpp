@@ -170,11 +170,9 @@ void BrowseTest::theSearchVisitsEveryMatchInOrder_data() {
   QTest::newRow("an alias, a second root") << QString::fromStdString(kFolders) << "selected";
   QTest::newRow("a root itself") << QString::fromStdString(kFolders) << "spare";
   QTest::newRow("nothing") << QString::fromStdString(kBicycle) << "zzz";
-#if PLMCOPY_WITH_STEP
   // Shared sub-assemblies: nut shows at eight places.
   QTest::newRow("STEP, shared") << QStringLiteral(EXAMPLES "/step/as1-oc-214.stp") << "nut";
   QTest::newRow("STEP, many") << QStringLiteral(EXAMPLES "/step/as1-oc-214.stp") << "-";
-#endif
 }
 
 void BrowseTest::theSearchVisitsEveryMatchInOrder() {

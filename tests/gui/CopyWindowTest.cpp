@@ -3,20 +3,29 @@
 // views. Each test ends with the manager deleted and the audit clean.
 #include "CopyWindowTest.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <sstream>
 
+#include "BusyProgress.h"
 #include "CopyWindow.h"
 #include "Interpreter.h"
 #include "NavigatorModel.h"
@@ -238,6 +247,8 @@ void CopyWindowTest::aStructureThatDoesNotLoadLeavesTheWindowAsItWas_data() {
   QTest::newRow("instance of an unknown reference") << QStringLiteral(
       "{\"references\": [{\"id\": \"A\", \"instances\": [{\"id\": \"B.1\", \"of\": "
       "\"B\"}]}], \"roots\": [{\"reference\": \"A\", \"tree\": \"Main\"}]}");
+  QTest::newRow("malformed STEP") << QStringLiteral(
+      "ISO-10303-21;HEADER;ENDSEC;DATA;#1=D(((,())));ENDSEC;END-ISO-10303-21;");
 }
 
 void CopyWindowTest::aStructureThatDoesNotLoadLeavesTheWindowAsItWas() {
@@ -267,6 +278,77 @@ void CopyWindowTest::aStructureThatDoesNotLoadLeavesTheWindowAsItWas() {
   QCOMPARE(Pairs(), QStringList{});
   QCOMPARE(Model().rowCount(), 1);
   QCOMPARE(Model().rowCount(Row("Bicycle")), 0);
+}
+
+void CopyWindowTest::aLoadShowsItsProgressToTheEnd() {
+  // A file of some 40 blocks of the reader's.
+  QTemporaryDir folder;
+  const std::string path = folder.filePath(QStringLiteral("wide.json")).toStdString();
+  {
+    std::ofstream file(path);
+    file << "{\"references\": [{\"id\": \"Root\", \"instances\": [";
+    for (int k = 0; k < 50000; ++k)
+      file << (k ? "," : "") << "{\"id\": \"C" << k << ".1\", \"of\": \"C" << k << "\"}";
+    file << "]}";
+    for (int k = 0; k < 50000; ++k) file << ", {\"id\": \"C" << k << "\"}";
+    file << "], \"roots\": [{\"reference\": \"Root\"}]}";
+  }
+  QProgressBar& bar = _window->Progress().Bar();
+  QList<int> shown;
+  QString said;
+  connect(&bar, &QProgressBar::valueChanged, this, [&](int value) {
+    shown << value;
+    said = bar.text();
+  });
+  QVERIFY(_window->Open(path));
+  QVERIFY(!shown.isEmpty());
+  QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+  QCOMPARE(shown.last(), bar.maximum());
+  QCOMPARE(said, QStringLiteral("Building wide.json: 100%"));
+  QVERIFY(!_window->Progress().isVisible());
+  QCOMPARE(Model().rowCount(), 1);
+  QVERIFY(_window->windowTitle().endsWith(QStringLiteral("wide.json")));
+}
+
+void CopyWindowTest::aCancelledLoadLeavesTheWindowAsItWas() {
+  View().expand(Row("Bicycle"));
+  sim::Host* host = &Host();
+  const QString title = _window->windowTitle();
+  const QStringList pairs = Pairs();
+  // A named pipe, which the load reads as the test writes it: the first
+  // bytes, then Escape while the load waits for more.
+  QTemporaryDir folder;
+  const QByteArray pipe = folder.filePath(QStringLiteral("slow.json")).toLocal8Bit();
+  QVERIFY(mkfifo(pipe.constData(), 0600) == 0);
+  bool written = false;
+  QTimer writer;
+  writer.setSingleShot(true);
+  connect(&writer, &QTimer::timeout, this, [&] {
+    // Once the load has opened it for reading; a load that never does
+    // leaves the test without a writer, not waiting forever.
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 5000; ++tries) {
+      fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+      if (fd < 0) QThread::msleep(1);
+    }
+    const char start[] = "{\"references\": [{\"id\": \"A\"}";
+    written = fd >= 0 && ::write(fd, start, sizeof start - 1) == sizeof start - 1;
+    QVERIFY(_window->Progress().isVisible());
+    QTest::keyClick(_window.get(), Qt::Key_Escape);
+    if (fd >= 0) ::close(fd);
+  });
+  writer.start(0);
+  QVERIFY(!_window->Open(pipe.toStdString()));
+  QVERIFY(written);
+  QCOMPARE(_errors, QStringList{});
+  QCOMPARE(_window->GetHost(), host);
+  QCOMPARE(_window->windowTitle(), title);
+  QCOMPARE(Pairs(), pairs);
+  QCOMPARE(Model().rowCount(Row("Bicycle")), 4);
+  QVERIFY(!_window->Progress().isVisible());
+  // Still usable: the next load goes through.
+  QVERIFY(_window->Reload());
+  QCOMPARE(Pairs(), QStringList{});
 }
 
 void CopyWindowTest::quittingDeletesTheManagerAsTheHostDoes() {

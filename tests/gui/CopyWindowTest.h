@@ -56,6 +56,8 @@ class CopyWindowTest : public QObject {
   void editingTheStatusInTheTableWritesIntoTheRows();
   void aStructureThatDoesNotLoadLeavesTheWindowAsItWas_data();
   void aStructureThatDoesNotLoadLeavesTheWindowAsItWas();
+  void aLoadShowsItsProgressToTheEnd();
+  void aCancelledLoadLeavesTheWindowAsItWas();
   void quittingDeletesTheManagerAsTheHostDoes();
   void aScriptPlaysThroughTheWidgets();
   void randomScriptsGiveTheSimulatorsOutput_data();

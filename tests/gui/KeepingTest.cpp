@@ -86,7 +86,6 @@ void KeepingTest::theSettingsOutliveTheWindow() {
   QVERIFY(window.AuditReports().empty());
 }
 
-#if PLMCOPY_WITH_STEP
 // A sub-assembly's file that is missing: a line in the trace pane, a note
 // in the status bar, the list in a dialog.
 void KeepingTest::theWarningsOfALoadAreShown() {
@@ -112,8 +111,6 @@ void KeepingTest::theWarningsOfALoadAreShown() {
   QVERIFY(!note.isVisible());
   QVERIFY(window.Finish().empty());
 }
-
-#endif
 
 // Each file opened or reloaded is marked where its lines begin.
 void KeepingTest::thePanesMarkEachFile() {

@@ -19,9 +19,7 @@ class KeepingTest : public QObject {
 
  private slots:
   void theSettingsOutliveTheWindow();
-#if PLMCOPY_WITH_STEP
   void theWarningsOfALoadAreShown();
-#endif
   void thePanesMarkEachFile();
   void aboutListsTheKeys();
   void theCommandLine_data();

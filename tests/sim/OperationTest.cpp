@@ -193,6 +193,27 @@ TEST_F(OperationTest, RemoveComponentKeepsTheAttributes) {
   EXPECT_EQ(untouched, 42);
 }
 
+// The host knows a name's text by where it lies only while no host text
+// has changed: the same text assigned anew in place, or freed and made
+// again at its address, names what it holds now.
+TEST_F(OperationTest, ANameTextChangedWhereItLiesNamesWhatItHoldsNow) {
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  QUVString name("isViewToBeUpdated");
+  op->SetAttributeValue(rim, name, 1);
+  name = QUVString("duplicationStatus");
+  op->SetAttributeValue(rim, name, 2);
+
+  alignas(QUVString) unsigned char room[sizeof(QUVString)];
+  auto* first = new (room) QUVString("isViewToBeUpdated");
+  op->SetAttributeValue(rim, *first, 3);
+  first->~QUVString();
+  auto* second = new (room) QUVString("duplicationStatus");
+  op->SetAttributeValue(rim, *second, 4);
+  second->~QUVString();
+  EXPECT_EQ(Listed("Rim"),
+            (std::vector<std::string>{"isViewToBeUpdated=3", "duplicationStatus=4"}));
+}
+
 TEST_F(OperationTest, GetAttributesGivesFirstSetOrderAsDecimalText) {
   QUVIPLMComponent_var rim(&Component("Rim"));
   op->SetAttributeValue(rim, "isViewToBeUpdated", 1);

@@ -107,6 +107,17 @@ const std::string kHub = WithReferences(
     R"([{"id": "Bike", "instances": [{"id": "Wheel.1", "of": "Wheel"}, {"id": "Frame.1", "of": "Frame"}]},
         {"id": "Wheel", "instances": [{"id": "Hub.1", "of": "Hub"}]}, {"id": "Frame"}, {"id": "Hub"}])");
 
+// The text as UTF-16 with its byte-order mark, as an editor saves
+// "Unicode" text: little-endian (FF FE) or big-endian (FE FF); ASCII only.
+std::string Utf16(const std::string& text, bool bigEndian) {
+  std::string encoded = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char c : text) {
+    encoded += bigEndian ? '\0' : c;
+    encoded += bigEndian ? c : '\0';
+  }
+  return encoded;
+}
+
 // The simulator's stated limit of a line of commands.
 constexpr std::size_t kLineLimit = std::size_t{1} << 20;
 
@@ -339,6 +350,17 @@ const Case kCases[] = {
      "set " + std::string(500000, 'x') + " duplicationStatus 1\n", "unknown component \"xxxxxxxx"},
     {"DeepPathNotBuilt", Chain(20000, false), "expand " + ChainPath(20000) + "\n",
      "then each level below down to R0/I0/I1/I2/"},
+    // Text saved as UTF-16, which no reader takes: one line that says so.
+    {"ScriptInUtf16", kBike, Utf16("expand Bike\r\ndump\r\n", false),
+     "run.script:1: UTF-16 text (it begins with the byte-order mark FF FE): save the script as "
+     "UTF-8\n"},
+    {"JsonInUtf16", Utf16(kBike, false), "",
+     "s.json: UTF-16 text (it begins with the byte-order mark FF FE): save the file as UTF-8\n"},
+    {"StepInUtf16",
+     Utf16("ISO-10303-21;\r\nHEADER;\r\nENDSEC;\r\nDATA;\r\nENDSEC;\r\nEND-ISO-10303-21;\r\n",
+           true),
+     "",
+     "s.json: UTF-16 text (it begins with the byte-order mark FE FF): save the file as UTF-8\n"},
     // Bad arguments.
     {"UnknownOption",
      std::nullopt,
@@ -363,6 +385,17 @@ const Case kCases[] = {
      "dump\n",
      "--demo plays its own scenario",
      {"--demo", "--structure", "@s", "--script", "@script"}},
+    {"DemoQuiet",
+     kBike,
+     "",
+     "--demo plays its own scenario; it takes --structure and --trace, not --script, --journal "
+     "or --quiet",
+     {"--demo", "--structure", "@s", "--quiet"}},
+    {"ExportWithATrace",
+     kBike,
+     "",
+     "--export writes the structure and stops; it takes only --structure",
+     {"--structure", "@s", "--export", "out.json", "--trace", "t.txt"}},
 };
 
 class BadInputTest : public ::testing::TestWithParam<Case> {};

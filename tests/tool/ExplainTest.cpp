@@ -57,6 +57,33 @@ TEST(ExplainTest, TreeTellsWhyAPairIsOutAndShowsAliases) {
           "    Spare                                          --  (out: not expanded yet)"));
 }
 
+// Columns line up by characters, not bytes ("Gehäuse" takes seven columns
+// and eight bytes), in the tree and in the operation.
+TEST(ExplainTest, RowsOfNonAsciiIdsLineUp) {
+  Scratch scratch;
+  const std::string structure = scratch.Write(
+      "s.json",
+      "{\"references\": [{\"id\": \"Top\", \"instances\": [{\"id\": \"Gehäuse.1\", \"of\": "
+      "\"Gehäuse\"}, {\"id\": \"Rahmen.1\", \"of\": \"Rahmen\"}]}, {\"id\": \"Gehäuse\"}, "
+      "{\"id\": \"Rahmen\"}], \"roots\": [{\"reference\": \"Top\"}]}");
+  const std::string script = scratch.Write("run.script", "expand Top\ntree\nop\n");
+  const ProgramRun run = RunProgram(
+      scratch, {"--quiet", "--structure", structure, "--script", script, "--trace", kNullDevice});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(Lines(run.out),
+              ElementsAre("[-] Top                    op  isViewToBeUpdated=1 duplicationStatus=0",
+                          "      Gehäuse.1 (Gehäuse)  op  isViewToBeUpdated=1 duplicationStatus=0",
+                          "      Rahmen.1 (Rahmen)    op  isViewToBeUpdated=1 duplicationStatus=0",
+                          "operation: 3 pairs, 1 update, 1 compass refresh",
+                          "pairs (reference, instance):", "  Top      -", "  Gehäuse  Gehäuse.1",
+                          "  Rahmen   Rahmen.1",
+                          "attributes:", "  Top        isViewToBeUpdated=1 duplicationStatus=0",
+                          "  Gehäuse    isViewToBeUpdated=1 duplicationStatus=0",
+                          "  Rahmen     isViewToBeUpdated=1 duplicationStatus=0",
+                          "  Gehäuse.1  isViewToBeUpdated=1 duplicationStatus=0",
+                          "  Rahmen.1   isViewToBeUpdated=1 duplicationStatus=0"));
+}
+
 // Expanding the father again brings the removed pair back, and the tree
 // stops calling it removed.
 TEST(ExplainTest, PairBroughtBackIsNoLongerRemoved) {

@@ -73,7 +73,6 @@ std::string Sparse(const Scratch& scratch, const std::string& name, const std::s
   return path;
 }
 
-#if PLMCOPY_WITH_STEP
 // The line of `children top` where sub_1 has no children.
 const char kSubIsALeaf[] = "  sub_1 (sub)\n";
 
@@ -121,7 +120,6 @@ std::string ManyNamingOne(const std::string& document, int count) {
 }
 
 std::string Canonical(const fs::path& path) { return fs::canonical(path).string(); }
-#endif
 
 // Exports the structure read from structure onto path; exits 99 where the
 // file kept is not as it was.
@@ -217,7 +215,6 @@ const FileCase kCases[] = {
      2,
      {"link.json: is the structure file ", "which the export would overwrite"},
      {}},
-#if PLMCOPY_WITH_STEP
     {"ExportOntoAReferencedFile",
      [](const Scratch& s) {
        const std::string sub = s.Write("sub.stp", Sub());
@@ -269,6 +266,18 @@ const FileCase kCases[] = {
      },
      0,
      {"zero.stp: is not a regular file but a character device; it stays a leaf"},
+     {kSubIsALeaf}},
+    // A sub-assembly saved as UTF-16 by an editor.
+    {"ReferencedFileInUtf16",
+     [](const Scratch& s) {
+       std::string utf16 = "\xFF\xFE";
+       for (const char c : Sub()) utf16 += std::string{c, '\0'};
+       s.Write("sub.stp", utf16);
+       return Args(Run(s, s.Write("top.stp", Top("sub.stp")), "children top\n"));
+     },
+     0,
+     {"sub.stp: UTF-16 text (it begins with the byte-order mark FF FE): save it as UTF-8; it "
+      "stays a leaf"},
      {kSubIsALeaf}},
     // Without recursion and with one file open at a time: the chain loads
     // under a limit of 24 open files.
@@ -376,7 +385,6 @@ const FileCase kCases[] = {
      0,
      {"big.stp: larger than the limit of 4 GiB for a STEP file", "stays a leaf"},
      {kSubIsALeaf}},
-#endif
 #if PLMCOPY_WITH_ZLIB
     {"CompressedJson",
      [](const Scratch& s) {
@@ -396,7 +404,6 @@ const FileCase kCases[] = {
      2,
      {"bike.json.gz: the gzip data is cut short"},
      {}},
-#if PLMCOPY_WITH_STEP
     {"CompressedStepAsTheCaxIfPracticeNamesIt",
      [](const Scratch& s) {
        return Args(Run(s, s.Write("as1.stpZ", Gzip(ReadFile(Example("as1-oc-214.stp")))),
@@ -413,7 +420,6 @@ const FileCase kCases[] = {
      2,
      {"odd.stp.gz: not a STEP file"},
      {}},
-#endif
 #else
     {"CompressedWithoutZlib",
      [](const Scratch& s) {

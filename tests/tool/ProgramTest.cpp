@@ -32,6 +32,52 @@ TEST(ProgramTest, ScriptEndsInTheExpectedState) {
                             << nlohmann::json::diff(expected, dump).dump(2);
 }
 
+// Files written on Windows end their lines with CR LF: a script, a JSON
+// structure and a STEP file so read as they are read with LF alone (the
+// CAx-IF's as1 was written so).
+TEST(ProgramTest, WindowsLineEndsAreReadAsLineEnds) {
+  Scratch scratch;
+  auto ends = [](const std::string& text, const char* end) {
+    std::string converted;
+    for (const char c : text)
+      if (c == '\n')
+        converted += end;
+      else if (c != '\r')
+        converted += c;
+    return converted;
+  };
+  const std::string script = ReadFile(ToolData("bicycle.script"));
+  const std::string json = ReadFile(ToolData("bicycle.json"));
+  const std::string step = ReadFile(std::string(STEP_EXAMPLES) + "/as1-oc-214.stp");
+  const struct {
+    const char* name;
+    std::string structure;
+    std::string script;
+    bool scriptConverted;  // else the structure
+  } cases[] = {
+      {"the script", json, script, true},
+      {"the JSON structure", json, script, false},
+      {"the STEP file", step, "expand as1\nexpand as1/l-bracket-assembly_1\ndump\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = [&](const char* end) {
+      const std::string extension = c.structure.rfind("ISO", 0) == 0 ? ".stp" : ".json";
+      const std::string structure = c.scriptConverted ? c.structure : ends(c.structure, end);
+      const std::string commands = c.scriptConverted ? ends(c.script, end) : c.script;
+      return RunProgram(scratch, {"--quiet", "--trace", kNullDevice, "--structure",
+                                  scratch.Write("s" + extension, structure), "--script",
+                                  scratch.Write("run.script", commands)});
+    };
+    const ProgramRun lf = run("\n");
+    ASSERT_EQ(lf.exitCode, 0) << lf.err;
+    const ProgramRun windows = run("\r\n");
+    EXPECT_EQ(windows.exitCode, 0) << windows.err;
+    EXPECT_EQ(windows.out, lf.out);
+    EXPECT_THAT(lf.out, HasSubstr("\"operation\""));
+  }
+}
+
 TEST(ProgramTest, TraceGoesToStandardErrorUnlessAFileIsNamed) {
   Scratch scratch;
   const std::string banner = "------------- QUVPLMCopyRLKNavManager CONSTRUCTOR";

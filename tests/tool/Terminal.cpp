@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
@@ -16,6 +17,12 @@ namespace tooltest {
 namespace {
 
 constexpr int kPatienceMs = 60000;
+
+// Whether patienceMs have passed since start, by the clock: a program that
+// writes in many small pieces must not use up the patience in reads.
+bool OutOfPatience(std::chrono::steady_clock::time_point start, int patienceMs) {
+  return std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(patienceMs);
+}
 
 }  // namespace
 
@@ -77,7 +84,8 @@ bool Terminal::ReadSome(int timeoutMs) {
 }
 
 bool Terminal::WaitFor(const std::string& text, int patienceMs) {
-  for (int waited = 0; waited < patienceMs; waited += 100) {
+  const auto start = std::chrono::steady_clock::now();
+  while (!OutOfPatience(start, patienceMs)) {
     const std::size_t found = _screen.find(text, _seen);
     if (found != std::string::npos) {
       _seen = found + text.size();
@@ -90,7 +98,8 @@ bool Terminal::WaitFor(const std::string& text, int patienceMs) {
 
 bool Terminal::WaitForKeys() {
   // The two ends of a pseudo-terminal share its modes: the master reads them.
-  for (int waited = 0; waited < kPatienceMs; waited += 10) {
+  const auto start = std::chrono::steady_clock::now();
+  while (!OutOfPatience(start, kPatienceMs)) {
     termios modes{};
     if (tcgetattr(_fd, &modes) == 0 && (modes.c_lflag & ICANON) == 0) return true;
     if (!ReadSome(10) && _closed) return false;

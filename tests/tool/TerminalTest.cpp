@@ -75,10 +75,11 @@ TEST(TerminalTest, CtrlCClearsTheLineAndCtrlDEndsTheSession) {
   ASSERT_TRUE(terminal.WaitFor("\033[K")) << terminal.Screen();
   // The editor may flush the input once more as it takes the terminal back
   // after its redraw, so keys typed at once can still be lost: type until
-  // they are echoed.
+  // they are echoed. Each try kills the line first (Ctrl+U), so that a try
+  // that was only slow, not lost, leaves no second word on the line.
   bool echoed = false;
   for (int attempt = 0; attempt < 20 && !echoed; ++attempt) {
-    terminal.Type("tree");
+    terminal.Type("\x15tree");
     echoed = terminal.WaitFor("tree", 3000);
   }
   ASSERT_TRUE(echoed) << terminal.Screen();

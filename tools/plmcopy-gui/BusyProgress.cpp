@@ -17,6 +17,9 @@ namespace {
 constexpr qint64 kLeastInterval = 50;
 constexpr qint64 kHandlingShare = 4;
 constexpr int kBarSteps = 1000;
+// The bar's width: at least this, and wider up to the widest for a long text.
+constexpr int kNarrowestBar = 200;
+constexpr int kWidestBar = 480;
 
 }  // namespace
 
@@ -27,8 +30,8 @@ BusyCursor::~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
 BusyProgress::BusyProgress(QWidget* parent)
     : QWidget(parent), _bar(new QProgressBar), _cancel(new QToolButton) {
   _bar->setRange(0, kBarSteps);
-  _bar->setMinimumWidth(200);
-  _bar->setMaximumWidth(260);
+  _bar->setMinimumWidth(kNarrowestBar);
+  _bar->setMaximumWidth(kNarrowestBar);
   _cancel->setText(QStringLiteral("Cancel"));
   _cancel->setToolTip(QStringLiteral("Stop after the current step (Escape)"));
   connect(_cancel, &QToolButton::clicked, this, [this] { Cancel(); });
@@ -46,7 +49,7 @@ BusyProgress::Run::Run(BusyProgress& progress, const QString& what, double total
   _progress._closeAsked = false;
   _progress._interval = kLeastInterval;
   _progress._bar->setValue(0);
-  _progress._bar->setFormat(what + QStringLiteral(": %p%"));
+  _progress.SetFormat(what);
   _progress.show();
   qApp->installEventFilter(&_progress);
 }
@@ -59,11 +62,17 @@ BusyProgress::Run::~Run() {
     QMetaObject::invokeMethod(_progress.window(), "close", Qt::QueuedConnection);
 }
 
+void BusyProgress::Run::Show(double done) {
+  _progress._bar->setValue(static_cast<int>(std::min(done / _total, 1.0) * kBarSteps));
+}
+
+void BusyProgress::Run::SetWhat(const QString& what) { _progress.SetFormat(what); }
+
 bool BusyProgress::Run::Advance(double done) {
   if (_progress._cancelled) return false;
   // At the first step, then when the interval is over.
   if (_handled && _progress._sinceHandled.elapsed() < _progress._interval) return true;
-  _progress._bar->setValue(static_cast<int>(std::min(done / _total, 1.0) * kBarSteps));
+  Show(done);
   QElapsedTimer handling;
   handling.start();
   QCoreApplication::processEvents();
@@ -71,6 +80,18 @@ bool BusyProgress::Run::Advance(double done) {
   _progress._sinceHandled.start();
   _handled = true;
   return !_progress._cancelled;
+}
+
+void BusyProgress::SetFormat(const QString& what) {
+  const QString format = what + QStringLiteral(": %p%");
+  if (_bar->format() == format) return;
+  _bar->setFormat(format);
+  // The text at its widest, with room for the bar's frame on either side.
+  const int text = _bar->fontMetrics().horizontalAdvance(what + QStringLiteral(": 100%"));
+  const int width =
+      std::clamp(text + 4 * _bar->fontMetrics().averageCharWidth(), kNarrowestBar, kWidestBar);
+  _bar->setMinimumWidth(width);
+  _bar->setMaximumWidth(width);
 }
 
 bool BusyProgress::IsInput(const QEvent& event) {

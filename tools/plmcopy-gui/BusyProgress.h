@@ -51,6 +51,10 @@ class BusyProgress final : public QWidget {
     // window handles what has come (a paint, the cancel); false once the
     // user has cancelled.
     bool Advance(double done);
+    // The bar shows done now, without handling events.
+    void Show(double done);
+    // What the bar says that the loop does.
+    void SetWhat(const QString& what);
 
    private:
     BusyProgress& _progress;
@@ -72,6 +76,8 @@ class BusyProgress final : public QWidget {
  private:
   // Whether the event is the user's input, which waits out a loop.
   static bool IsInput(const QEvent& event);
+  // Shows the bar's text, the bar widened to hold it on one line.
+  void SetFormat(const QString& what);
 
   QProgressBar* _bar;
   QToolButton* _cancel;

@@ -34,6 +34,7 @@
 #include "SelectionSync.h"
 #include "Simulation.h"
 #include "StatusLine.h"
+#include "StructureLoading.h"
 #include "StructureSearch.h"
 #include "StructureSource.h"
 #include "SubtreeExpansion.h"
@@ -342,17 +343,21 @@ sim::Host* CopyWindow::GetHost() { return _simulation ? &_simulation->GetHost() 
 
 bool CopyWindow::Open(const std::string& path) {
   const BusyCursor busy;
-  sim::ProductStructure structure;
-  std::vector<std::string> warnings;
-  std::string error;
-  const bool loaded = plmsim::LoadStructure(path, structure, warnings, error);
-  for (const std::string& warning : warnings)
-    std::fprintf(stderr, "warning: %s\n", warning.c_str());
-  if (!loaded) {
-    _showError(QString::fromStdString(error));
+  LoadOutcome loaded = LoadWithProgress(*_progress, path);
+  if (loaded.result == LoadOutcome::Result::Cancelled) {
+    _status->ShowReport(QStringLiteral("cancelled the load of ") +
+                        QString::fromStdString(plmsim::StructureName(path)));
     return false;
   }
-  OpenStructure(structure, path, warnings);
+  for (const std::string& warning : loaded.warnings)
+    std::fprintf(stderr, "warning: %s\n", warning.c_str());
+  if (loaded.result == LoadOutcome::Result::Failed) {
+    _showError(QString::fromStdString(loaded.error));
+    return false;
+  }
+  // The host is made here, on the window's thread, which its objects and
+  // the library's handlers belong to.
+  OpenStructure(loaded.structure, path, loaded.warnings);
   return true;
 }
 

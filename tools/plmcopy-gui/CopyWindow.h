@@ -126,7 +126,6 @@ class CopyWindow final : public QMainWindow {
   QAction& RemoveAction() { return *_removeAction; }
   QAction& JournalAction() { return *_journalAction; }
   QAction& ExpandAllAction() { return *_expandAllAction; }
-  QAction& CollapseAllAction() { return *_collapseAllAction; }
   BusyProgress& Progress() { return *_progress; }
   QMenu& RecentMenu() { return *_recentMenu; }
   QPlainTextEdit& TracePane() { return *_tracePane; }

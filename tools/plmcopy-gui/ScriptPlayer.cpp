@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "CopyWindow.h"
+#include "structure/StructureLoad.h"
 
 namespace plmgui {
 
@@ -15,6 +16,13 @@ bool ScriptPlayer::Play(std::istream& script, const std::string& name, std::stri
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string utf16 = number == 1 ? structure::Utf16Fault(line, "the script") : "";
+    if (!utf16.empty()) {
+      error = name;
+      error += ":1: ";
+      error += utf16;
+      return false;
+    }
     const plmsim::Interpreter::Outcome outcome = _interpreter.Run(line, error);
     // Let the views lay out and paint what the step changed, as between clicks.
     QCoreApplication::processEvents();

@@ -16,9 +16,6 @@ namespace plmsim {
 
 namespace {
 
-#if defined(__linux__) && defined(__GLIBC__)
-constexpr const char kTunable[] = "glibc.malloc.hugetlb=1";
-
 // A sanitizer's allocator, known when the program is compiled.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kSanitized = true;
@@ -33,6 +30,8 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
+}  // namespace
+
 bool ServedByAChecker() {
 #ifdef RUNNING_ON_VALGRIND
   return kSanitized || RUNNING_ON_VALGRIND != 0;
@@ -40,6 +39,16 @@ bool ServedByAChecker() {
   return kSanitized;
 #endif
 }
+
+namespace {
+
+#if defined(__linux__) && defined(__GLIBC__)
+constexpr const char kTunable[] = "glibc.malloc.hugetlb=1";
+// Every block from the heap, none mapped on its own: what a load frees (the
+// reader's tables, the naming of ids) is taken again by the host's objects,
+// where a block mapped on its own would be given back to the system and
+// the host's objects faulted in anew.
+constexpr const char kHeapOnly[] = "glibc.malloc.mmap_max=0";
 
 // "always [madvise] never": huge pages for the memory that asks for them.
 bool HugePagesOnRequest() {
@@ -65,7 +74,8 @@ void RestartWithHugePages(char** argv) {
   const std::string set = tunables ? tunables : "";
   if (set.find("glibc.malloc.hugetlb") != std::string::npos) return;
   if (ServedByAChecker() || !HugePagesOnRequest()) return;
-  const std::string added = set.empty() ? kTunable : set + ":" + kTunable;
+  std::string added = set.empty() ? kTunable : set + ":" + kTunable;
+  if (set.find("glibc.malloc.mmap_max") == std::string::npos) added += std::string(":") + kHeapOnly;
   if (setenv("GLIBC_TUNABLES", added.c_str(), 1) != 0) return;
   execv("/proc/self/exe", argv);
   // Reached only when execv fails: the run goes on in this process, with

@@ -3,7 +3,10 @@
 // (82,000 of them for an expand of 100,000 children, a fault per 4 KiB of
 // the host's objects); the C library's allocator takes huge pages for its
 // heap with its tunable glibc.malloc.hugetlb=1, which it reads only when a
-// program starts.
+// program starts. The same start takes every block from the heap
+// (glibc.malloc.mmap_max=0), so that the memory that a load frees serves
+// the host's objects after it: a million STEP instances fault in 676 MB
+// instead of 1.2 GB.
 //
 //   if (plmsim::WorthHugePages(options.structure))
 //     plmsim::RestartWithHugePages(argv);  // returns when it does not restart
@@ -26,6 +29,9 @@ bool WorthHugePages(const std::string& structurePath);
 // and a program executed anew would leave valgrind). Returns when it does
 // not, or when the execution fails.
 void RestartWithHugePages(char** argv);
+
+// Whether a sanitizer's or valgrind's allocator serves the program.
+bool ServedByAChecker();
 
 }  // namespace plmsim
 

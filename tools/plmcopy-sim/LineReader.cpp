@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Platform.h"
+#include "structure/StructureLoad.h"
 
 namespace plmsim {
 
@@ -44,6 +45,15 @@ class Descriptor final : public LineReader {
         return line.empty() ? false : Finish(line);
       }
       _end = static_cast<std::size_t>(read);
+      if (_first && line.empty()) {
+        // The first bytes of the input: no command is taken from UTF-16.
+        const std::string utf16 = structure::Utf16Fault(
+            std::string_view(_buffer, std::min<std::size_t>(_end, 2)), "the script");
+        if (!utf16.empty()) {
+          _fault = utf16;
+          return false;
+        }
+      }
     }
   }
 

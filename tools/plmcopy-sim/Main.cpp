@@ -146,10 +146,12 @@ int Play(const plmsim::Options& options, const sim::ProductStructure& structure,
 // After the final audit has found all well, the host's objects hold nothing
 // but memory, which the process's end gives back at once; tearing them down
 // one by one would take most of the exit (120 ms of 155 after an expand of
-// 100,000 children). The host stays reachable, so that a leak check does not
-// count it. Every test's fixture tears its host down and checks that; a run
-// whose audit found a fault tears its host down too.
+// 100,000 children). Under a sanitizer or valgrind the host is torn down all
+// the same, as valgrind counts blocks that only pointers into them reach as
+// possibly lost. Every test's fixture tears its host down and checks that; a
+// run whose audit found a fault tears its host down too.
 void LeaveToExit(std::unique_ptr<plmsim::Simulation> simulation) {
+  if (plmsim::ServedByAChecker()) return;
   // Volatile: the store is kept although nothing reads it.
   [[maybe_unused]] static plmsim::Simulation* volatile left = nullptr;
   left = simulation.release();

@@ -98,14 +98,15 @@ bool ParseOptions(int argc, char* const* argv, Options& options, std::string& er
     error = "unknown argument \"" + std::string(argv[optind]) + "\"";
     return false;
   }
-  if (options.demo && (!options.script.empty() || !options.journal.empty())) {
+  if (options.demo && (!options.script.empty() || !options.journal.empty() || options.quiet)) {
     error =
-        "--demo plays its own scenario; it takes --structure and --trace, not --script or "
-        "--journal";
+        "--demo plays its own scenario; it takes --structure and --trace, not --script, "
+        "--journal or --quiet";
     return false;
   }
   if (!options.exportTo.empty() &&
-      (options.demo || !options.script.empty() || !options.journal.empty())) {
+      (options.demo || !options.script.empty() || !options.journal.empty() ||
+       !options.trace.empty() || options.quiet)) {
     error = "--export writes the structure and stops; it takes only --structure";
     return false;
   }

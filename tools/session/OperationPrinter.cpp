@@ -19,10 +19,6 @@ std::string Count(std::size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-std::string Padded(const std::string& text, std::size_t width) {
-  return text + std::string(width - text.size(), ' ');
-}
-
 }  // namespace
 
 void PrintSummary(sim::Host& host, std::ostream& out) {
@@ -42,7 +38,7 @@ void PrintOperation(sim::Host& host, std::ostream& out) {
   const std::vector<sim::Operation::Pair> pairs = operation.Pairs();
   std::size_t width = 0;
   for (const sim::Operation::Pair& pair : pairs)
-    width = std::max(width, pair.reference->Id().size());
+    width = std::max(width, Columns(pair.reference->Id()));
   out << "pairs (reference, instance):\n";
   for (const sim::Operation::Pair& pair : pairs)
     out << "  " << Padded(pair.reference->Id(), width) << "  "
@@ -55,7 +51,7 @@ void PrintOperation(sim::Host& host, std::ostream& out) {
       values.emplace_back(attribute.name, std::to_string(attribute.value));
     if (values.empty()) continue;
     rows.emplace_back(component, Joined(values));
-    width = std::max(width, component->Id().size());
+    width = std::max(width, Columns(component->Id()));
   }
   out << "attributes:\n";
   for (const auto& row : rows)

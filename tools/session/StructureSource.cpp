@@ -10,10 +10,11 @@ namespace plmsim {
 
 bool LoadStructure(const std::string& path, sim::ProductStructure& structure,
                    std::vector<std::string>& warnings, std::string& error,
-                   std::vector<std::string>* files) {
+                   std::vector<std::string>* files, structure::LoadProgress* progress) {
   if (files) files->clear();
-  return path.empty() ? structure::ParseStructure(SampleText(), SampleName(), structure, error)
-                      : structure::LoadStructureFile(path, structure, warnings, error, files);
+  return path.empty()
+             ? structure::ParseStructure(SampleText(), SampleName(), structure, error)
+             : structure::LoadStructureFile(path, structure, warnings, error, files, progress);
 }
 
 bool LoadStructure(const std::string& path, sim::ProductStructure& structure, std::string& error) {

@@ -9,6 +9,9 @@
 namespace sim {
 struct ProductStructure;
 }
+namespace structure {
+class LoadProgress;
+}
 
 namespace plmsim {
 
@@ -16,10 +19,12 @@ namespace plmsim {
 // built-in sample when path is empty; false with error set (the loader's
 // message, which names the file) when it does not load. warnings receive one
 // line for each referenced file that a STEP assembly could not take in;
-// files, where given, the path of every file read.
+// files, where given, the path of every file read; progress, where given,
+// hears of each block read and may stop the load.
 bool LoadStructure(const std::string& path, sim::ProductStructure& structure,
                    std::vector<std::string>& warnings, std::string& error,
-                   std::vector<std::string>* files = nullptr);
+                   std::vector<std::string>* files = nullptr,
+                   structure::LoadProgress* progress = nullptr);
 
 // The same, with each warning printed on standard error.
 bool LoadStructure(const std::string& path, sim::ProductStructure& structure, std::string& error);

@@ -53,10 +53,9 @@ void PrintTree(sim::Host& host, std::ostream& out, const PairHistory* history) {
       pending.push_back({*child, next.depth + 1});
   }
   std::size_t width = 0;
-  for (const Row& row : rows) width = std::max(width, row.label.size());
+  for (const Row& row : rows) width = std::max(width, Columns(row.label));
   for (const Row& row : rows) {
-    std::string line = row.label + std::string(width - row.label.size() + 2, ' ') +
-                       (row.reason.empty() ? "op" : "--");
+    std::string line = Padded(row.label, width + 2) + (row.reason.empty() ? "op" : "--");
     if (!row.values.empty()) line += "  " + row.values;
     if (!row.reason.empty()) line += "  (out: " + row.reason + ")";
     out << line << '\n';
