@@ -1,6 +1,7 @@
 // The core of the substitute host, which every host object and the
 // contract's core functions reach: the audit, the journal, the arena of the
-// kept objects, the rare extras of objects (kept ties, a test's switches), the graveyard of those made for one caller, the dispatch of
+// kept objects, the rare extras of objects (kept ties, a test's switches),
+// the graveyard of those made for one caller, the dispatch of
 // notifications, the performance events, the lifetimes and the null calls
 // switched on host-wide. The host (sim/Host.h) is one, and its objects point
 // at this part of it, so that nothing in core/ depends on the host's PLM,

@@ -50,9 +50,7 @@ class NavigateTie final : public Tie<QUVIImmOccurrenceNavigate, Occurrence> {
   HRESULT GetReference(QUVBaseUnknown** reference) override {
     return Owner().GetReference(reference);
   }
-  HRESULT GetInstance(QUVBaseUnknown** instance) override {
-    return Owner().GetInstance(instance);
-  }
+  HRESULT GetInstance(QUVBaseUnknown** instance) override { return Owner().GetInstance(instance); }
 };
 
 // Gives out one reference on object through *out, or leaves it null; by
@@ -128,8 +126,7 @@ HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int 
   return S_OK;
 }
 
-HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children,
-                                               int mode) {
+HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode) {
   if (_irregular != 0 || _lazy) return IrregularChildOccurrences(children, mode);
   for (Occurrence* child : Children()) children.Append(child->Navigate());
   Journal& journal = GetJournal();
