@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <system_error>
 
 namespace structure {
 
@@ -71,19 +73,33 @@ std::string WriteStructureJson(const sim::ProductStructure& structure) {
 }
 
 bool WriteStructureFile(const sim::ProductStructure& structure, const std::string& path,
-                        std::string& error) {
+                        std::string& error, bool* opened) {
+  if (opened) *opened = false;
+  // A file that this export makes and cannot finish is removed: no half of
+  // a structure file is left behind. What was there before (a device, a
+  // pipe, a link to standard output) is left as it is.
+  std::error_code code;
+  const bool made = !std::filesystem::exists(std::filesystem::symlink_status(path, code));
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) {
     error = path + ": cannot write: " + std::strerror(errno);
     return false;
   }
+  if (opened) *opened = true;
+  errno = 0;
   WriteStructureJson(structure, file);
   file.flush();
-  if (!file) {
-    error = path + ": cannot write";
-    return false;
-  }
-  return true;
+  const bool flushed = static_cast<bool>(file);
+  int reason = errno;
+  errno = 0;
+  file.close();
+  if (flushed && file) return true;
+  if (flushed) reason = errno;
+  error = path + ": cannot write";
+  if (reason != 0) error += std::string(": ") + std::strerror(reason);
+  // Closed first: Windows removes no open file.
+  if (made) std::filesystem::remove(path, code);
+  return false;
 }
 
 }  // namespace structure

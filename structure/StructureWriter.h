@@ -15,9 +15,11 @@ namespace structure {
 void WriteStructureJson(const sim::ProductStructure& structure, std::ostream& out);
 std::string WriteStructureJson(const sim::ProductStructure& structure);
 
-// Writes it to path; false with error set when the file cannot be written.
+// Writes it to path; false with error set (the system's reason where it
+// gives one) when the file cannot be written. opened, where given, tells
+// whether the file could be opened at all or was cut short.
 bool WriteStructureFile(const sim::ProductStructure& structure, const std::string& path,
-                        std::string& error);
+                        std::string& error, bool* opened = nullptr);
 
 }  // namespace structure
 

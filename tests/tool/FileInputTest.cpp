@@ -223,6 +223,17 @@ const FileCase kCases[] = {
      2,
      {"sub.stp: is the structure file ", "which the export would overwrite"},
      {}},
+    // A file that the export made and could not finish is not left behind.
+    {"ExportCutShort",
+     [](const Scratch& s) {
+       const std::string out = (s.Dir() / "out.json").string();
+       return Shell("trap '' XFSZ; ulimit -f 1; \"$0\" --structure " + Wide(s, 1000) +
+                    " --export " + out + "; status=$?; test -e " + out +
+                    " && exit 99; exit $status");
+     },
+     3,
+     {"out.json: cannot write: File too large"},
+     {}},
     {"StepFromStandardInput",
      [](const Scratch& s) {
        return Shell("cat " + Example("as1-oc-214.stp") +

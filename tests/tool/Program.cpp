@@ -64,8 +64,8 @@ ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& ar
 }
 
 ProgramRun RunProgramAt(const std::string& program, const Scratch& scratch,
-                        const std::vector<std::string>& arguments) {
-  return Run(program, scratch, arguments, kNullDevice, std::string());
+                        const std::vector<std::string>& arguments, const std::string& stdoutFile) {
+  return Run(program, scratch, arguments, kNullDevice, stdoutFile);
 }
 
 }  // namespace tooltest

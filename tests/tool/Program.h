@@ -45,9 +45,10 @@ ProgramRun RunProgram(const Scratch& scratch, const std::vector<std::string>& ar
                       const std::string& stdinFile = kNullDevice,
                       const std::string& stdoutFile = std::string());
 
-// The same with another copy of the program.
+// The same with another program.
 ProgramRun RunProgramAt(const std::string& program, const Scratch& scratch,
-                        const std::vector<std::string>& arguments);
+                        const std::vector<std::string>& arguments,
+                        const std::string& stdoutFile = std::string());
 
 std::string ReadFile(const std::string& path);
 
@@ -56,6 +57,16 @@ std::string ToolData(const std::string& name);
 
 // The text's lines, without their line feeds.
 std::vector<std::string> Lines(const std::string& text);
+
+// A device that refuses every write as a full disk does, for the tests of
+// lost output, and why they are skipped where there is none.
+#if defined(_WIN32)
+constexpr const char kNoFullDevice[] = "Windows has no device that refuses writes as a full disk";
+inline bool FullDeviceExists() { return false; }
+#else
+constexpr const char kNoFullDevice[] = "no /dev/full on this system";
+inline bool FullDeviceExists() { return std::filesystem::exists("/dev/full"); }
+#endif
 
 }  // namespace tooltest
 

@@ -70,8 +70,9 @@ const char* GuiUsage() {
          "                     standard error\n"
          "  --quiet, -q        no echo of script commands and no line of what each changed\n"
          "Without a display, set QT_QPA_PLATFORM=offscreen. Bad input ends a run with\n"
-         "--script or --screenshot with exit code 2; a fault of the host's audit, 1. Shown\n"
-         "to a user, a structure that does not load is a message, and the window stays.\n";
+         "--script or --screenshot with exit code 2; a fault of the host's audit, 1;\n"
+         "output that could not be written (a full disk), 3. Shown to a user, a\n"
+         "structure that does not load is a message, and the window stays.\n";
 }
 
 }  // namespace plmgui

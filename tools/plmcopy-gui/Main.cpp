@@ -4,7 +4,9 @@
 //
 // Exit codes: 0 done; 1 the host's audit found a reference fault; 2 bad
 // input (arguments; in a run with --script or --screenshot, the structure
-// file and a script line), with nothing run after it.
+// file and a script line; an output file that cannot be opened or is a
+// file the run reads), with nothing run after it; 3 output lost: standard
+// output, the trace or the screenshot could not be written to its end.
 #include <QApplication>
 #include <QMessageBox>
 #include <QPixmap>
@@ -15,12 +17,15 @@
 
 #include "CopyWindow.h"
 #include "GuiOptions.h"
+#include "OutputFiles.h"
+#include "Screenshot.h"
 #include "ScriptPlayer.h"
 #include "sim/core/TraceRegistry.h"
 
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kOutputFailed = 3;
 
 void Report(const std::string& message) {
   std::cout.flush();
@@ -49,9 +54,12 @@ int PlayUnattended(const plmgui::GuiOptions& options, plmgui::CopyWindow& window
   }
   if (!options.screenshot.empty()) {
     QApplication::processEvents();
-    if (!window.grab().save(QString::fromStdString(options.screenshot), "PNG")) {
-      Report(options.screenshot + ": cannot write the screenshot there");
-      return kBadInput;
+    std::string error;
+    const plmgui::ScreenshotResult shot =
+        plmgui::WriteScreenshot(window, options.screenshot, error);
+    if (shot != plmgui::ScreenshotResult::Written) {
+      Report(error);
+      return shot == plmgui::ScreenshotResult::NotOpened ? kBadInput : kOutputFailed;
     }
   }
   return 0;
@@ -71,6 +79,35 @@ int PlayWithUser(const plmgui::GuiOptions& options, plmgui::CopyWindow& window) 
   window.Open(options.structure);
   window.SetErrorHandler(nullptr);
   return QApplication::exec();
+}
+
+// The line that refuses the first output file that is a file the run
+// reads (the structure file, the script); empty when none is. The files
+// that a STEP assembly references are known only once it is loaded, after
+// the trace has been opened, and are not looked at.
+std::string OverwrittenInput(const plmgui::GuiOptions& options) {
+  std::vector<plmsim::ReadFile> read;
+  if (!options.structure.empty()) read.push_back({options.structure, "the structure file"});
+  if (!options.script.empty()) read.push_back({options.script, "the script"});
+  return plmsim::OverwrittenInput(
+      {{"--trace", options.trace}, {"--screenshot", options.screenshot}}, read);
+}
+
+// Standard output and the trace file took all they were given: a full disk
+// must not look like a finished run. Closes the trace.
+bool OutputWritten(const plmgui::GuiOptions& options, std::FILE* trace) {
+  std::cout.flush();
+  std::string reason;
+  bool written = true;
+  if (!plmsim::StreamWritten(stdout, reason) || !std::cout) {
+    Report("cannot write the standard output" + reason);
+    written = false;
+  }
+  if (!trace) return written;
+  sim::TraceRegistry::Get().Redirect("STDERR", nullptr);
+  if (plmsim::StreamClosed(trace, reason)) return written;
+  Report(options.trace + ": cannot write the trace" + reason);
+  return false;
 }
 
 }  // namespace
@@ -98,6 +135,12 @@ int main(int argc, char** argv) {
     std::fputs(plmgui::GuiUsage(), stderr);
     return kBadInput;
   }
+  // Before anything is opened for writing.
+  const std::string refused = OverwrittenInput(options);
+  if (!refused.empty()) {
+    Report(refused);
+    return kBadInput;
+  }
   std::FILE* trace = nullptr;
   if (!options.trace.empty()) {
     trace = std::fopen(options.trace.c_str(), "w");
@@ -116,9 +159,6 @@ int main(int argc, char** argv) {
     for (const std::string& report : window.AuditReports()) Report("host audit: " + report);
     if (!window.AuditReports().empty()) status = 1;
   }
-  if (trace) {
-    sim::TraceRegistry::Get().Redirect("STDERR", nullptr);
-    std::fclose(trace);
-  }
+  if (!OutputWritten(options, trace)) return kOutputFailed;
   return status;
 }

@@ -3,18 +3,17 @@
 // script, standard input or the terminal, or the built-in demo.
 //
 // Exit codes: 0 done; 1 the host's audit found a reference fault; 2 bad
-// input (arguments, structure file, command, a script that cannot be read),
-// with nothing run after it, or an export that could not be written; 3
-// standard output could not be written.
+// input (arguments, structure file, command, a script that cannot be read,
+// an output file that cannot be opened or is a file the run reads), with
+// nothing run after it; 3 output lost: standard output, the trace, the
+// journal or the export could not be written to its end.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "Demo.h"
@@ -22,6 +21,7 @@
 #include "Interpreter.h"
 #include "LineReader.h"
 #include "Options.h"
+#include "OutputFiles.h"
 #include "Platform.h"
 #include "Simulation.h"
 #include "StructureSource.h"
@@ -50,25 +50,27 @@ bool LoadStructure(const plmsim::Options& options, sim::ProductStructure& struct
   return loaded;
 }
 
-// The structure as JSON at the path of --export, unless that is a file it
-// was read from: the same file by device and inode, whatever path names it
-// (a link, another name of the folder).
-int Export(const std::string& path, const sim::ProductStructure& structure,
-           const std::vector<std::string>& files) {
-  for (const std::string& file : files) {
-    std::error_code code;
-    if (std::filesystem::equivalent(path, file, code)) {
-      std::string message = "--export " + path;
-      message += ": is the structure file " + file;
-      message += ", which the export would overwrite; name another file";
-      Report(message);
-      return kBadInput;
-    }
-  }
+// The structure as JSON at the path of --export: 0, kBadInput where it
+// cannot be opened, kOutputFailed where it was cut short.
+int Export(const std::string& path, const sim::ProductStructure& structure) {
   std::string error;
-  if (structure::WriteStructureFile(structure, path, error)) return 0;
+  bool opened = false;
+  if (structure::WriteStructureFile(structure, path, error, &opened)) return 0;
   Report(error);
-  return kBadInput;
+  return opened ? kOutputFailed : kBadInput;
+}
+
+// The line that refuses the first output file that is a file the run reads
+// (the structure's files, the script); empty when none is.
+std::string OverwrittenInput(const plmsim::Options& options,
+                             const std::vector<std::string>& files) {
+  std::vector<plmsim::ReadFile> read;
+  read.reserve(files.size() + 1);
+  for (const std::string& file : files) read.push_back({file, "the structure file"});
+  if (!options.script.empty()) read.push_back({options.script, "the script"});
+  return plmsim::OverwrittenInput(
+      {{"--export", options.exportTo}, {"--trace", options.trace}, {"--journal", options.journal}},
+      read);
 }
 
 // Runs the commands of one source: 0, or kBadInput after a bad command of a
@@ -157,11 +159,23 @@ void LeaveToExit(std::unique_ptr<plmsim::Simulation> simulation) {
   left = simulation.release();
 }
 
-int Run(const plmsim::Options& options) {
+// The trace is opened once the structure is loaded: only then are all the
+// files known that it must not be.
+int Run(const plmsim::Options& options, plmsim::TraceOutput& trace) {
   sim::ProductStructure structure;
   std::vector<std::string> files;
   if (!LoadStructure(options, structure, files)) return kBadInput;
-  if (!options.exportTo.empty()) return Export(options.exportTo, structure, files);
+  const std::string refused = OverwrittenInput(options, files);
+  if (!refused.empty()) {
+    Report(refused);
+    return kBadInput;
+  }
+  if (!options.exportTo.empty()) return Export(options.exportTo, structure);
+  std::string error;
+  if (!trace.Open(options.trace, error)) {
+    Report(error);
+    return kBadInput;
+  }
   std::ofstream journal;
   if (!options.journal.empty()) {
     journal.open(options.journal, std::ios::binary);
@@ -203,12 +217,9 @@ int Run(const plmsim::Options& options) {
 // for the standard tools: a full disk must not look like a finished run.
 bool OutputWritten() {
   std::cout.flush();
-  errno = 0;
-  const bool flushed = std::fflush(stdout) == 0;
-  if (std::cout && flushed && !std::ferror(stdout)) return true;
-  std::string message = "cannot write the standard output";
-  if (!flushed && errno != 0) message += std::string(": ") + std::strerror(errno);
-  std::fprintf(stderr, "plmcopy-sim: %s\n", message.c_str());
+  std::string reason;
+  if (plmsim::StreamWritten(stdout, reason) && std::cout) return true;
+  std::fprintf(stderr, "plmcopy-sim: cannot write the standard output%s\n", reason.c_str());
   return false;
 }
 
@@ -234,11 +245,7 @@ int main(int argc, char** argv) {
   // Before anything is opened or written: the program starts anew.
   if (plmsim::WorthHugePages(options.structure)) plmsim::RestartWithHugePages(argv);
   plmsim::TraceOutput trace;
-  if (!trace.Open(options.trace, error)) {
-    Report(error);
-    return kBadInput;
-  }
-  const int status = Run(options);
+  const int status = Run(options, trace);
   if (!OutputWritten()) return kOutputFailed;
   if (!trace.Written(error)) {
     Report(error);

@@ -1,9 +1,8 @@
 #include "TraceOutput.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
+#include "OutputFiles.h"
 #include "Platform.h"
 #include "sim/core/TraceRegistry.h"
 
@@ -50,11 +49,9 @@ bool TraceOutput::Open(const std::string& path, std::string& error) {
 
 bool TraceOutput::Written(std::string& error) {
   if (!_file || _path.empty()) return true;
-  errno = 0;
-  const bool flushed = std::fflush(_file) == 0;
-  if (flushed && !std::ferror(_file)) return true;
-  error = _path + ": cannot write the trace";
-  if (!flushed && errno != 0) error += std::string(": ") + std::strerror(errno);
+  std::string reason;
+  if (StreamWritten(_file, reason)) return true;
+  error = _path + ": cannot write the trace" + reason;
   return false;
 }
 
