@@ -40,7 +40,14 @@ Host::~Host() {
   _plm.reset();
   ForEachMade([](HostObject& object) { object.~HostObject(); });
   _madeBlocks.clear();
+  _madeNext = _madeEnd = nullptr;
   _made = 0;
+}
+
+void Host::NewMadeBlock() {
+  _madeBlocks.emplace_back(new HostObject*[kMadeBlock]);
+  _madeNext = _madeBlocks.back().get();
+  _madeEnd = _madeNext + kMadeBlock;
 }
 
 std::vector<std::string> Host::StillReferenced() const {
@@ -65,7 +72,7 @@ void Host::Load(const ProductStructure& structure) {
   Plm& plm = GetPlm();
   std::size_t count = plm.Components().size() + structure.references.size();
   for (const ReferenceSpec& spec : structure.references) count += spec.instances.size();
-  plm.Reserve(count);
+  plm.Reserve(count, plm.Components().size() + structure.references.size());
   GetNavigator().ReserveObjects(structure.references.size());
   std::vector<Component*> references;
   references.reserve(structure.references.size());

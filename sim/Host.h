@@ -65,8 +65,9 @@ class Host : public HostCore {
   T& Make(Args&&... args) {
     void* memory = GetArena().Allocate(sizeof(T), alignof(T));
     T* object = ::new (memory) T(*this, std::forward<Args>(args)...);
-    if ((_made & (kMadeBlock - 1)) == 0) _madeBlocks.emplace_back(new HostObject*[kMadeBlock]);
-    _madeBlocks.back()[_made++ & (kMadeBlock - 1)] = object;
+    if (_madeNext == _madeEnd) NewMadeBlock();
+    *_madeNext++ = object;
+    ++_made;
     return *object;
   }
 
@@ -121,7 +122,11 @@ class Host : public HostCore {
   // list grows with no room to spare and no copy. Each object lives in the
   // core's arena, destroyed by ~Host before the arena goes with the core.
   static constexpr std::size_t kMadeBlock = 4096;
+  void NewMadeBlock();
   std::vector<std::unique_ptr<HostObject*[]>> _madeBlocks;
+  // The room left in the last block: an object made is one store.
+  HostObject** _madeNext = nullptr;
+  HostObject** _madeEnd = nullptr;
   std::size_t _made = 0;
   // After the objects: what it holds refers to them, not they to it. On the
   // heap, not in the arena: what it holds is freed one by one.

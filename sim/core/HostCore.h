@@ -1,6 +1,7 @@
 // The core of the substitute host, which every host object and the
 // contract's core functions reach: the audit, the journal, the arena of the
-// kept objects, the graveyard of those made for one caller, the dispatch of
+// kept objects, the rare extras of objects (kept ties, a test's switches),
+// the graveyard of those made for one caller, the dispatch of
 // notifications, the performance events, the lifetimes and the null calls
 // switched on host-wide. The host (sim/Host.h) is one, and its objects point
 // at this part of it, so that nothing in core/ depends on the host's PLM,
@@ -15,6 +16,7 @@
 #include "sim/core/Dispatch.h"
 #include "sim/core/Journal.h"
 #include "sim/core/NullCall.h"
+#include "sim/core/ObjectExtras.h"
 #include "sim/core/PerfEvents.h"
 #include "sim/core/Visibility.h"
 
@@ -48,6 +50,9 @@ class HostCore {
   // The memory of the host's kept objects and of their chains of ties.
   Arena& GetArena() { return _arena; }
   Graveyard& GetGraveyard() const { return *_graveyard; }
+  // The kept ties and switches of the objects that have them.
+  ObjectExtrasTable& GetExtras() { return _extras; }
+  const ObjectExtrasTable& GetExtras() const { return _extras; }
 
   void SetLifetimes(Lifetimes lifetimes) { _lifetimes = lifetimes; }
   bool RealLifetimes() const { return _lifetimes == Lifetimes::Real; }
@@ -66,6 +71,7 @@ class HostCore {
   Journal _journal;
   Audit _audit;
   Arena _arena;
+  ObjectExtrasTable _extras;
   Dispatch _dispatch{_journal};
   PerfEvents _perf{_audit};
   Graveyard* _graveyard;

@@ -7,15 +7,17 @@
 
 namespace sim {
 
-void HostObject::DeleteTies() {
-  // Each tie is the heap's; the chain is the arena's for a kept object, the
-  // heap's for one made for a caller, whose memory all goes at its freeing.
-  for (TieEntry* entry = _extras->ties; entry;) {
-    TieEntry* next = entry->next;
+void HostObject::DropExtras() {
+  // Each tie is the pool's; the chain is the arena's for a kept object, the
+  // pool's for one made for a caller, whose memory all goes at its freeing.
+  ObjectExtrasTable& table = _core->GetExtras();
+  for (KeptTieEntry* entry = table.Existing(this).ties; entry;) {
+    KeptTieEntry* next = entry->next;
     delete entry->tie;
     if (PerCaller()) delete entry;
     entry = next;
   }
+  table.Erase(this);
 }
 
 void HostObject::RecordCount(const char* method) const {
@@ -74,10 +76,13 @@ HRESULT HostObject::CastTheLongWay(Place place, void** out, QUVBaseUnknown* self
     *out = offer.make(*this, Place::None);
     if (*out) AddTie(place, static_cast<QUVBaseUnknown*>(*out));
   } else {
-    *out = offer.kind == Offer::Kind::InPlace ? offer.inPlace(*this) : KeptTie(offer, place);
+    *out = offer.kind == Offer::Kind::Itself    ? self
+           : offer.kind == Offer::Kind::InPlace ? offer.inPlace(*this)
+                                                : KeptTie(offer, place);
   }
   HRESULT status = *out ? S_OK : E_NOINTERFACE;
-  if (_extras && !_extras->castFaults.empty()) status = Disagree(place, status, out, tearOff);
+  if ((_state & kHasExtras) && !Extras().castFaults.empty())
+    status = Disagree(place, status, out, tearOff);
   Journal& journal = _core->GetJournal();
   if (journal.On(Journal::References)) RecordQuery(place, status, *out != nullptr);
   // A tear-off comes with its own first reference; a freed object's use is
@@ -97,19 +102,20 @@ QUVBaseUnknown* HostObject::KeptTie(const Offer& offer, Place place) {
 }
 
 QUVBaseUnknown* HostObject::FindTie(Place place) const {
-  for (const TieEntry* entry = _extras ? _extras->ties : nullptr; entry; entry = entry->next)
+  if (!(_state & kHasExtras)) return nullptr;
+  for (const KeptTieEntry* entry = Extras().ties; entry; entry = entry->next)
     if (entry->place == place) return entry->tie;
   return nullptr;
 }
 
 void HostObject::AddTie(Place place, QUVBaseUnknown* tie) {
-  Extras& extras = GetExtras();
+  ObjectExtras& extras = GetExtras();
   if (PerCaller()) {
-    extras.ties = new TieEntry{place, tie, extras.ties};
+    extras.ties = new KeptTieEntry{place, tie, extras.ties};
     return;
   }
-  void* memory = _core->GetArena().Allocate(sizeof(TieEntry), alignof(TieEntry));
-  extras.ties = ::new (memory) TieEntry{place, tie, extras.ties};
+  void* memory = _core->GetArena().Allocate(sizeof(KeptTieEntry), alignof(KeptTieEntry));
+  extras.ties = ::new (memory) KeptTieEntry{place, tie, extras.ties};
 }
 
 void HostObject::RecordQuery(Place place, HRESULT status, bool pointer) const {
@@ -129,7 +135,7 @@ void HostObject::DisagreeOnCast(const IID& iid, CastFault fault, int after) {
 }
 
 HRESULT HostObject::Disagree(Place place, HRESULT status, void** out, bool tearOff) {
-  for (CastFaultEntry& entry : _extras->castFaults) {
+  for (CastFaultEntry& entry : Extras().castFaults) {
     if (entry.place != place) continue;
     if (entry.after > 0) {
       --entry.after;
@@ -146,7 +152,7 @@ HRESULT HostObject::Disagree(Place place, HRESULT status, void** out, bool tearO
 
 void HostObject::Withhold(const IID& iid, bool withheld) {
   const std::uint32_t bit = PlaceBit(PlaceOf(iid));
-  Extras& switches = GetSwitches();
+  ObjectExtras& switches = GetSwitches();
   switches.withheld = withheld ? switches.withheld | bit : switches.withheld & ~bit;
 }
 
@@ -158,6 +164,8 @@ bool HostObject::Offers(const IID& iid) {
       return false;
     case Offer::Kind::Self:
       return true;
+    case Offer::Kind::Itself:
+      return !IsWithheld(place);
     case Offer::Kind::InPlace:
       return !IsWithheld(place) && offer.inPlace(*this);
     case Offer::Kind::TearOff:
@@ -175,19 +183,22 @@ bool HostObject::Offers(const IID& iid) {
 }
 
 void HostObject::GiveNull(NullCall call, bool on) {
-  if (on)
-    GetSwitches().nullCalls |= Bit(call);
-  else if (_extras)
-    _extras->nullCalls &= ~Bit(call);
+  if (!on && !(_state & kHasExtras)) return;
+  ObjectExtras& switches = on ? GetSwitches() : Extras();
+  switches.nullCalls = on ? switches.nullCalls | Bit(call) : switches.nullCalls & ~Bit(call);
+  _state = switches.nullCalls != 0 ? _state | kNullCalls : _state & ~kNullCalls;
 }
 
-HostObject::Extras& HostObject::GetExtras() {
-  if (!_extras) _extras = std::make_unique<Extras>();
-  return *_extras;
+ObjectExtras& HostObject::Extras() const { return _core->GetExtras().Existing(this); }
+
+ObjectExtras& HostObject::GetExtras() {
+  if (_state & kHasExtras) return Extras();
+  _state |= kHasExtras;
+  return _core->GetExtras().Of(this);
 }
 
-HostObject::Extras& HostObject::GetSwitches() {
-  Extras& extras = GetExtras();
+ObjectExtras& HostObject::GetSwitches() {
+  ObjectExtras& extras = GetExtras();
   extras.switched = true;
   SetLongWay();
   return extras;

@@ -46,6 +46,7 @@ struct Offer {
   enum class Kind : std::uint8_t {
     None,     // lacks it
     Self,     // QUVBaseUnknown: the object itself
+    Itself,   // the object itself, which derives from the interface
     InPlace,  // a tie that the object keeps inside itself
     Kept,     // a tie made at the first cast and kept in the object's chain
     TearOff   // under real lifetimes a tie made at each cast, else as Kept
@@ -89,7 +90,7 @@ class HostObject {
  public:
   explicit HostObject(HostCore& core) : _core(&core) {}
   virtual ~HostObject() {
-    if (_extras) DeleteTies();
+    if (_state & kHasExtras) DropExtras();
   }
   HostObject(const HostObject&) = delete;
   HostObject& operator=(const HostObject&) = delete;
@@ -156,10 +157,10 @@ class HostObject {
       *out = offer.make(*this, place);  // with its own first reference
       return *out ? S_OK : E_NOINTERFACE;
     }
-    if (offer.kind == Offer::Kind::InPlace)
-      given = offer.inPlace(*this);
-    else if (offer.kind == Offer::Kind::Self)
+    if (offer.kind == Offer::Kind::Self || offer.kind == Offer::Kind::Itself)
       given = self;
+    else if (offer.kind == Offer::Kind::InPlace)
+      given = offer.inPlace(*this);
     else if (offer.kind != Offer::Kind::None)
       given = KeptTie(offer, place);
     *out = given;
@@ -196,7 +197,8 @@ class HostObject {
   void GiveNull(NullCall call, bool on = true);
   // The object's switch, then the host's.
   bool GivesNull(NullCall call) const {
-    return (_extras && (_extras->nullCalls & Bit(call)) != 0) || _core->GivesNull(call);
+    return ((_state & kNullCalls) && (Extras().nullCalls & Bit(call)) != 0) ||
+           _core->GivesNull(call);
   }
 
   Host& GetHost() const { return _core->GetHost(); }
@@ -206,19 +208,6 @@ class HostObject {
  private:
   friend class Graveyard;
 
-  // A chain, newest first: an object has a handful. In the host's arena for
-  // a kept object, on the heap for one made for a caller; the ties
-  // themselves are on the heap, each deleted with its object.
-  struct TieEntry {
-    static void* operator new(std::size_t size) { return BlockPool::Take(size); }
-    static void operator delete(void* block, std::size_t size) { BlockPool::Give(block, size); }
-
-    Place place;
-    QUVBaseUnknown* tie;
-    TieEntry* next;
-  };
-  static_assert(alignof(TieEntry) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
-
   HRESULT CastTheLongWay(Place place, void** out, QUVBaseUnknown* self,
                          const InterfaceList& offered);
   // The kept tie for the interface, made at the first cast; or null.
@@ -226,8 +215,8 @@ class HostObject {
   // A tie of the chain, or null.
   QUVBaseUnknown* FindTie(Place place) const;
   void AddTie(Place place, QUVBaseUnknown* tie);
-  // The chain of ties and the ties, for the destructor.
-  void DeleteTies();
+  // The chain of ties, the ties and the switches, for the destructor.
+  void DropExtras();
   // Acquire and Drop with the audit's reports and the journal's lines.
   ULONG AcquireAudited();
   ULONG DropAudited();
@@ -239,46 +228,49 @@ class HostObject {
   void RecordQuery(Place place, HRESULT status, bool pointer) const;
   void ReportUse() const;
   bool IsWithheld(Place place) const {
-    return _extras && (_extras->withheld & PlaceBit(place)) != 0;
+    return (_state & kHasExtras) && (Extras().withheld & PlaceBit(place)) != 0;
   }
   // Applies a cast fault of the interface to the cast's outcome.
   HRESULT Disagree(Place place, HRESULT status, void** out, bool tearOff);
   static std::uint32_t PlaceBit(Place place) { return place == Place::None ? 0u : Bit(place); }
 
-  // Rare: the chain of kept ties and a test's switches, apart so that every
-  // other object is the smaller for them.
-  struct Extras {
-    TieEntry* ties = nullptr;
-    bool switched = false;       // a test's switch was set
-    std::uint32_t withheld = 0;  // a bit per place
-    unsigned nullCalls = 0;
-    std::vector<CastFaultEntry> castFaults;
-  };
-  Extras& GetExtras();
+  // The object's extras (ObjectExtras.h), made when it has none; those it
+  // has.
+  ObjectExtras& GetExtras();
+  ObjectExtras& Extras() const;
   // A test's switch is to be set: casts take the long way from now on.
-  Extras& GetSwitches();
+  ObjectExtras& GetSwitches();
   // Casts take the long way with new ties at each query, a test's switches
   // or a freed object.
   void SetLongWay() {
-    const bool longWay = (_state & (kNewTies | kFreed)) || (_extras && _extras->switched);
+    const bool longWay =
+        (_state & (kNewTies | kFreed)) || ((_state & kHasExtras) && Extras().switched);
     _state = longWay ? _state | kLongWay : _state & ~kLongWay;
   }
   void MarkFreed() { _state |= kFreed | kLongWay; }
 
   // The flags in the low bits of the state, the object's place among the
-  // graveyard's live objects made for one caller above them.
-  enum : std::uint32_t { kNewTies = 1, kPerCaller = 2, kFreed = 4, kLongWay = 8 };
-  static constexpr unsigned kSlotShift = 4;
+  // graveyard's live objects made for one caller above them. kHasExtras:
+  // the core keeps extras of the object; kNullCalls: a call of it gives null.
+  enum : std::uint32_t {
+    kNewTies = 1,
+    kPerCaller = 2,
+    kFreed = 4,
+    kLongWay = 8,
+    kHasExtras = 16,
+    kNullCalls = 32
+  };
+  static constexpr unsigned kSlotShift = 6;
   static constexpr std::uint32_t kNotLive = ~std::uint32_t{0} >> kSlotShift;
   std::uint32_t LiveSlot() const { return _state >> kSlotShift; }
   void SetLiveSlot(std::uint32_t slot) {
     _state = (_state & ((1u << kSlotShift) - 1)) | (slot << kSlotShift);
   }
 
-  // Three words beside the two tables of virtual functions: a structure of
-  // a million objects feels every word.
-  HostCore* _core;                  // the host's
-  std::unique_ptr<Extras> _extras;  // null while the object has none
+  // Two words beside the two tables of virtual functions: a structure of
+  // a million objects feels every word. The rare rest is the core's
+  // (ObjectExtras.h).
+  HostCore* _core;  // the host's
   std::uint32_t _count = 1;
   std::uint32_t _state = kNotLive << kSlotShift;
 };

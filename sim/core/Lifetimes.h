@@ -84,6 +84,11 @@ class TieBase {
   void Touch() const {
     if (_freed || _ownerFreed()) ReportUse();
   }
+  // The same for a tie of an object that is never freed, which the host
+  // keeps: its own state alone.
+  void TouchOfKept() const {
+    if (_freed) ReportUse();
+  }
   ULONG AddOwn();
   // -1 on the tear-off's count; frees it into the graveyard at 0.
   inline ULONG DropOwn();

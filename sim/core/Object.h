@@ -3,7 +3,7 @@
 // interfaces it offers from the derived class's list (HostObject.h).
 //
 //   class Session final : public Object<QUVPLMDeskSession> { ... };
-//   class Occurrence final : public Object<QUVBaseUnknown, Occurrence> {
+//   class Occurrence final : public Object<QUVIImmOccurrenceNavigate, Occurrence> {
 //     static const InterfaceList kInterfaces;  // defined with ListOf
 //   };
 #ifndef SIM_CORE_OBJECT_H

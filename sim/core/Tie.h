@@ -70,6 +70,12 @@ class Tie : public Interface, public TieBase {
     Touch();
     return OwnerImpl();
   }
+  // The same for an owner that the host keeps (Host::Make), never freed:
+  // the tie's own state alone tells a use of a freed tear-off.
+  Implementation& KeptOwner() const {
+    TouchOfKept();
+    return OwnerImpl();
+  }
 
  private:
   // The owner, kept once, in TieBase.
@@ -114,6 +120,15 @@ struct MemberOf<Type Class::*> {
 template <auto member>
 QUVBaseUnknown* TieKeptIn(HostObject& owner) {
   return &(static_cast<typename MemberOf<decltype(member)>::Owner&>(owner).*member);
+}
+
+// A line of a class's list: the interface is the object itself, whose class
+// derives from it first, so that the object's pointer is the interface's;
+// an object that hands out new ties makes one of class TieClass at each
+// query.
+template <class TieClass>
+constexpr Offered Itself(Place place) {
+  return {place, {Offer::Kind::Itself, &MakeTie<TieClass>, nullptr}};
 }
 
 // A line of a class's list: the interface's tie is the object's member (an

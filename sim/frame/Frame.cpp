@@ -1,5 +1,7 @@
 #include "sim/frame/Frame.h"
 
+#include <algorithm>
+
 #include "QUVFrmLayout.h"
 #include "QUVPLMCopyDlgMngt.h"
 #include "QUVRLKNavUtilities.h"
@@ -34,13 +36,21 @@ inline void TreeView::SetExpanded(QUVBaseUnknown* object, Occurrence* occurrence
     const std::uint32_t number = occurrence->Number();
     // Never shown expanded counts as collapsed: no room needed for that.
     if (number < _expandedOccurrences.size() || expanded) {
-      if (number >= _expandedOccurrences.size()) _expandedOccurrences.resize(number + 1);
+      if (number >= _expandedOccurrences.size()) GrowExpanded(number);
       _expandedOccurrences[number] = expanded ? 1 : 0;
     }
   } else {
     _expanded[Key(object)] = expanded;
   }
   if (_delegate) _delegate->ExpandedChanged(object, expanded);
+}
+
+void TreeView::GrowExpanded(std::uint32_t number) {
+  // By half again at least, as the vector's room grows: a redraw of each of
+  // a hundred thousand new occurrences in turn grows it a few dozen times,
+  // not at each one. The room past the number reads as collapsed.
+  const std::size_t size = _expandedOccurrences.size();
+  _expandedOccurrences.resize(std::max<std::size_t>(std::size_t{number} + 1, size + size / 2 + 64));
 }
 
 void TreeView::SetExpanded(QUVBaseUnknown* object, bool expanded) {

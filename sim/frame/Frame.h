@@ -54,6 +54,8 @@ class TreeView final : public Object<QUVTreeView> {
 
  private:
   static const void* Key(QUVBaseUnknown* object);
+  // Room in _expandedOccurrences for the occurrence of that number.
+  void GrowExpanded(std::uint32_t number);
 
   std::string _name;
   // Occurrences by number (Occurrence::Number), 1 when expanded, so that the

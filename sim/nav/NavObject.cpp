@@ -15,15 +15,23 @@ class AttrWriteTie final : public Tie<QUVIRLKNavObjAttrWrite, NavObject> {
  public:
   using Tie::Tie;
   HRESULT SetStringValue(const QUVString& name, const QUVUnicodeString& value) override {
-    return Owner().SetStringValue(name, value);
+    return KeptOwner().SetStringValue(name, value);
+  }
+};
+
+// A host that hands out new ties gives this one at each query.
+class ReferenceTie final : public Tie<QUVIImmReferenceNavigate, NavObject> {
+ public:
+  using Tie::Tie;
+  HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) override {
+    return Owner().GetOccurrences(occurrences);
   }
 };
 
 }  // namespace
 
 const InterfaceList NavObject::kInterfaces = ListOf({
-    InPlace<&NavObject::_referenceTie, ReferenceTie<Tie<QUVIImmReferenceNavigate, NavObject>>>(
-        Place::QUVIImmReferenceNavigate),
+    Itself<ReferenceTie>(Place::QUVIImmReferenceNavigate),
     Made<AttrWriteTie>(Place::QUVIRLKNavObjAttrWrite),
 });
 
@@ -75,21 +83,13 @@ bool NavObject::IsKnownToAnother(const StructureTree& tree) const {
   return false;
 }
 
-inline HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) {
+HRESULT NavObject::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) {
   for (Occurrence* occurrence : _occurrences)
     occurrences.Append(occurrence ? occurrence->Navigate() : nullptr);
   Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetOccurrences", _occurrences.size());
   return S_OK;
 }
-
-template <class Base>
-HRESULT ReferenceTie<Base>::GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) {
-  return this->Owner().GetOccurrences(occurrences);
-}
-
-template class ReferenceTie<InPlaceTie<QUVIImmReferenceNavigate, NavObject>>;
-template class ReferenceTie<Tie<QUVIImmReferenceNavigate, NavObject>>;
 
 inline HRESULT NavObject::SetStringValue(const QUVString& name, const QUVUnicodeString& value) {
   ++_writes;

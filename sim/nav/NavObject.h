@@ -14,7 +14,6 @@
 #include "QUVIImmReferenceNavigate.h"
 #include "QUVIRLKNavObjAttrWrite.h"
 #include "detail/SmallVector.h"
-#include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
 #include "sim/nav/NavText.h"
 #include "sim/nav/OccurrenceList.h"
@@ -26,18 +25,11 @@ class NavObject;
 class Occurrence;
 class StructureTree;
 
-// The object's QUVIImmReferenceNavigate, on an InPlaceTie or a Tie. Its
-// forward is made in NavObject.cpp, for both bases, beside the call.
-template <class Base>
-class ReferenceTie final : public Base {
+class NavObject final : public Object<QUVIImmReferenceNavigate, NavObject> {
  public:
-  using Base::Base;
-  HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) override;
-};
-
-class NavObject final : public Object<QUVBaseUnknown, NavObject> {
- public:
-  // QUVIImmReferenceNavigate in place; QUVIRLKNavObjAttrWrite, a tear-off.
+  // QUVIImmReferenceNavigate, the object itself: every pushed object is
+  // asked for its occurrences, and no tie of its own makes it the smaller;
+  // QUVIRLKNavObjAttrWrite, a tear-off.
   static const InterfaceList kInterfaces;
 
   NavObject(HostCore& core, Component& reference) : Object(core), _reference(reference) {}
@@ -63,8 +55,8 @@ class NavObject final : public Object<QUVBaseUnknown, NavObject> {
     return _firstTree == &tree || IsKnownToAnother(tree);
   }
 
-  // QUVIImmReferenceNavigate, inline in the tie's forward.
-  HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences);
+  // QUVIImmReferenceNavigate
+  HRESULT GetOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& occurrences) override;
   // QUVIRLKNavObjAttrWrite
   HRESULT SetStringValue(const QUVString& name, const QUVUnicodeString& value);
 
@@ -97,12 +89,7 @@ class NavObject final : public Object<QUVBaseUnknown, NavObject> {
   // Most objects stand in one tree: that one in place, any others after.
   const StructureTree* _firstTree = nullptr;
   std::unique_ptr<Overflow> _overflow;
-  // Every pushed object is asked for its occurrences: that tie in place.
-  ReferenceTie<InPlaceTie<QUVIImmReferenceNavigate, NavObject>> _referenceTie{*this};
 };
-
-// Made in NavObject.cpp; the tie that MakeTie makes is made there alone.
-extern template class ReferenceTie<InPlaceTie<QUVIImmReferenceNavigate, NavObject>>;
 
 }  // namespace sim
 

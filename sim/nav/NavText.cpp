@@ -7,10 +7,11 @@ namespace sim {
 
 namespace {
 
-// A text on the heap keeps its block's pointer, then its length, in place.
+// A text on the heap keeps its block's pointer in place; the block holds its
+// length, then its bytes.
 constexpr std::size_t kPointerAt = 0;
-constexpr std::size_t kSizeAt = sizeof(char*);
-static_assert(kSizeAt + sizeof(std::uint32_t) <= 15, "a heap text's pointer and length fit");
+constexpr std::size_t kLengthBytes = sizeof(std::uint32_t);
+static_assert(sizeof(char*) <= 11, "a heap text's pointer fits in place");
 
 }  // namespace
 
@@ -46,11 +47,11 @@ void NavText::AssignAnew(const char* text) {
     return;
   }
   const std::size_t total = std::strlen(text);
-  char* bytes = new char[total];
+  char* bytes = new char[kLengthBytes + total];
   const auto length = static_cast<std::uint32_t>(total);
-  std::copy_n(text, total, bytes);  // its length is kept: no terminator
+  std::memcpy(bytes, &length, sizeof length);
+  std::copy_n(text, total, bytes + kLengthBytes);  // its length is kept: no terminator
   std::memcpy(_bytes + kPointerAt, &bytes, sizeof bytes);
-  std::memcpy(_bytes + kSizeAt, &length, sizeof length);
   _size = kOnHeap;
 }
 
@@ -59,8 +60,8 @@ std::string_view NavText::View() const {
   const char* bytes;
   std::uint32_t length;
   std::memcpy(&bytes, _bytes + kPointerAt, sizeof bytes);
-  std::memcpy(&length, _bytes + kSizeAt, sizeof length);
-  return {bytes, length};
+  std::memcpy(&length, bytes, sizeof length);
+  return {bytes + kLengthBytes, length};
 }
 
 }  // namespace sim

@@ -1,7 +1,7 @@
-// A text written into a navigator object: up to 15 bytes in place, as the
+// A text written into a navigator object: up to 11 bytes in place, as the
 // values that a push writes (short numbers) are, a longer one on the heap.
-// Half the size of a std::string, which a hundred thousand objects with two
-// texts each feel.
+// 12 bytes, and with its name's number 16, where a std::string is 32: a
+// million objects with two texts each feel it.
 #ifndef SIM_NAV_NAVTEXT_H
 #define SIM_NAV_NAVTEXT_H
 
@@ -32,14 +32,15 @@ class NavText {
   std::string_view View() const;
 
  private:
-  static constexpr std::size_t kInPlace = 15;
+  static constexpr std::size_t kInPlace = 11;
   static constexpr std::uint8_t kOnHeap = 0xff;
   bool OnHeap() const { return _size == kOnHeap; }
   void Free();
   // Assign for a text on the heap, before or after.
   void AssignAnew(const char* text);
 
-  // In place: the bytes; on the heap: the block's pointer and the length.
+  // In place: the bytes; on the heap: the block's pointer, the block
+  // holding the length, then the bytes.
   char _bytes[kInPlace] = {};
   std::uint8_t _size = 0;
 };

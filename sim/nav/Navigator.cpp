@@ -79,7 +79,7 @@ std::uint32_t Navigator::TakeNumber() {
 
 Occurrence& Navigator::Register(Occurrence& occurrence, Component& reference, StructureTree& tree) {
   if (_lazyChildren) occurrence.BuildWhenListed(true);
-  NavObject* object = reference.GetNavObject();
+  NavObject* object = reference.ReferencesNavObject();
   if (!object) {
     object = &_host.Make<NavObject>(reference);
     reference.SetNavObject(object);
@@ -109,7 +109,7 @@ void Navigator::BuildIn(Occurrence& occurrence, StructureTree& tree,
       static_cast<Occurrence**>(_host.GetArena().Allocate(bytes, alignof(Occurrence*)));
   Occurrence** next = children;
   for (Component* instance : instances) {
-    Component& reference = *instance->Of();
+    Component& reference = instance->InstancesReference();
     Occurrence& child = _host.Make<Occurrence>(occurrence, *instance, TakeNumber());
     *next++ = &Register(child, reference, tree);
     // Here, where the child's reference is at hand, rather than in a second

@@ -26,12 +26,31 @@ class ContainedTie final : public Tie<QUVIImmContainedObject, Occurrence> {
 class CacheTie final : public Tie<QUVIPLMCacheCustomization, Occurrence> {
  public:
   using Tie::Tie;
-  HRESULT Customize(int mode) override { return Owner().Customize(mode); }
+  HRESULT Customize(int mode) override { return KeptOwner().Customize(mode); }
 };
 
 class VisuUpdateTie final : public Tie<QUVIPLMNavVisuUpdate, Occurrence> {
  public:
   using Tie::Tie;
+};
+
+// A host that hands out new ties gives this one at each query.
+class NavigateTie final : public Tie<QUVIImmOccurrenceNavigate, Occurrence> {
+ public:
+  using Tie::Tie;
+  HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) override {
+    return Owner().GetChildObjects(children, mode);
+  }
+  HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode) override {
+    return Owner().GetChildOccurrences(children, mode);
+  }
+  HRESULT GetFather(QUVIImmOccurrenceNavigate** father) override {
+    return Owner().GetFather(father);
+  }
+  HRESULT GetReference(QUVBaseUnknown** reference) override {
+    return Owner().GetReference(reference);
+  }
+  HRESULT GetInstance(QUVBaseUnknown** instance) override { return Owner().GetInstance(instance); }
 };
 
 // Gives out one reference on object through *out, or leaves it null; by
@@ -48,19 +67,28 @@ HRESULT HandOut(HostClass* object, QUVBaseUnknown** out) {
 }  // namespace
 
 const InterfaceList Occurrence::kInterfaces = ListOf({
-    InPlace<&Occurrence::_navigate, NavigateTie<Tie<QUVIImmOccurrenceNavigate, Occurrence>>>(
-        Place::QUVIImmOccurrenceNavigate),
+    Itself<NavigateTie>(Place::QUVIImmOccurrenceNavigate),
     Made<ContainedTie>(Place::QUVIImmContainedObject),
     Made<CacheTie>(Place::QUVIPLMCacheCustomization),
     Made<VisuUpdateTie>(Place::QUVIPLMNavVisuUpdate),
 });
 
-Component& Occurrence::Reference() const { return _father ? *_component->Of() : *_component; }
+Component& Occurrence::Reference() const {
+  return _root ? *_component : _component->InstancesReference();
+}
+
+Occurrence* Occurrence::Father() const { return _root ? nullptr : _up.father; }
+
+StructureTree& Occurrence::Tree() const {
+  const Occurrence* root = this;
+  while (!root->_root) root = root->_up.father;
+  return *root->_up.tree;
+}
 
 std::string Occurrence::Path() const {
   // Walked from the leaf so that deep structures cost no stored paths.
   std::vector<const Occurrence*> chain;
-  for (const Occurrence* o = this; o; o = o->_father) chain.push_back(o);
+  for (const Occurrence* o = this; o; o = o->Father()) chain.push_back(o);
   std::string path = chain.back()->_component->Id();  // the root's reference
   for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) {
     path += '/';
@@ -72,23 +100,33 @@ std::string Occurrence::Path() const {
 namespace {
 
 // Apart from the listing: most occurrences, the leaves, have no children.
-[[gnu::noinline]] void AppendObjects(OccurrenceSpan objects, QUVListValQUVBaseUnknown_var& list) {
+// The cast's reference goes into the list's own handle: a handle made first
+// and copied in would add a reference and take it back. A journal of
+// references keeps the lines of a handle made and copied in.
+[[gnu::noinline]] void AppendObjects(OccurrenceSpan objects, QUVListValQUVBaseUnknown_var& list,
+                                     bool copied) {
   list.Reserve(list.Size() + static_cast<int>(objects.size()));
-  for (Occurrence* object : objects) list.Append(QUVBaseUnknown_var(object));
+  if (copied) {
+    for (Occurrence* object : objects) list.Append(QUVBaseUnknown_var(object));
+    return;
+  }
+  for (Occurrence* object : objects) {
+    list.Append(QUVBaseUnknown_var());
+    list[list.Size()] = static_cast<QUVBaseUnknown*>(object);
+  }
 }
 
 }  // namespace
 
-inline HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) {
+HRESULT Occurrence::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) {
   if (_irregular != 0 || _lazy) return IrregularChildObjects(children, mode);
-  if (_childCount != 0) AppendObjects(Children(), children);
   Journal& journal = GetJournal();
+  if (_childCount != 0) AppendObjects(Children(), children, journal.On(Journal::References));
   if (journal.On()) RecordCall(journal, *this, "GetChildObjects", Children().size(), mode);
   return S_OK;
 }
 
-inline HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children,
-                                               int mode) {
+HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode) {
   if (_irregular != 0 || _lazy) return IrregularChildOccurrences(children, mode);
   for (Occurrence* child : Children()) children.Append(child->Navigate());
   Journal& journal = GetJournal();
@@ -96,15 +134,15 @@ inline HRESULT Occurrence::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNaviga
   return S_OK;
 }
 
-inline HRESULT Occurrence::GetFather(QUVIImmOccurrenceNavigate** father) {
+HRESULT Occurrence::GetFather(QUVIImmOccurrenceNavigate** father) {
   if (!father) return E_INVALIDARG;
-  *father = (_father && !GivesNull(NullCall::GetFather)) ? _father->Navigate() : nullptr;
+  *father = (!_root && !GivesNull(NullCall::GetFather)) ? _up.father->Navigate() : nullptr;
   Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetFather", *father);
   return *father ? S_OK : E_FAIL;
 }
 
-inline HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
+HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
   if (!reference) return E_INVALIDARG;
   const HRESULT status =
       HandOut(GivesNull(NullCall::GetReference) ? nullptr : &Reference(), reference);
@@ -113,38 +151,13 @@ inline HRESULT Occurrence::GetReference(QUVBaseUnknown** reference) {
   return status;
 }
 
-inline HRESULT Occurrence::GetInstance(QUVBaseUnknown** instance) {
+HRESULT Occurrence::GetInstance(QUVBaseUnknown** instance) {
   if (!instance) return E_INVALIDARG;
   const HRESULT status = HandOut(GivesNull(NullCall::GetInstance) ? nullptr : Instance(), instance);
   Journal& journal = GetJournal();
   if (journal.On()) RecordCall(journal, *this, "GetInstance", *instance);
   return status;
 }
-
-template <class Base>
-HRESULT NavigateTie<Base>::GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) {
-  return this->Owner().GetChildObjects(children, mode);
-}
-template <class Base>
-HRESULT NavigateTie<Base>::GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children,
-                                               int mode) {
-  return this->Owner().GetChildOccurrences(children, mode);
-}
-template <class Base>
-HRESULT NavigateTie<Base>::GetFather(QUVIImmOccurrenceNavigate** father) {
-  return this->Owner().GetFather(father);
-}
-template <class Base>
-HRESULT NavigateTie<Base>::GetReference(QUVBaseUnknown** reference) {
-  return this->Owner().GetReference(reference);
-}
-template <class Base>
-HRESULT NavigateTie<Base>::GetInstance(QUVBaseUnknown** instance) {
-  return this->Owner().GetInstance(instance);
-}
-
-template class NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>>;
-template class NavigateTie<Tie<QUVIImmOccurrenceNavigate, Occurrence>>;
 
 HRESULT Occurrence::GetContainer(QUVBaseUnknown** container) {
   if (!container) return E_INVALIDARG;

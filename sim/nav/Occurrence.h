@@ -8,7 +8,6 @@
 #include <string>
 
 #include "QUVIImmOccurrenceNavigate.h"
-#include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
 #include "sim/nav/OccurrenceSpan.h"
 
@@ -18,49 +17,38 @@ class Component;
 class Occurrence;
 class StructureTree;
 
-// The occurrence's QUVIImmOccurrenceNavigate, on an InPlaceTie or a Tie.
-// Its forwards are made in Occurrence.cpp, for both bases, beside the calls.
-template <class Base>
-class NavigateTie final : public Base {
+class Occurrence final : public Object<QUVIImmOccurrenceNavigate, Occurrence> {
  public:
-  using Base::Base;
-  HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) override;
-  HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode) override;
-  HRESULT GetFather(QUVIImmOccurrenceNavigate** father) override;
-  HRESULT GetReference(QUVBaseUnknown** reference) override;
-  HRESULT GetInstance(QUVBaseUnknown** instance) override;
-};
-
-class Occurrence final : public Object<QUVBaseUnknown, Occurrence> {
- public:
-  // QUVIImmOccurrenceNavigate in place; QUVIImmContainedObject;
-  // QUVIPLMCacheCustomization and QUVIPLMNavVisuUpdate, tear-offs.
+  // QUVIImmOccurrenceNavigate, the occurrence itself: every occurrence that
+  // a walk meets is navigated, and no tie of its own makes it the smaller;
+  // QUVIImmContainedObject; QUVIPLMCacheCustomization and
+  // QUVIPLMNavVisuUpdate, tear-offs.
   static const InterfaceList kInterfaces;
 
   // A root occurrence of the reference, in its tree of structure, with its
   // number in the navigator.
   Occurrence(HostCore& core, Component& reference, StructureTree& tree, std::uint32_t number)
-      : Object(core), _father(nullptr), _component(&reference), _tree(tree), _number(number) {}
+      : Object(core), _up{nullptr}, _component(&reference), _number(number), _root(true) {
+    _up.tree = &tree;
+  }
   // A child of the father by the instance, in the father's tree: an
   // occurrence of the instance's reference.
   Occurrence(HostCore& core, Occurrence& father, Component& instance, std::uint32_t number)
-      : Object(core),
-        _father(&father),
-        _component(&instance),
-        _tree(father._tree),
-        _number(number) {}
+      : Object(core), _up{&father}, _component(&instance), _number(number) {}
 
   // "Occ(Bike/Wheel.1)"
   std::string Label() const override { return "Occ(" + Path() + ")"; }
   // The root reference's id, then the instance ids, joined by '/'.
   std::string Path() const;
 
-  Occurrence* Father() const { return _father; }
+  // Null for a root.
+  Occurrence* Father() const;
   // A child's is its instance's reference, which an instance keeps from
   // the structure's loading on.
   Component& Reference() const;
-  Component* Instance() const { return _father ? _component : nullptr; }
-  StructureTree& Tree() const { return _tree; }
+  Component* Instance() const { return _root ? nullptr : _component; }
+  // The root's: a child stands in its father's tree.
+  StructureTree& Tree() const;
   // Its number in the navigator, from 0 in the order of building: lets a
   // tree view keep its state in a plain array that grows with the
   // occurrences.
@@ -90,12 +78,12 @@ class Occurrence final : public Object<QUVBaseUnknown, Occurrence> {
   // The children are built at their first listing, not before.
   void BuildWhenListed(bool on) { _lazy = on; }
 
-  // QUVIImmOccurrenceNavigate, inline in the tie's forwards.
-  HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode);
-  HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);
-  HRESULT GetFather(QUVIImmOccurrenceNavigate** father);
-  HRESULT GetReference(QUVBaseUnknown** reference);
-  HRESULT GetInstance(QUVBaseUnknown** instance);
+  // QUVIImmOccurrenceNavigate
+  HRESULT GetChildObjects(QUVListValQUVBaseUnknown_var& children, int mode) override;
+  HRESULT GetChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode) override;
+  HRESULT GetFather(QUVIImmOccurrenceNavigate** father) override;
+  HRESULT GetReference(QUVBaseUnknown** reference) override;
+  HRESULT GetInstance(QUVBaseUnknown** instance) override;
   // QUVIImmContainedObject
   HRESULT GetContainer(QUVBaseUnknown** container);
   // QUVIPLMCacheCustomization
@@ -114,11 +102,15 @@ class Occurrence final : public Object<QUVBaseUnknown, Occurrence> {
   HRESULT IrregularChildObjects(QUVListValQUVBaseUnknown_var& children, int mode);
   HRESULT IrregularChildOccurrences(QUVListPtrQUVIImmOccurrenceNavigate& children, int mode);
 
-  Occurrence* _father;
+  // A root's tree; any other occurrence's father, whose tree it stands in:
+  // one word for both.
+  union Up {
+    Occurrence* father;
+    StructureTree* tree;
+  } _up;
   // A root's reference; any other occurrence's instance, whose reference
   // is the occurrence's: one word for both.
   Component* _component;
-  StructureTree& _tree;
   // Built once and never changed: no vector, no heap block per father.
   Occurrence* const* _children = nullptr;
   std::uint32_t _childCount = 0;
@@ -129,21 +121,14 @@ class Occurrence final : public Object<QUVBaseUnknown, Occurrence> {
   std::uint8_t _irregular = 0;
   bool _lazy = false;
   bool _built = false;
-  // Every occurrence that a walk meets is navigated: that tie in place.
-  NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>> _navigate{*this};
+  bool _root = false;
 };
 
-// Made in Occurrence.cpp; the tie that MakeTie makes is made there alone.
-extern template class NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>>;
-
-// The occurrence behind the pointer when it is the occurrence itself or its
-// kept navigation interface, known by their exact types without the virtual
-// question of HostObjectOf; else null. Every redraw passes one of them.
+// The occurrence behind the pointer when it is the occurrence itself, which
+// is also its navigation interface, known by its exact type without the
+// virtual question of HostObjectOf; else null. Every redraw passes one.
 inline Occurrence* KnownOccurrence(QUVBaseUnknown* pointer) {
-  using KeptNavigate = NavigateTie<InPlaceTie<QUVIImmOccurrenceNavigate, Occurrence>>;
-  if (IsExactly<Occurrence>(pointer)) return static_cast<Occurrence*>(pointer);
-  if (IsExactly<KeptNavigate>(pointer)) return &static_cast<KeptNavigate*>(pointer)->OwnerForHost();
-  return nullptr;
+  return IsExactly<Occurrence>(pointer) ? static_cast<Occurrence*>(pointer) : nullptr;
 }
 
 // The occurrence behind any of its pointers, or null.

@@ -86,17 +86,7 @@ HRESULT Component::HandOutIdentificator(QUVIAdpPLMIdentificator** identificator)
 }
 
 const InterfaceList Identificator::kInterfaces = ListOf({
-    InPlace(
-        Place::QUVIAdpPLMIdentificator,
-        [](HostObject& object) -> QUVBaseUnknown* {
-          auto& identificator = static_cast<Identificator&>(object);
-          return identificator.OffersIdentificator() ? &identificator._tie : nullptr;
-        },
-        [](HostObject& object, Place tearOff) -> QUVBaseUnknown* {
-          return static_cast<Identificator&>(object).OffersIdentificator()
-                     ? MakeTie<IdentificatorTie>(object, tearOff)
-                     : nullptr;
-        }),
+    Itself<IdentificatorTie>(Place::QUVIAdpPLMIdentificator),
 });
 
 HRESULT Identificator::HandOut(QUVIAdpPLMIdentificator** identificator) {
@@ -104,10 +94,6 @@ HRESULT Identificator::HandOut(QUVIAdpPLMIdentificator** identificator) {
   const HRESULT status = CastTo(Place::QUVIAdpPLMIdentificator, &out, this, kInterfaces);
   *identificator = static_cast<QUVIAdpPLMIdentificator*>(out);
   return status;
-}
-
-bool Identificator::OffersIdentificator() const {
-  return !(_prototype && _prototype->Withholds(IID_QUVIAdpPLMIdentificator));
 }
 
 Identificator* IdentificatorBehindObject(QUVBaseUnknown* pointer) {

@@ -13,7 +13,6 @@
 #include "QUVIAdpPLMIdentificator.h"
 #include "QUVIPLMComponent.h"
 #include "QUVPLMID.h"
-#include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
 #include "sim/core/Tie.h"
 
@@ -63,15 +62,25 @@ class Component final : public Object<QUVBaseUnknown, Component> {
 
   // A reference's instances in order; an instance's reference.
   std::vector<Component*>& Instances() { return _instances; }
-  Component* Of() const { return _of; }
-  void SetOf(Component* reference) { _of = reference; }
+  Component* Of() const { return IsReference() ? nullptr : _link.of; }
+  // The same for a component known to be an instance, unchecked.
+  Component& InstancesReference() const { return *_link.of; }
+  // An instance's; a reference has none.
+  void SetOf(Component* reference) {
+    if (!IsReference()) _link.of = reference;
+  }
   // An instance's place among its reference's instances, from 0.
   std::size_t Position() const { return _position; }
   void SetPosition(std::size_t position) { _position = static_cast<std::uint32_t>(position); }
 
-  // The navigator object of a reference, once it has a built occurrence.
-  NavObject* GetNavObject() const { return _navObject; }
-  void SetNavObject(NavObject* navObject) { _navObject = navObject; }
+  // The navigator object of a reference, once it has a built occurrence;
+  // an instance has none.
+  NavObject* GetNavObject() const { return IsReference() ? _link.navObject : nullptr; }
+  // The same for a component known to be a reference, unchecked.
+  NavObject* ReferencesNavObject() const { return _link.navObject; }
+  void SetNavObject(NavObject* navObject) {
+    if (IsReference()) _link.navObject = navObject;
+  }
 
   // Hands out one reference on its QUVIPLMComponent, as a cast to it would,
   // or null.
@@ -101,8 +110,12 @@ class Component final : public Object<QUVBaseUnknown, Component> {
   std::string _id;
   std::vector<Component*> _instances;
   mutable std::unique_ptr<Rare> _rare;
-  Component* _of = nullptr;
-  NavObject* _navObject = nullptr;
+  // An instance's reference, or a reference's navigator object: one word
+  // for either kind's.
+  union Link {
+    Component* of;
+    NavObject* navObject;
+  } _link{nullptr};
   std::uint32_t _key;
   std::uint32_t _position = 0;
   Kind _kind;
@@ -116,30 +129,38 @@ class Component final : public Object<QUVBaseUnknown, Component> {
 // The adapter identificator of one component. The one the component keeps,
 // when made, is the prototype of those made for one caller: they lack what
 // it lacks.
-class Identificator final : public Object<QUVBaseUnknown, Identificator> {
+class Identificator final : public Object<QUVIAdpPLMIdentificator, Identificator> {
  public:
-  // QUVIAdpPLMIdentificator, in place, where its prototype does not lack it.
+  // QUVIAdpPLMIdentificator, the identificator itself.
   static const InterfaceList kInterfaces;
 
+  // One made from a prototype lacks the interface where the prototype does.
   Identificator(HostCore& core, Component& component, const Identificator* prototype = nullptr)
-      : Object(core), _component(component), _prototype(prototype) {}
+      : Object(core), _component(component) {
+    if (prototype && prototype->Withholds(IID_QUVIAdpPLMIdentificator))
+      Withhold(IID_QUVIAdpPLMIdentificator);
+  }
   // One is made at every GetAdpIdentificator under real lifetimes.
   static void* operator new(std::size_t size) { return BlockPool::Take(size); }
   static void operator delete(void* block, std::size_t size) { BlockPool::Give(block, size); }
 
   std::string Label() const override { return "Id(" + _component.Id() + ")"; }
+  // A use of a freed one is reported, as through a tie.
+  QUVBaseUnknown* GetImpl(int flag) override {
+    Touch();
+    return Object::GetImpl(flag);
+  }
+  int IsAKindOf(const char* className) override {
+    Touch();
+    return Object::IsAKindOf(className);
+  }
   Component& GetComponent() const { return _component; }
   // Hands out one reference on its QUVIAdpPLMIdentificator, as a query for
   // it would: null where it lacks it.
   HRESULT HandOut(QUVIAdpPLMIdentificator** identificator);
 
  private:
-  bool OffersIdentificator() const;
-
   Component& _component;
-  const Identificator* _prototype;
-  // In place: one is made at every GetAdpIdentificator.
-  InPlaceTie<QUVIAdpPLMIdentificator, Identificator> _tie{*this};
 };
 
 static_assert(alignof(Identificator) <= BlockPool::kAlignment, "the block pool aligns to 16 bytes");
@@ -148,12 +169,14 @@ static_assert(alignof(Identificator) <= BlockPool::kAlignment, "the block pool a
 // kept in it, or null: through HostObjectOf.
 Identificator* IdentificatorBehindObject(QUVBaseUnknown* pointer);
 
-// The identificator behind its QUVIAdpPLMIdentificator, or null: the one
-// kept in it known by its exact type; any other through HostObjectOf.
+// The identificator behind its QUVIAdpPLMIdentificator, or null: the
+// identificator itself known by its exact type; any other through
+// HostObjectOf.
 inline Identificator* IdentificatorOf(QUVBaseUnknown* pointer) {
-  using Kept = InPlaceTie<QUVIAdpPLMIdentificator, Identificator>;
-  if (IsExactly<Kept>(pointer)) return &static_cast<Kept*>(pointer)->OwnerForHost();
-  return IdentificatorBehindObject(pointer);
+  if (!IsExactly<Identificator>(pointer)) return IdentificatorBehindObject(pointer);
+  auto* identificator = static_cast<Identificator*>(pointer);
+  identificator->Touch();  // a use of a freed one is reported
+  return identificator;
 }
 
 // The tear-off of a component's QUVIPLMComponent, here for ComponentOf,
@@ -162,9 +185,9 @@ class ComponentTie final : public Tie<QUVIPLMComponent, Component> {
  public:
   using Tie::Tie;
   // For the host's own lookup, ComponentOf: a use of a freed one is reported.
-  Component& OwnerForHost() const { return Owner(); }
+  Component& OwnerForHost() const { return KeptOwner(); }
   HRESULT GetAdpIdentificator(QUVIAdpPLMIdentificator** identificator) override {
-    return Owner().GetAdpIdentificator(identificator);
+    return KeptOwner().GetAdpIdentificator(identificator);
   }
 };
 

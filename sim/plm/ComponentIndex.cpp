@@ -20,30 +20,32 @@ std::size_t ComponentIndex::SlotOf(std::string_view id) const {
   // Linear probing from the hash: the table is at most half full.
   const std::size_t mask = _slots.size() - 1;
   std::size_t slot = std::hash<std::string_view>()(id) & mask;
-  while (_slots[slot] && _slots[slot]->Id() != id) slot = (slot + 1) & mask;
+  while (_slots[slot] && _components[_slots[slot] - 1]->Id() != id) slot = (slot + 1) & mask;
   return slot;
 }
 
 Component* ComponentIndex::Find(std::string_view id) const {
-  return _slots.empty() ? nullptr : _slots[SlotOf(id)];
+  if (_slots.empty()) return nullptr;
+  const std::uint32_t key = _slots[SlotOf(id)];
+  return key ? _components[key - 1] : nullptr;
 }
 
-Component** ComponentIndex::Place(std::string_view id) {
+std::uint32_t* ComponentIndex::Place(std::string_view id) {
   // Room for one more first, so that the place stays valid for Add.
   if (2 * (_count + 1) > _slots.size()) Rehash(_slots.empty() ? kFirstSlots : 2 * _slots.size());
   return &_slots[SlotOf(id)];
 }
 
-void ComponentIndex::Add(Component** place, Component& component) {
-  *place = &component;
+void ComponentIndex::Add(std::uint32_t* place, std::uint32_t key) {
+  *place = key;
   ++_count;
 }
 
 void ComponentIndex::Rehash(std::size_t slots) {
-  std::vector<Component*> old(slots, nullptr);
+  std::vector<std::uint32_t> old(slots, 0);
   old.swap(_slots);
-  for (Component* component : old)
-    if (component) _slots[SlotOf(component->Id())] = component;
+  for (const std::uint32_t key : old)
+    if (key) _slots[SlotOf(_components[key - 1]->Id())] = key;
 }
 
 }  // namespace sim

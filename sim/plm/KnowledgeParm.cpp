@@ -40,22 +40,25 @@ inline const QUVUnicodeString* CommonValueText(short value) {
   parm.GetJournal().Record(parm.Label(), "ValueAsString", {}, DecimalText(value, buffer));
 }
 
+// A host that hands out new ties gives this one at each query.
+class ParmTie final : public Tie<QUVIRuxParm, KnowledgeParm> {
+ public:
+  using Tie::Tie;
+  QUVUnicodeString ValueAsString() override { return Owner().ValueAsString(); }
+};
+
 }  // namespace
 
-template <class Base>
-QUVUnicodeString ParmTie<Base>::ValueAsString() {
-  const KnowledgeParm& parm = this->Owner();
-  const short value = parm.Value();
-  if (parm.GetJournal().On(Journal::Lookups)) RecordValueAsString(parm, value);
+QUVUnicodeString KnowledgeParm::ValueAsString() {
+  Touch();
+  const short value = Value();
+  if (GetJournal().On(Journal::Lookups)) RecordValueAsString(*this, value);
   if (const QUVUnicodeString* common = CommonValueText(value)) return *common;
   return ValueText(value);
 }
-// The parameter's own tie, and those of a host that hands out new ties.
-template class ParmTie<InPlaceTie<QUVIRuxParm, KnowledgeParm>>;
-template class ParmTie<Tie<QUVIRuxParm, KnowledgeParm>>;
 
 const InterfaceList KnowledgeParm::kInterfaces = ListOf({
-    InPlace<&KnowledgeParm::_tie, ParmTie<Tie<QUVIRuxParm, KnowledgeParm>>>(Place::QUVIRuxParm),
+    Itself<ParmTie>(Place::QUVIRuxParm),
 });
 
 std::string KnowledgeParm::Label() const {

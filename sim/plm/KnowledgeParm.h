@@ -8,7 +8,6 @@
 #include <string>
 
 #include "QUVIRuxParm.h"
-#include "sim/core/InPlaceTie.h"
 #include "sim/core/Object.h"
 
 namespace sim {
@@ -24,17 +23,10 @@ struct StoredAttribute {
   std::uint32_t name;  // its number among the host's names (Names)
 };
 
-// The parameter's QUVIRuxParm, on an InPlaceTie or a Tie.
-template <class Base>
-class ParmTie final : public Base {
+class KnowledgeParm final : public Object<QUVIRuxParm, KnowledgeParm> {
  public:
-  using Base::Base;
-  QUVUnicodeString ValueAsString() override;
-};
-
-class KnowledgeParm final : public Object<QUVBaseUnknown, KnowledgeParm> {
- public:
-  // QUVIRuxParm in place: a parameter is made to be handed out as one.
+  // QUVIRuxParm: the parameter itself, as it is made to be handed out as
+  // one; no tie of its own.
   static const InterfaceList kInterfaces;
 
   // The parameter of the component's attribute, labelled
@@ -46,11 +38,13 @@ class KnowledgeParm final : public Object<QUVBaseUnknown, KnowledgeParm> {
   // The operation moved the attribute.
   void Moved(const StoredAttribute& attribute) { _attribute = &attribute; }
 
+  // QUVIRuxParm
+  QUVUnicodeString ValueAsString() override;
+
  private:
   // Two words: a large operation hands out a parameter per attribute.
   const StoredAttribute* _attribute;
   const Component* _component;
-  ParmTie<InPlaceTie<QUVIRuxParm, KnowledgeParm>> _tie{*this};
 };
 
 }  // namespace sim

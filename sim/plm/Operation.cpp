@@ -20,27 +20,27 @@ class OperationTie final : public Tie<QUVIPLMOperation, Operation> {
   using Tie::Tie;
   [[gnu::flatten]] HRESULT AddComponent(QUVIPLMComponent* reference,
                                         QUVIPLMComponent* instance) override {
-    return Owner().AddComponent(reference, instance);
+    return KeptOwner().AddComponent(reference, instance);
   }
   HRESULT RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent* instance) override {
-    return Owner().RemoveComponent(reference, instance);
+    return KeptOwner().RemoveComponent(reference, instance);
   }
   HRESULT GetComponents(QUVListPtrQUVIPLMComponent& references,
                         QUVListPtrQUVIPLMComponent& instances, int filter) override {
-    return Owner().GetComponents(references, instances, filter);
+    return KeptOwner().GetComponents(references, instances, filter);
   }
   [[gnu::flatten]] HRESULT SetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
                                              short value) override {
-    return Owner().SetAttributeValue(component, name, value);
+    return KeptOwner().SetAttributeValue(component, name, value);
   }
   [[gnu::flatten]] HRESULT GetAttributeValue(QUVIPLMComponent* component, const QUVString& name,
                                              short& value) override {
-    return Owner().GetAttributeValue(component, name, value);
+    return KeptOwner().GetAttributeValue(component, name, value);
   }
-  HRESULT Update() override { return Owner().Update(); }
+  HRESULT Update() override { return KeptOwner().Update(); }
   [[gnu::flatten]] HRESULT GetAttributes(const QUVPLMID& plmid, QUVListValQUVString& names,
                                          QUVListValQUVIRuxParm_var& values) override {
-    return Owner().GetAttributes(plmid, names, values);
+    return KeptOwner().GetAttributes(plmid, names, values);
   }
 };
 
@@ -61,17 +61,24 @@ Operation::Operation(HostCore& core, std::string label)
       _label(std::move(label)),
       _attributes(core.GetHost()) {}
 
-void Operation::Reserve(std::size_t components) {
-  _pairEntries.Reserve(components);
+void Operation::Reserve(std::size_t components, std::size_t referenceKeys) {
+  // A pair's entry is its reference's: the instances, keyed after, need none.
+  _pairEntries.Reserve(referenceKeys);
   _attributes.Reserve(components);
 }
 
 std::vector<Operation::Pair> Operation::Pairs() const {
   std::vector<Pair> pairs;
   pairs.reserve(_livePairs);
-  for (const Pair& pair : _pairs)
-    if (pair.reference) pairs.push_back(pair);
+  const std::vector<Component*>& components = Components();
+  for (const KeyedPair& pair : _pairs)
+    if (pair.reference)
+      pairs.push_back({ByKey(components, pair.reference), ByKey(components, pair.instance)});
   return pairs;
+}
+
+const std::vector<Component*>& Operation::Components() const {
+  return GetHost().GetPlm().Components();
 }
 
 bool Operation::Holds(const Component* reference, const Component* instance) const {
@@ -138,7 +145,7 @@ HRESULT Operation::AddComponent(QUVIPLMComponent* reference, QUVIPLMComponent* i
       status = E_FAIL;
     } else {
       AddPair(entry, inst, static_cast<std::uint32_t>(_pairs.size()));
-      _pairs.push_back({ref, inst});
+      _pairs.push_back({KeyOf(ref), KeyOf(inst)});
       ++_livePairs;
       status = S_OK;
     }
@@ -160,7 +167,7 @@ HRESULT Operation::RemoveComponent(QUVIPLMComponent* reference, QUVIPLMComponent
   PairEntry* entry = ref ? _pairEntries.Find(*ref) : nullptr;
   const std::uint32_t slot = entry ? TakePair(*entry, inst) : kNoSlot;
   if (slot != kNoSlot) {
-    _pairs[slot].reference = nullptr;
+    _pairs[slot].reference = 0;
     --_livePairs;
     CompactPairs();
     status = S_OK;
@@ -173,10 +180,11 @@ HRESULT Operation::GetComponents(QUVListPtrQUVIPLMComponent& references,
                                  QUVListPtrQUVIPLMComponent& instances, int filter) {
   references.Reserve(references.Size() + static_cast<int>(_livePairs));
   instances.Reserve(instances.Size() + static_cast<int>(_livePairs));
-  for (const Pair& pair : _pairs) {
+  const std::vector<Component*>& components = Components();
+  for (const KeyedPair& pair : _pairs) {
     if (!pair.reference) continue;  // removed
-    references.Append(ComponentInterface(pair.reference));
-    instances.Append(ComponentInterface(pair.instance));
+    references.Append(ComponentInterface(ByKey(components, pair.reference)));
+    instances.Append(ComponentInterface(ByKey(components, pair.instance)));
   }
   Journal& journal = GetJournal();
   if (journal.On())

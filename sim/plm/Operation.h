@@ -40,9 +40,10 @@ class Operation final : public Object<QUVBaseUnknown, Operation> {
   std::string Label() const override { return _label; }
 
   // Host side.
-  // Room for the entries of that many components in all: the structure's
-  // loading knows them, and the entries then never move.
-  void Reserve(std::size_t components);
+  // Room for the entries of that many components in all, the pairs' for the
+  // keys of references alone, which come first: the structure's loading
+  // knows them, and the entries then never move.
+  void Reserve(std::size_t components, std::size_t referenceKeys);
   std::vector<Pair> Pairs() const;
   bool Holds(const Component* reference, const Component* instance) const;
   std::size_t PairCount() const { return _livePairs; }
@@ -167,9 +168,19 @@ class Operation final : public Object<QUVBaseUnknown, Operation> {
   int _nestedPublications = 0;
   bool _publishing = false;  // no event from inside an event's own handlers
   std::vector<std::pair<Component*, std::string>> _setSinceUpdate;
-  // In the order added; a removed pair leaves a hole (a null reference)
-  // until CompactPairs.
-  std::vector<Pair> _pairs;
+  // A pair as the operation keeps it: its components by key (Plm's), the
+  // instance 0 for none; a removed pair's reference 0, a hole.
+  struct KeyedPair {
+    std::uint32_t reference;
+    std::uint32_t instance;
+  };
+  // The component of a key of a pair, or null for 0.
+  static Component* ByKey(const std::vector<Component*>& components, std::uint32_t key) {
+    return key ? components[key - 1] : nullptr;
+  }
+  const std::vector<Component*>& Components() const;
+  // In the order added; a removed pair leaves a hole until CompactPairs.
+  std::vector<KeyedPair> _pairs;
   std::size_t _livePairs = 0;
   KeyedEntries<PairEntry> _pairEntries;
   std::vector<std::unique_ptr<MorePairs>> _morePairs;

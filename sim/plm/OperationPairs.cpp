@@ -112,10 +112,12 @@ void Operation::MovePair(PairEntry& entry, const Component* instance, std::uint3
 void Operation::CompactPairs() {
   const std::size_t holes = _pairs.size() - _livePairs;
   if (holes <= kHolesKept || holes <= _livePairs) return;
+  const std::vector<Component*>& components = Components();
   std::uint32_t next = 0;
-  for (const Pair& pair : _pairs) {
+  for (const KeyedPair& pair : _pairs) {
     if (!pair.reference) continue;
-    MovePair(_pairEntries.Of(*pair.reference), pair.instance, next);
+    MovePair(_pairEntries.Of(*ByKey(components, pair.reference)), ByKey(components, pair.instance),
+             next);
     _pairs[next++] = pair;
   }
   _pairs.resize(next);

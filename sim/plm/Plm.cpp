@@ -67,7 +67,7 @@ void Plm::MakeCurrent(Operation& operation) {
 
 Component& Plm::AddComponent(Component::Kind kind, const std::string& id) {
   // One hashing of the id, for the test and the entry alike.
-  Component** place = _byId.Place(id);
+  std::uint32_t* place = _byId.Place(id);
   if (*place) {
     std::fprintf(stderr, "host: fatal: component id %s used twice\n", id.c_str());
     std::abort();
@@ -76,16 +76,16 @@ Component& Plm::AddComponent(Component::Kind kind, const std::string& id) {
     std::fprintf(stderr, "host: fatal: more than %u components\n", UINT32_MAX - 1);
     std::abort();
   }
-  Component& component =
-      _host.Make<Component>(kind, id, static_cast<std::uint32_t>(_components.size()) + 1);
+  const auto key = static_cast<std::uint32_t>(_components.size()) + 1;
+  Component& component = _host.Make<Component>(kind, id, key);
   _components.push_back(&component);
-  _byId.Add(place, component);
+  _byId.Add(place, key);
   return component;
 }
 
-void Plm::Reserve(std::size_t components) {
+void Plm::Reserve(std::size_t components, std::size_t referenceKeys) {
   _components.reserve(components);
-  _first->Reserve(components);
+  _first->Reserve(components, referenceKeys);
   _byId.Reserve(components);
 }
 

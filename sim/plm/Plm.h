@@ -81,8 +81,10 @@ class Plm {
   QUVBaseUnknown* ModifPublisher();
 
   Component& AddComponent(Component::Kind kind, const std::string& id);
-  // Room for that many components in all, so that adding them rehashes nothing.
-  void Reserve(std::size_t components);
+  // Room for that many components in all, so that adding them rehashes
+  // nothing; the references among them come first, the keys below
+  // referenceKeys.
+  void Reserve(std::size_t components, std::size_t referenceKeys);
   Component* Find(const std::string& id) const;
   Component* ByPlmid(const QUVPLMID& plmid) const;
   const std::vector<Component*>& Components() const { return _components; }
@@ -110,7 +112,7 @@ class Plm {
   ModifEvent* _modifEvent;
   bool _sessionAvailable = true;
   std::vector<Component*> _components;  // by key - 1
-  ComponentIndex _byId;
+  ComponentIndex _byId{_components};
   std::vector<QUVBaseUnknown*> _copyRoots;
   int _rootsListedBeforeFailure = -1;
   int _compassRefreshes = 0;

@@ -206,15 +206,16 @@ TEST_F(InterfaceTest, AnObjectCanHandOutANewPointerAtEachQuery) {
 // The occurrence keeps its QUVIImmOccurrenceNavigate inside itself: the
 // same pointer at every cast, the object's count, its forwards; a new tie
 // at each query when asked, and none when withheld, as for any other tie.
-TEST_F(InterfaceTest, ATieKeptInItsObjectIsStillOneTieOfIt) {
+TEST_F(InterfaceTest, AnOccurrenceIsItsOwnNavigationInterface) {
   sim::Occurrence& bike = host.At("Bike");
   QUVIImmOccurrenceNavigate_var first(&bike);
   QUVIImmOccurrenceNavigate_var second(&bike);
   ASSERT_TRUE(first != nullptr);
   EXPECT_EQ(first.Get(), second.Get());
-  EXPECT_NE(static_cast<QUVBaseUnknown*>(first.Get()), static_cast<QUVBaseUnknown*>(&bike));
+  EXPECT_EQ(static_cast<QUVBaseUnknown*>(first.Get()), static_cast<QUVBaseUnknown*>(&bike))
+      << "an occurrence is its own navigation interface";
   EXPECT_EQ(first->GetImpl(0), static_cast<QUVBaseUnknown*>(&bike));
-  EXPECT_EQ(bike.Count(), 3u) << "the tie shares the object's count";
+  EXPECT_EQ(bike.Count(), 3u) << "one count for both";
   QUVBaseUnknown* reference = nullptr;
   ASSERT_EQ(first->GetReference(&reference), S_OK);
   EXPECT_EQ(sim::LabelOf(reference), "Bike");
