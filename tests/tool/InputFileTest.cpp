@@ -25,8 +25,11 @@ using structure::InputFile;
 using ::testing::HasSubstr;
 
 std::string ReadAll(std::streambuf& buffer) {
-  std::istream in(&buffer);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::string text;
+  char block[4096];
+  for (std::streamsize got; (got = buffer.sgetn(block, sizeof block)) > 0;)
+    text.append(block, static_cast<std::size_t>(got));
+  return text;
 }
 
 // Text of count bytes that tells where each byte was.
