@@ -15,7 +15,7 @@
 // that list (the lines are made in Tie.h):
 //
 //   const InterfaceList Occurrence::kInterfaces = ListOf({
-//       InPlace<&Occurrence::_navigate, NavigateTie<Tie<...>>>(Place::QUVIImmOccurrenceNavigate),
+//       Itself<NavigateTie>(Place::QUVIImmOccurrenceNavigate),
 //       Made<CacheTie>(Place::QUVIPLMCacheCustomization),
 //   });
 #ifndef SIM_CORE_HOSTOBJECT_H

@@ -73,9 +73,7 @@ class Window final : public Object<QUV3DNFrmWindow> {
   std::string Label() const override { return "Window(" + _name + ")"; }
 
   Editor* GetEditorObject() const { return _editor; }
-  void SetEditor(Editor* editor) { _editor = editor; }
   TreeView* View() const { return _view; }
-  void SetView(TreeView* view) { _view = view; }
   // View 1 becomes a view that is no tree view (null: the tree view again).
   void SetOtherView(PlainView* view) { _otherView = view; }
   // The tree view that view 1 is, or null.
