@@ -29,7 +29,7 @@ std::string Id(const std::string& prefix, int index) { return prefix + std::to_s
 
 std::string AppendFanOut(sim::ProductStructure& structure, const std::string& prefix, int count) {
   for (int i = 0; i < count; ++i) {
-    sim::ReferenceSpec reference;
+    sim::ReferenceDescription reference;
     reference.id = Id(prefix, i);
     reference.alias = reference.id;
     for (int child = kFanOut * i + 1; child <= kFanOut * i + kFanOut && child < count; ++child)
@@ -54,7 +54,7 @@ sim::ProductStructure ExpandStructure(int occurrences, int places) {
   }
   if (places != kFanOut) Fatal("a reference is shown at 1 or at 8 places");
   const int below = (occurrences - 1 + kFanOut - 1) / kFanOut;
-  sim::ReferenceSpec top;
+  sim::ReferenceDescription top;
   top.id = "Top";
   top.alias = top.id;
   for (int k = 1; k <= kFanOut; ++k)
@@ -67,7 +67,7 @@ sim::ProductStructure ExpandStructure(int occurrences, int places) {
 
 sim::ProductStructure WideStructure(int children) {
   sim::ProductStructure structure;
-  sim::ReferenceSpec root;
+  sim::ReferenceDescription root;
   root.id = "Root";
   root.alias = root.id;
   root.instances.reserve(static_cast<std::size_t>(children));
@@ -77,7 +77,7 @@ sim::ProductStructure WideStructure(int children) {
   }
   structure.references.push_back(std::move(root));
   for (int i = 0; i < children; ++i) {
-    sim::ReferenceSpec child;
+    sim::ReferenceDescription child;
     child.id = "C" + std::to_string(i);
     child.alias = child.id;
     structure.references.push_back(std::move(child));
@@ -88,14 +88,14 @@ sim::ProductStructure WideStructure(int children) {
 
 sim::ProductStructure InstancesStructure(int instances) {
   sim::ProductStructure structure;
-  sim::ReferenceSpec assembly;
+  sim::ReferenceDescription assembly;
   assembly.id = "Assembly";
   assembly.alias = assembly.id;
   assembly.instances.reserve(static_cast<std::size_t>(instances));
   for (int i = 1; i <= instances; ++i)
     assembly.instances.push_back({"Part." + std::to_string(i), "Part", true});
   structure.references.push_back(std::move(assembly));
-  sim::ReferenceSpec part;
+  sim::ReferenceDescription part;
   part.id = "Part";
   part.alias = part.id;
   structure.references.push_back(std::move(part));
@@ -106,7 +106,7 @@ sim::ProductStructure InstancesStructure(int instances) {
 sim::ProductStructure ChainStructure(int chain, int branch) {
   sim::ProductStructure structure;
   for (int i = 0; i <= chain; ++i) {
-    sim::ReferenceSpec link;
+    sim::ReferenceDescription link;
     link.id = Id("C", i);
     link.alias = link.id;
     const std::string next = i < chain ? Id("C", i + 1) : "B0";
@@ -121,7 +121,7 @@ sim::ProductStructure ChainStructure(int chain, int branch) {
 sim::ProductStructure TreesStructure(int trees, int objects) {
   sim::ProductStructure structure;
   for (int t = 1; t < trees; ++t) {
-    sim::ReferenceSpec leaf;
+    sim::ReferenceDescription leaf;
     leaf.id = Id("L", t);
     leaf.alias = leaf.id;
     structure.references.push_back(std::move(leaf));

@@ -57,7 +57,7 @@ void Load(benchmark::State& state, const std::string& path) {
       return;
     }
     instances = 0;
-    for (const sim::ReferenceSpec& reference : structure.references)
+    for (const sim::ReferenceDescription& reference : structure.references)
       instances += reference.instances.size();
     benchmark::DoNotOptimize(structure);
   }

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   plmsim::Simulation simulation(structure);
   sim::Host& host = simulation.GetHost();
-  for (const sim::RootSpec& root : structure.roots)
+  for (const sim::RootDescription& root : structure.roots)
     if (host.Find(root.reference)) host.Expand(root.reference);
   const std::vector<std::string> reports = simulation.Finish();
   if (reports.empty()) return 0;

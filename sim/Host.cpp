@@ -71,35 +71,36 @@ void Host::CheckReferences() {
 void Host::Load(const ProductStructure& structure) {
   Plm& plm = GetPlm();
   std::size_t count = plm.Components().size() + structure.references.size();
-  for (const ReferenceSpec& spec : structure.references) count += spec.instances.size();
+  for (const ReferenceDescription& described : structure.references)
+    count += described.instances.size();
   plm.Reserve(count, plm.Components().size() + structure.references.size());
   GetNavigator().ReserveObjects(structure.references.size());
   std::vector<Component*> references;
   references.reserve(structure.references.size());
-  for (const ReferenceSpec& spec : structure.references) {
-    Component& reference = plm.AddComponent(Component::Kind::Reference, spec.id);
-    reference.SetAlias(spec.alias);
-    reference.SetFolder(spec.folderFirst, spec.folderSecond);
-    if (!spec.component) reference.Withhold(IID_QUVIPLMComponent);
+  for (const ReferenceDescription& described : structure.references) {
+    Component& reference = plm.AddComponent(Component::Kind::Reference, described.id);
+    reference.SetAlias(described.alias);
+    reference.SetFolder(described.folderFirst, described.folderSecond);
+    if (!described.component) reference.Withhold(IID_QUVIPLMComponent);
     references.push_back(&reference);
   }
   for (std::size_t r = 0; r < structure.references.size(); ++r) {
-    const ReferenceSpec& spec = structure.references[r];
+    const ReferenceDescription& described = structure.references[r];
     Component& reference = *references[r];
-    reference.Instances().reserve(spec.instances.size());
-    for (const InstanceSpec& instanceSpec : spec.instances) {
-      Component* of = plm.Find(instanceSpec.of);
+    reference.Instances().reserve(described.instances.size());
+    for (const InstanceDescription& instanceDescribed : described.instances) {
+      Component* of = plm.Find(instanceDescribed.of);
       if (!of || !of->IsReference())
-        Fatal("instance " + instanceSpec.id + " of unknown reference " + instanceSpec.of);
-      Component& instance = plm.AddComponent(Component::Kind::Instance, instanceSpec.id);
+        Fatal("instance " + instanceDescribed.id + " of unknown reference " + instanceDescribed.of);
+      Component& instance = plm.AddComponent(Component::Kind::Instance, instanceDescribed.id);
       instance.SetOf(of);
       instance.SetPosition(reference.Instances().size());
-      instance.SetAlias(instanceSpec.id);
-      if (!instanceSpec.component) instance.Withhold(IID_QUVIPLMComponent);
+      instance.SetAlias(instanceDescribed.id);
+      if (!instanceDescribed.component) instance.Withhold(IID_QUVIPLMComponent);
       reference.Instances().push_back(&instance);
     }
   }
-  for (const RootSpec& root : structure.roots) {
+  for (const RootDescription& root : structure.roots) {
     Component* reference = plm.Find(root.reference);
     if (!reference || !reference->IsReference())
       Fatal("root of unknown reference " + root.reference);

@@ -24,7 +24,7 @@ class PlainReader {
     std::vector<bool> hasTree;
     // In blocks while they are read, then moved into the model's list at
     // its size: a list that doubled would hold its elements twice.
-    BlockList<sim::ReferenceSpec> references;
+    BlockList<sim::ReferenceDescription> references;
     const unsigned members = Object({"references", "roots"}, [&](std::size_t member) {
       if (member == 0) return Array([&] { return Reference(references.emplace_back()); });
       return Array([&] {
@@ -76,7 +76,7 @@ class PlainReader {
     return Take(']');
   }
 
-  bool Reference(sim::ReferenceSpec& reference) {
+  bool Reference(sim::ReferenceDescription& reference) {
     enum class Alias { Absent, Null, Text } alias = Alias::Absent;
     std::string aliasText;
     const unsigned members =
@@ -110,7 +110,7 @@ class PlainReader {
     return true;
   }
 
-  bool Instance(sim::InstanceSpec& instance) {
+  bool Instance(sim::InstanceDescription& instance) {
     const unsigned members = Object({"id", "of", "component"}, [&](std::size_t member) {
       if (member == 0) return Id(instance.id);
       if (member == 1) return Id(instance.of);
@@ -119,7 +119,7 @@ class PlainReader {
     return (members & 0b11) == 0b11;
   }
 
-  bool Root(sim::RootSpec& root, bool& hasTree) {
+  bool Root(sim::RootDescription& root, bool& hasTree) {
     const unsigned members = Object({"reference", "tree"}, [&](std::size_t member) {
       if (member == 0) return Id(root.reference);
       hasTree = true;
@@ -189,7 +189,7 @@ class PlainReader {
 
   const char* _at;
   const char* const _end;
-  BlockList<sim::InstanceSpec> _instances;  // of the reference being read
+  BlockList<sim::InstanceDescription> _instances;  // of the reference being read
 };
 
 }  // namespace

@@ -470,7 +470,7 @@ class AssemblyReader {
       built.references[parents[i]].instances.push_back(
           {std::move(instanceIds[i]), referenceIds[instances[i].of], true});
     for (std::size_t r = 0; r < references.size(); ++r) {
-      sim::ReferenceSpec& reference = built.references[r];
+      sim::ReferenceDescription& reference = built.references[r];
       // As the file writes it, in UTF-8 for the writer of JSON.
       std::string alias = AsUtf8(references[r].productName.empty() ? references[r].productId
                                                                    : references[r].productName);

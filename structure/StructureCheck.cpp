@@ -27,9 +27,9 @@ class Ids {
         _references(structure.references.size()),
         _table([this](std::uint32_t n) { return std::string_view(Text(n)); }, Count()) {
     _instances.reserve(Count() - _references);
-    for (const sim::ReferenceSpec& reference : structure.references) {
+    for (const sim::ReferenceDescription& reference : structure.references) {
       _firstInstance.push_back(_instances.size());
-      for (const sim::InstanceSpec& instance : reference.instances)
+      for (const sim::InstanceDescription& instance : reference.instances)
         _instances.push_back(&instance.id);
     }
   }
@@ -74,7 +74,7 @@ class Ids {
  private:
   std::size_t Count() const {
     std::size_t count = _references;
-    for (const sim::ReferenceSpec& reference : _structure.references)
+    for (const sim::ReferenceDescription& reference : _structure.references)
       count += reference.instances.size();
     return count;
   }
@@ -105,8 +105,8 @@ bool CheckIds(Ids& ids, std::string& error) {
 
 // What an id names, for the messages about a reference that is not one.
 std::string Unknown(const sim::ProductStructure& structure, const std::string& id) {
-  for (const sim::ReferenceSpec& reference : structure.references)
-    for (const sim::InstanceSpec& instance : reference.instances)
+  for (const sim::ReferenceDescription& reference : structure.references)
+    for (const sim::InstanceDescription& instance : reference.instances)
       if (instance.id == id) return Quoted(id) + " is an instance, not a reference";
   return "unknown reference " + Quoted(id);
 }

@@ -378,13 +378,13 @@ class EventReader {
       return true;
     }
     if (!reading || folder.count > 2) return true;
-    sim::ReferenceSpec& reference = _structure.references[_frames[_frames.size() - 2].index];
+    sim::ReferenceDescription& reference = _structure.references[_frames[_frames.size() - 2].index];
     (folder.count == 1 ? reference.folderFirst : reference.folderSecond) = _flag;
     return true;
   }
 
-  sim::ReferenceSpec& Current() { return _structure.references[_frames.back().index]; }
-  sim::InstanceSpec& Instance() {
+  sim::ReferenceDescription& Current() { return _structure.references[_frames.back().index]; }
+  sim::InstanceDescription& Instance() {
     return _structure.references[_frames.back().index].instances.back();
   }
 
@@ -408,7 +408,7 @@ class EventReader {
       case Kind::Reference:
         require(0);
         if (_fault.empty()) {
-          sim::ReferenceSpec& reference = Current();
+          sim::ReferenceDescription& reference = Current();
           if (frame.alias == Frame::Alias::Absent) reference.alias = reference.id;
           if (frame.alias == Frame::Alias::Null) reference.alias.reset();
         }

@@ -15,7 +15,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // A reference's members but its instances.
-Json ReferenceHead(const sim::ReferenceSpec& reference) {
+Json ReferenceHead(const sim::ReferenceDescription& reference) {
   Json object{{"id", reference.id}};
   if (!reference.alias)
     object["alias"] = nullptr;
@@ -29,7 +29,7 @@ Json ReferenceHead(const sim::ReferenceSpec& reference) {
 
 // The reference as one object, its instances last, each written as it is
 // made: a root of a million children is never held as one document.
-void WriteReference(const sim::ReferenceSpec& reference, std::ostream& out) {
+void WriteReference(const sim::ReferenceDescription& reference, std::ostream& out) {
   std::string head = ReferenceHead(reference).dump();
   if (reference.instances.empty()) {
     out << head;
@@ -38,7 +38,7 @@ void WriteReference(const sim::ReferenceSpec& reference, std::ostream& out) {
   head.pop_back();  // the closing brace
   out << head << ",\"instances\":[";
   for (std::size_t i = 0; i < reference.instances.size(); ++i) {
-    const sim::InstanceSpec& instance = reference.instances[i];
+    const sim::InstanceDescription& instance = reference.instances[i];
     Json item{{"id", instance.id}, {"of", instance.of}};
     if (!instance.component) item["component"] = false;
     out << (i ? "," : "") << item.dump();

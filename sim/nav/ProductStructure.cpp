@@ -7,7 +7,7 @@ namespace sim {
 
 Structure& Structure::Reference(const std::string& id,
                                 std::vector<std::pair<std::string, std::string>> instances) {
-  ReferenceSpec reference;
+  ReferenceDescription reference;
   reference.id = id;
   reference.alias = id;
   for (auto& instance : instances)
@@ -33,7 +33,7 @@ Structure& Structure::NoComponent() {
 }
 
 Structure& Structure::InstanceWithoutComponent(const std::string& instanceId) {
-  for (InstanceSpec& instance : Last().instances)
+  for (InstanceDescription& instance : Last().instances)
     if (instance.id == instanceId) {
       instance.component = false;
       return *this;
@@ -47,7 +47,7 @@ Structure& Structure::Root(const std::string& reference, const std::string& tree
   return *this;
 }
 
-ReferenceSpec& Structure::Last() {
+ReferenceDescription& Structure::Last() {
   if (_structure.references.empty()) {
     std::fprintf(stderr, "structure: no reference to set\n");
     std::abort();

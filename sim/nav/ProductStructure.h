@@ -15,15 +15,15 @@
 
 namespace sim {
 
-struct InstanceSpec {
+struct InstanceDescription {
   std::string id;
   std::string of;         // the id of the instantiated reference
   bool component = true;  // offers QUVIPLMComponent
 };
 
-struct ReferenceSpec {
+struct ReferenceDescription {
   std::string id;
-  std::vector<InstanceSpec> instances;
+  std::vector<InstanceDescription> instances;
   // Text of the alias; empty optional: no QUVIAlias interface.
   std::optional<std::string> alias;
   bool folderFirst = false;   // the folder test's first flag
@@ -31,14 +31,14 @@ struct ReferenceSpec {
   bool component = true;      // offers QUVIPLMComponent
 };
 
-struct RootSpec {
+struct RootDescription {
   std::string reference;
   std::string tree;  // the tree of structure that contains the root
 };
 
 struct ProductStructure {
-  std::vector<ReferenceSpec> references;
-  std::vector<RootSpec> roots;
+  std::vector<ReferenceDescription> references;
+  std::vector<RootDescription> roots;
 };
 
 // Fluent builder of a ProductStructure.
@@ -60,7 +60,7 @@ class Structure {
   operator const ProductStructure&() const { return _structure; }
 
  private:
-  ReferenceSpec& Last();
+  ReferenceDescription& Last();
   ProductStructure _structure;
 };
 

@@ -74,7 +74,7 @@ sim::ProductStructure RandomStructure(Entropy& entropy, const StructureLimits& l
   const unsigned folderChance = shape == Shape::Folders ? 35 : 10;
   sim::ProductStructure structure;
   for (int i = 0; i < count; ++i) {
-    sim::ReferenceSpec reference;
+    sim::ReferenceDescription reference;
     reference.id = "R" + std::to_string(i);
     reference.alias = RandomAlias(entropy, reference.id);
     reference.folderFirst = entropy.Chance(folderChance);
@@ -82,7 +82,7 @@ sim::ProductStructure RandomStructure(Entropy& entropy, const StructureLimits& l
     reference.component = !entropy.Chance(4);
     int k = 0;
     for (int child : children[static_cast<std::size_t>(i)]) {
-      sim::InstanceSpec instance;
+      sim::InstanceDescription instance;
       instance.id = reference.id + "." + std::to_string(++k);
       instance.of = "R" + std::to_string(child);
       instance.component = !entropy.Chance(4);

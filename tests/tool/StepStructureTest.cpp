@@ -62,7 +62,8 @@ class StepStructureTest : public ManagerTest {
 
   std::vector<std::string> ReferenceIds() const {
     std::vector<std::string> ids;
-    for (const sim::ReferenceSpec& reference : structure.references) ids.push_back(reference.id);
+    for (const sim::ReferenceDescription& reference : structure.references)
+      ids.push_back(reference.id);
     return ids;
   }
 
@@ -211,7 +212,7 @@ TEST_F(StepStructureTest, IdsFollowTheRulesAndAreUnique) {
   EXPECT_EQ(structure.references[2].alias, "Long bolt");
   EXPECT_EQ(structure.references[4].alias, "a/b c");
   std::vector<std::string> instances;
-  for (const sim::InstanceSpec& instance : structure.references[0].instances)
+  for (const sim::InstanceDescription& instance : structure.references[0].instances)
     instances.push_back(instance.id + " of " + instance.of);
   EXPECT_THAT(instances, ElementsAre("bolt.1 of bolt", "bolt~2.1 of bolt~2", "A-7 of bolt",
                                      "product.1 of product", "a_b_c.1 of a_b_c", "bolt.3 of bolt",
@@ -228,7 +229,7 @@ TEST_F(StepStructureTest, RootsLeaveOutProductsWithoutChildrenOrShape) {
   Load(Data("material.stp"));
   EXPECT_THAT(ReferenceIds(), ElementsAre("frame", "tube", "steel", "spare"));
   std::vector<std::string> roots;
-  for (const sim::RootSpec& root : structure.roots) roots.push_back(root.reference);
+  for (const sim::RootDescription& root : structure.roots) roots.push_back(root.reference);
   EXPECT_THAT(roots, ElementsAre("frame", "spare"));
   EXPECT_EQ(Navigator().Trees().size(), 2u);
   EXPECT_THAT(ExpandAll(), ElementsAre("frame", "spare", "frame/tube.1", "frame/tube.2"));

@@ -28,7 +28,7 @@ TEST(StructureFileTest, MembersLeftOutTakeTheirDefaults) {
       {"id": "Work", "alias": "Bike_Working_Area", "folder": [false, true]}],
     "roots": [{"reference": "Bike", "tree": "Main"}]})json");
   ASSERT_EQ(structure.references.size(), 3u);
-  const sim::ReferenceSpec& bike = structure.references[0];
+  const sim::ReferenceDescription& bike = structure.references[0];
   EXPECT_EQ(bike.alias, "Bike");
   EXPECT_FALSE(bike.folderFirst);
   EXPECT_FALSE(bike.folderSecond);
@@ -36,7 +36,7 @@ TEST(StructureFileTest, MembersLeftOutTakeTheirDefaults) {
   ASSERT_EQ(bike.instances.size(), 2u);
   EXPECT_TRUE(bike.instances[0].component);
   EXPECT_FALSE(bike.instances[1].component);
-  const sim::ReferenceSpec& wheel = structure.references[1];
+  const sim::ReferenceDescription& wheel = structure.references[1];
   EXPECT_EQ(wheel.alias, std::nullopt);
   EXPECT_TRUE(wheel.folderFirst);
   EXPECT_FALSE(wheel.folderSecond);
@@ -48,15 +48,15 @@ TEST(StructureFileTest, MembersLeftOutTakeTheirDefaults) {
 // Every field of the model, one line a reference or root.
 std::string Shown(const sim::ProductStructure& structure) {
   std::ostringstream out;
-  for (const sim::ReferenceSpec& reference : structure.references) {
+  for (const sim::ReferenceDescription& reference : structure.references) {
     out << reference.id << " alias=" << (reference.alias ? "'" + *reference.alias + "'" : "none")
         << " folder=" << reference.folderFirst << reference.folderSecond
         << " component=" << reference.component << " instances:";
-    for (const sim::InstanceSpec& instance : reference.instances)
+    for (const sim::InstanceDescription& instance : reference.instances)
       out << ' ' << instance.id << '/' << instance.of << '/' << instance.component;
     out << '\n';
   }
-  for (const sim::RootSpec& root : structure.roots)
+  for (const sim::RootDescription& root : structure.roots)
     out << "root " << root.reference << " in " << root.tree << '\n';
   return out.str();
 }

@@ -14,14 +14,14 @@ namespace {
 // One line per member, so that a difference names the member.
 std::vector<std::string> Members(const sim::ProductStructure& structure) {
   std::vector<std::string> lines;
-  for (const sim::ReferenceSpec& r : structure.references) {
+  for (const sim::ReferenceDescription& r : structure.references) {
     lines.push_back(r.id + " alias=" + (r.alias ? "\"" + *r.alias + "\"" : "none") +
                     " folder=" + std::to_string(r.folderFirst) + std::to_string(r.folderSecond) +
                     " component=" + std::to_string(r.component));
-    for (const sim::InstanceSpec& i : r.instances)
+    for (const sim::InstanceDescription& i : r.instances)
       lines.push_back("  " + i.id + " of " + i.of + " component=" + std::to_string(i.component));
   }
-  for (const sim::RootSpec& root : structure.roots)
+  for (const sim::RootDescription& root : structure.roots)
     lines.push_back("root " + root.reference + " in " + root.tree);
   return lines;
 }

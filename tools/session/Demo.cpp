@@ -140,8 +140,8 @@ bool PlaySteps(sim::Host& host, const std::vector<Step>& steps, std::ostream& ou
 
 struct Node {
   std::string path;
-  const sim::ReferenceSpec* reference;
-  const sim::InstanceSpec* instance;  // null at a root
+  const sim::ReferenceDescription* reference;
+  const sim::InstanceDescription* instance;  // null at a root
 };
 
 // The steps of a walk through the first root's tree: its expand, a status
@@ -149,16 +149,16 @@ struct Node {
 // Where the tree holds more than kWalkedOccurrences occurrences, the walk
 // takes the first of them and cut is set.
 std::vector<Step> WalkSteps(const sim::ProductStructure& structure, bool& cut) {
-  std::unordered_map<std::string, const sim::ReferenceSpec*> references;
-  for (const sim::ReferenceSpec& reference : structure.references)
+  std::unordered_map<std::string, const sim::ReferenceDescription*> references;
+  for (const sim::ReferenceDescription& reference : structure.references)
     references.emplace(reference.id, &reference);
-  const sim::ReferenceSpec* root = references.at(structure.roots.front().reference);
+  const sim::ReferenceDescription* root = references.at(structure.roots.front().reference);
   // The occurrences breadth first, the order in which a user opens them,
   // up to the walk's length.
   std::vector<Node> nodes{{root->id, root, nullptr}};
   cut = false;
   for (std::size_t n = 0; n < nodes.size() && !cut; ++n)
-    for (const sim::InstanceSpec& instance : nodes[n].reference->instances) {
+    for (const sim::InstanceDescription& instance : nodes[n].reference->instances) {
       if (nodes.size() == kWalkedOccurrences) {
         cut = true;
         break;
