@@ -90,7 +90,8 @@ void StructureSearch::Prepare() {
 }
 
 sim::Component& StructureSearch::ReferenceAt(const StructurePlace& place) const {
-  return place.instances.empty() ? *_roots[place.root] : *place.instances.back()->Of();
+  return place.instances.empty() ? *_roots[place.root]
+                                 : place.instances.back()->InstancesReference();
 }
 
 bool StructureSearch::FirstBelow(StructurePlace& place) const {
