@@ -1,9 +1,9 @@
 // What the window shows while it works. A step holds the window until it
 // returns: a busy cursor says so. A loop of the window's own (expand all,
-// collapse all) shows its progress in the status bar and lets the window
-// paint from time to time; the user may cancel it between two of its
-// notifications, by Escape or the cancel button, and nothing else that the
-// user does reaches the window until it ends.
+// collapse all, a file's load) shows its progress in the status bar and lets
+// the window paint from time to time; the user may cancel it between two of
+// its steps, by Escape or the cancel button, and nothing else that the user
+// does reaches the window until it ends.
 //
 //   BusyProgress::Run run(progress, QStringLiteral("Expanding"), total);
 //   for (...) {

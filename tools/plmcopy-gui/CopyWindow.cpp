@@ -522,18 +522,20 @@ void CopyWindow::CollapseRow(const QModelIndex& index) {
 }
 
 void CopyWindow::ExpandAll(const QModelIndex& index) {
-  sim::Occurrence* top = _navigator->OccurrenceAt(index);
-  if (!top || _progress->Running()) return;
-  Step([&](sim::Host& host) {
-    SubtreeExpansion(host, *_navigator, *_tree, *_bridge, *_progress).ExpandAll(*top);
-  });
+  OnSubtree(index, &SubtreeExpansion::ExpandAll);
 }
 
 void CopyWindow::CollapseAll(const QModelIndex& index) {
+  OnSubtree(index, &SubtreeExpansion::CollapseAll);
+}
+
+void CopyWindow::OnSubtree(const QModelIndex& index,
+                           int (SubtreeExpansion::*walk)(sim::Occurrence&)) {
   sim::Occurrence* top = _navigator->OccurrenceAt(index);
   if (!top || _progress->Running()) return;
   Step([&](sim::Host& host) {
-    SubtreeExpansion(host, *_navigator, *_tree, *_bridge, *_progress).CollapseAll(*top);
+    SubtreeExpansion expansion(host, *_navigator, *_tree, *_bridge, *_progress);
+    (expansion.*walk)(*top);
   });
 }
 
@@ -555,7 +557,7 @@ void CopyWindow::ToggleCurrentRow() {
   const QModelIndex row = _tree->currentIndex().siblingAtColumn(0);
   const sim::Occurrence* occurrence = _navigator->OccurrenceAt(row);
   // A part has nothing to show: no expand for it.
-  if (!occurrence || occurrence->Reference().Instances().empty()) return;
+  if (!occurrence || NavigatorModel::IsLeaf(*occurrence)) return;
   if (_tree->isExpanded(row))
     _tree->collapse(row);
   else
@@ -566,9 +568,9 @@ void CopyWindow::CopyPaths() {
   sim::Host* host = GetHost();
   if (!host) return;
   std::vector<std::pair<std::vector<std::size_t>, std::string>> rows;
-  for (const QModelIndex& row : _tree->selectionModel()->selectedRows())
-    if (const sim::Occurrence* occurrence = _navigator->OccurrenceAt(row))
-      rows.emplace_back(OrderKey(*host, *occurrence), occurrence->Path());
+  for (const sim::Occurrence* occurrence :
+       _navigator->OccurrencesIn(_tree->selectionModel()->selection()))
+    rows.emplace_back(OrderKey(*host, *occurrence), occurrence->Path());
   if (rows.empty()) return;
   // In the navigator's order, whatever the order of the clicks.
   std::sort(rows.begin(), rows.end());

@@ -31,6 +31,7 @@ class QTreeView;
 
 namespace sim {
 class Host;
+class Occurrence;
 struct ProductStructure;
 }  // namespace sim
 namespace plmsim {
@@ -48,6 +49,7 @@ class SelectionSync;
 class StatusLine;
 class StructureSearch;
 struct StructurePlace;
+class SubtreeExpansion;
 class TreeViewBridge;
 class ValueDelegate;
 class WhyPane;
@@ -147,6 +149,8 @@ class CopyWindow final : public QMainWindow {
   // Runs a user's action on the host and shows its outcome, with the line
   // of what it changed in the status bar.
   void Step(const std::function<void(sim::Host&)>& action);
+  // Expand all or collapse all on the row's node, in one step.
+  void OnSubtree(const QModelIndex& index, int (SubtreeExpansion::*walk)(sim::Occurrence&));
   void ShowOutcome();
   void ShowTrace();
   void ShowJournal();

@@ -99,14 +99,11 @@ std::string OverwrittenInput(const plmgui::GuiOptions& options) {
 // Standard output and the trace file took all they were given: a full disk
 // must not look like a finished run. Closes the trace.
 bool OutputWritten(const plmgui::GuiOptions& options, std::FILE* trace) {
-  std::cout.flush();
-  std::string reason;
-  bool written = true;
-  if (!plmsim::StreamWritten(stdout, reason) || !std::cout) {
-    Report("cannot write the standard output" + reason);
-    written = false;
-  }
+  const std::string fault = plmsim::StandardOutputFault();
+  const bool written = fault.empty();
+  if (!written) Report(fault);
   if (!trace) return written;
+  std::string reason;
   sim::TraceRegistry::Get().Redirect("STDERR", nullptr);
   if (plmsim::StreamClosed(trace, reason)) return written;
   Report(options.trace + ": cannot write the trace" + reason);

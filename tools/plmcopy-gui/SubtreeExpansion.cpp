@@ -22,9 +22,7 @@ namespace {
 // reference met again below itself counts nothing there, a part nothing.
 double NodesWithChildren(sim::Component& top) {
   std::unordered_map<const sim::Component*, double> counts;  // -1: being counted
-  const auto assembly = [](sim::Component* reference) {
-    return reference && !reference->Instances().empty();
-  };
+  const auto assembly = [](sim::Component& reference) { return !reference.Instances().empty(); };
   std::vector<std::pair<sim::Component*, std::size_t>> path{{&top, 0}};
   counts[&top] = -1;
   while (!path.empty()) {
@@ -32,14 +30,15 @@ double NodesWithChildren(sim::Component& top) {
     const std::vector<sim::Component*>& instances = reference.Instances();
     std::size_t& next = path.back().second;
     if (next < instances.size()) {
-      sim::Component* of = instances[next++]->Of();
-      if (assembly(of) && counts.emplace(of, -1).second) path.emplace_back(of, 0);
+      sim::Component& of = instances[next++]->InstancesReference();
+      if (assembly(of) && counts.emplace(&of, -1).second) path.emplace_back(&of, 0);
       continue;
     }
     double count = instances.empty() ? 0 : 1;
     for (sim::Component* instance : instances) {
-      if (!assembly(instance->Of())) continue;
-      const double below = counts[instance->Of()];
+      sim::Component& of = instance->InstancesReference();
+      if (!assembly(of)) continue;
+      const double below = counts[&of];
       if (below > 0) count += below;
     }
     counts[&reference] = count;
@@ -51,6 +50,8 @@ double NodesWithChildren(sim::Component& top) {
 }  // namespace
 
 int SubtreeExpansion::ExpandAll(sim::Occurrence& top) {
+  // Only nodes with children are taken: a part gets no expand.
+  if (NavigatorModel::IsLeaf(top)) return 0;
   BusyProgress::Run run(_progress, QStringLiteral("Expanding all"),
                         NodesWithChildren(top.Reference()));
   int published = 0;
@@ -59,7 +60,6 @@ int SubtreeExpansion::ExpandAll(sim::Occurrence& top) {
   while (!pending.empty()) {
     sim::Occurrence& node = *pending.back();
     pending.pop_back();
-    if (NavigatorModel::IsLeaf(node)) continue;
     const QModelIndex row = _model.IndexOf(&node);
     if (!node.Built() || !_view.isExpanded(row)) {
       const TreeViewBridge::Batch batch(_bridge);

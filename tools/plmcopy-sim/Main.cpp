@@ -7,9 +7,7 @@
 // an output file that cannot be opened or is a file the run reads), with
 // nothing run after it; 3 output lost: standard output, the trace, the
 // journal or the export could not be written to its end.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -216,10 +214,9 @@ int Run(const plmsim::Options& options, plmsim::TraceOutput& trace) {
 // Standard output that took less than it was given is an error, as it is
 // for the standard tools: a full disk must not look like a finished run.
 bool OutputWritten() {
-  std::cout.flush();
-  std::string reason;
-  if (plmsim::StreamWritten(stdout, reason) && std::cout) return true;
-  std::fprintf(stderr, "plmcopy-sim: cannot write the standard output%s\n", reason.c_str());
+  const std::string fault = plmsim::StandardOutputFault();
+  if (fault.empty()) return true;
+  Report(fault);
   return false;
 }
 

@@ -4,9 +4,7 @@
 #ifndef PLMCOPY_SIM_PLATFORM_H
 #define PLMCOPY_SIM_PLATFORM_H
 
-#include <cstddef>
 #include <cstdio>
-#include <string>
 
 namespace plmsim {
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 
 namespace plmsim {
@@ -38,6 +39,13 @@ bool StreamClosed(std::FILE* stream, std::string& reason) {
   if (std::fclose(stream) == 0 || !written) return written;
   if (errno != 0) reason = std::string(": ") + std::strerror(errno);
   return false;
+}
+
+std::string StandardOutputFault() {
+  std::cout.flush();
+  std::string reason;
+  if (StreamWritten(stdout, reason) && std::cout) return {};
+  return "cannot write the standard output" + reason;
 }
 
 }  // namespace plmsim

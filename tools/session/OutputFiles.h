@@ -3,8 +3,9 @@
 // each must have taken all that it was given, as a full disk must not look
 // like a finished run.
 //
-//   const std::string refused = OverwrittenInput("--trace", path, {{structure, "the structure
-//   file"}}); if (!refused.empty()) ... one line, exit code 2, before anything is opened ...
+//   const std::string refused =
+//       OverwrittenInput({{"--trace", trace}}, {{structure, "the structure file"}});
+//   if (!refused.empty()) ...  // one line, exit code 2, before anything is opened
 #ifndef PLMCOPY_SESSION_OUTPUTFILES_H
 #define PLMCOPY_SESSION_OUTPUTFILES_H
 
@@ -37,6 +38,10 @@ std::string OverwrittenInput(const std::vector<WrittenFile>& written,
 // Flushes the stream: true when it took all it was given; else false with
 // ": " and the system's reason in reason (empty where it gives none).
 bool StreamWritten(std::FILE* stream, std::string& reason);
+
+// Empty when standard output (std::cout and stdout) took all it was given,
+// flushed now; else the line that says it did not, with the reason.
+std::string StandardOutputFault();
 // The same, and closes the stream whatever the outcome.
 bool StreamClosed(std::FILE* stream, std::string& reason);
 
