@@ -70,10 +70,11 @@ void Host::CheckReferences() {
 
 void Host::Load(const ProductStructure& structure) {
   Plm& plm = GetPlm();
-  std::size_t count = plm.Components().size() + structure.references.size();
+  const std::size_t referenceCount = plm.Components().size() + structure.references.size();
+  std::size_t count = referenceCount;
   for (const ReferenceDescription& described : structure.references)
     count += described.instances.size();
-  plm.Reserve(count, plm.Components().size() + structure.references.size());
+  plm.Reserve(count, referenceCount);
   GetNavigator().ReserveObjects(structure.references.size());
   std::vector<Component*> references;
   references.reserve(structure.references.size());

@@ -20,7 +20,8 @@ void TieBase::ReportUse() const {
 }
 
 ULONG TieBase::AddOwn() {
-  if (_freed || _ownerFreed() || JournalsReferences()) return AddOwnAudited();
+  if (_freed || _ownerFreed() || _ownerObject->GetJournal().On(Journal::References))
+    return AddOwnAudited();
   return ++_own;
 }
 
@@ -47,10 +48,6 @@ ULONG TieBase::DropOwnAudited() {
   _freed = true;
   core.GetGraveyard().BuryTearOff(this);
   return 0;
-}
-
-bool TieBase::JournalsReferences() const {
-  return _ownerObject->GetJournal().On(Journal::References);
 }
 
 static_assert(std::is_standard_layout<TieBase>::value, "OfLink needs the place first");

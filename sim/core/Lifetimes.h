@@ -102,7 +102,6 @@ class TieBase {
   void ReportUse() const;
   // The counts' long way, with the audit's reports and the journal's lines;
   // the short one serves a live tear-off with the journal off.
-  bool JournalsReferences() const;
   ULONG AddOwnAudited();
   ULONG DropOwnAudited();
 

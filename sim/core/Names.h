@@ -74,15 +74,9 @@ class Names {
     if (const Recent* recent = FindRecent(name)) return recent->number;
     return FindNumber(ViewOf(name));
   }
-  // The one copy, or null when the name was never interned.
-  const std::string* Find(std::string_view name) const {
-    const std::uint32_t number = FindNumber(name);
-    return number == kNoName ? nullptr : _byNumber[number];
-  }
   // The one copy of a name, and the same as the host's text.
   const std::string& Text(std::uint32_t number) const { return *_byNumber[number]; }
   const QUVString& HostText(std::uint32_t number) const { return *_hostByNumber[number]; }
-  std::size_t Count() const { return _byNumber.size(); }
 
  private:
   // A name given lately, with the host text that gave it and the count of

@@ -138,12 +138,6 @@ template <auto member, class TieClass>
 constexpr Offered InPlace(Place place) {
   return {place, {Offer::Kind::InPlace, &MakeTie<TieClass>, &TieKeptIn<member>}};
 }
-// The same with functions of the class's own, for an interface that not
-// every object of the class offers: both give null for one that lacks it.
-constexpr Offered InPlace(Place place, QUVBaseUnknown* (*inPlace)(HostObject&),
-                          QUVBaseUnknown* (*make)(HostObject&, Place)) {
-  return {place, {Offer::Kind::InPlace, make, inPlace}};
-}
 
 }  // namespace sim
 

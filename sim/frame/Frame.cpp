@@ -15,7 +15,8 @@ namespace sim {
 namespace {
 
 // The occurrence behind a pointer that a redraw passes, most often the
-// occurrence or its navigation interface, known by their types; or null.
+// occurrence itself (its own navigation interface), known by its type; any
+// other through HostObjectAs; or null.
 Occurrence* ShownOccurrence(QUVBaseUnknown* object) {
   if (Occurrence* occurrence = KnownOccurrence(object)) return occurrence;
   return HostObjectAs<Occurrence>(object);

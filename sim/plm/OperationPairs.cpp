@@ -52,7 +52,7 @@ void Operation::AddAnyPair(PairEntry& entry, const Component* instance, std::uin
   more.pairs.push_back({instance, slot});
   if (more.pairs.size() + 1 <= kScannedPairs) return;
   more.index = std::make_unique<std::unordered_map<const Component*, std::uint32_t>>();
-  more.index->emplace(GetHost().GetPlm().ByPlmid(QUVPLMID(entry.firstInstance)), entry.firstSlot);
+  more.index->emplace(ByKey(Components(), entry.firstInstance), entry.firstSlot);
   for (const PairRef& pair : more.pairs) more.index->emplace(pair.instance, pair.slot);
   entry.firstInstance = 0;
   entry.firstSlot = kNoSlot;
