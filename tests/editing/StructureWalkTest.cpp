@@ -197,9 +197,13 @@ TEST_F(StructureWalkTest, OneRefusedPairLeavesTheReferencesOtherPairMarked) {
   Journal().Enable();
   host.Expand("Bike");
 
-  EXPECT_THAT(With(WalkLines(), {"AddComponent(Wheel"}),
+  // The walk goes on below the refused pair: Wheel.2 takes the level that
+  // Wheel.1 left, and its Rim.1 is offered again (already held: 1).
+  EXPECT_THAT(With(WalkLines(), {"AddComponent(Wheel", "AddComponent(Rim"}),
               ElementsAre("Operation.AddComponent(Wheel, Wheel.1) -> 0",
-                          "Operation.AddComponent(Wheel, Wheel.2) -> -2147467259"));
+                          "Operation.AddComponent(Rim, Rim.1) -> 0",
+                          "Operation.AddComponent(Wheel, Wheel.2) -> -2147467259",
+                          "Operation.AddComponent(Rim, Rim.1) -> 1"));
   EXPECT_THAT(Pairs(), ElementsAre("Bike/-", "Wheel/Wheel.1", "Rim/Rim.1"));
   EXPECT_EQ(ValueOf("Wheel.1", "duplicationStatus"), "3");
   EXPECT_EQ(ValueOf("Wheel.2", "isViewToBeUpdated"), "none");

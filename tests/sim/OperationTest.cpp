@@ -242,6 +242,27 @@ TEST_F(OperationTest, AValueIsItsDecimalTextAcrossTheWholeRange) {
   }
 }
 
+// The host's table of attribute entries grows past the room the load made
+// for it when components come after: a parameter handed out before still
+// reads its attribute.
+TEST_F(OperationTest, AParameterReadsItsAttributeAfterTheTableOfEntriesGrows) {
+  QUVIPLMComponent_var rim(&Component("Rim"));
+  op->SetAttributeValue(rim, "duplicationStatus", 2);
+  QUVListValQUVString names;
+  QUVListValQUVIRuxParm_var values;
+  op->GetAttributes(Component("Rim").Plmid(), names, values);
+  ASSERT_EQ(values.Size(), 1);
+  std::string last;
+  for (int i = 0; i < 300; ++i) {
+    last = "Added" + std::to_string(i);
+    Plm().AddComponent(sim::Component::Kind::Reference, last);
+  }
+  QUVIPLMComponent_var added(&Component(last));
+  op->SetAttributeValue(added, "duplicationStatus", 5);
+  op->SetAttributeValue(rim, "duplicationStatus", 3);
+  EXPECT_EQ(values[1]->ValueAsString(), QUVUnicodeString("3"));
+}
+
 TEST_F(OperationTest, AParameterReadsItsAttributeAfterTheComponentGainsMore) {
   QUVIPLMComponent_var rim(&Component("Rim"));
   op->SetAttributeValue(rim, "isViewToBeUpdated", 1);
