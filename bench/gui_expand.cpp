@@ -169,8 +169,21 @@ int main(int argc, char** argv) {
       std::printf(" %s %.3f s;", entry.first.c_str(), entry.second.back());
     std::printf("\n");
   }
-  if (chose("expand")) seconds["host alone: first expand"].push_back(HostAlone(structure, false));
-  if (chose("reexpand")) seconds["host alone: re-expand"].push_back(HostAlone(structure, true));
+  // The host alone, without the window, as many runs; a failed audit fails.
+  for (int run = 0; run < runs; ++run) {
+    const struct {
+      const char* step;
+      const char* name;
+      bool again;
+    } alone[] = {{"expand", "host alone: first expand", false},
+                 {"reexpand", "host alone: re-expand", true}};
+    for (const auto& a : alone) {
+      if (!chose(a.step)) continue;
+      const double s = HostAlone(structure, a.again);
+      if (s < 0) return 1;
+      seconds[a.name].push_back(s);
+    }
+  }
 
   std::printf("N=%d, median of %d runs, each until laid out and painted:\n", children, runs);
   for (const auto& entry : seconds)

@@ -71,7 +71,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "step_read: %s: cannot open\n", path.c_str());
     return 2;
   }
-  structure::StepFileContent content;
   structure::step::StepContent compact;
   std::string error;
   const auto start = std::chrono::steady_clock::now();
@@ -84,6 +83,7 @@ int main(int argc, char** argv) {
     usages = compact.usages.size();
   } else {
 #if PLMCOPY_BENCH_OCCT
+    structure::StepFileContent content;
     read = plmoracle::ReadStepContentWithOcct(in, path, content, error);
     definitions = content.definitions.size();
     usages = content.usages.size();
