@@ -67,6 +67,9 @@ struct LoadedFile {
   std::optional<std::string> fault;    // why it could not be read
   std::optional<std::size_t> standIn;  // the first definition that names it
   bool following = false;              // on the work list
+  // The definitions that none of its assemblies uses, found once: every
+  // product that names the file asks for its top products again.
+  std::optional<std::vector<std::size_t>> unused;
 };
 
 // A file of the work list: the next of its definitions to look at, and the
@@ -194,13 +197,17 @@ class AssemblyReader {
   // The top products of a file: the definitions that none of its assemblies
   // uses and that have children or a shape.
   std::vector<std::size_t> Tops(std::size_t file) {
-    const LoadedFile& loaded = _files[file];
-    std::vector<bool> used(loaded.content.definitions.size(), false);
-    for (const step::Usage& usage : loaded.content.usages) used[usage.related] = true;
+    LoadedFile& loaded = _files[file];
+    if (!loaded.unused) {
+      std::vector<bool> used(loaded.content.definitions.size(), false);
+      for (const step::Usage& usage : loaded.content.usages) used[usage.related] = true;
+      loaded.unused.emplace();
+      for (std::size_t d = 0; d < used.size(); ++d)
+        if (!used[d]) loaded.unused->push_back(d);
+    }
     std::vector<std::size_t> tops;
-    for (std::size_t d = 0; d < used.size(); ++d)
-      if (!used[d] &&
-          (_hasChildren[Find(loaded.firstNode + d)] || loaded.content.definitions[d].hasShape))
+    for (std::size_t d : *loaded.unused)
+      if (_hasChildren[Find(loaded.firstNode + d)] || loaded.content.definitions[d].hasShape)
         tops.push_back(d);
     return tops;
   }

@@ -228,7 +228,8 @@ bool StepContentBuilder::Index(std::string& error) {
     }
     return true;
   }
-  _sorted.assign(_entries.begin(), _entries.end());
+  // Held once: the sparse numbers are found in _sorted alone from here.
+  _entries.MoveInto(_sorted);
   std::stable_sort(_sorted.begin(), _sorted.end(),
                    [](const Entry& a, const Entry& b) { return a.number < b.number; });
   for (std::size_t e = 1; e < _sorted.size(); ++e)

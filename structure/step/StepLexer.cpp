@@ -103,7 +103,9 @@ const char* PassSimple(const char* at, const char* end) {
   if (*at == '#') {
     const char* digits = at + 1;
     const char* past = Digits(digits, end);
-    if (past == digits || past - digits > 18 || past == end) return nullptr;
+    if (past == digits || past - digits > static_cast<std::ptrdiff_t>(kMaxEntityDigits) ||
+        past == end)
+      return nullptr;
     return ClassOf(*past) & (kUpper | kLower) ? nullptr : past;
   }
   if (*at == '-' || *at == '+') ++at;
